@@ -1,0 +1,134 @@
+#include "platform/rtl/TextFileStream.h"
+
+#include <cstring>
+
+#include "platform/rtl/CodePage.h"
+#include "platform/rtl/Paths.h"
+
+namespace rtl {
+namespace {
+
+// A CR that ends one read buffer waits in the conversion state until the next byte tells whether it
+// starts a line end.
+bool PendingCr(const std::mbstate_t& state) {
+  unsigned char flag;
+  std::memcpy(&flag, &state, 1);
+  return flag != 0;
+}
+
+void SetPendingCr(std::mbstate_t& state, bool pending) {
+  unsigned char flag = pending ? 1 : 0;
+  std::memcpy(&state, &flag, 1);
+}
+
+}  // namespace
+
+TWindows1252TextCodec::result TWindows1252TextCodec::do_out(std::mbstate_t&, const wchar_t* from,
+                                                            const wchar_t* fromEnd, const wchar_t*& fromNext,
+                                                            char* to, char* toEnd, char*& toNext) const {
+  fromNext = from;
+  toNext = to;
+  while (fromNext < fromEnd) {
+    wchar_t c = *fromNext;
+    if (c == L'\n') {
+      if (toEnd - toNext < 2) return partial;
+      *toNext++ = '\r';
+      *toNext++ = '\n';
+    } else {
+      if (toNext == toEnd) return partial;
+      int byte = WideToWindows1252(c);
+      *toNext++ = byte < 0 ? '?' : static_cast<char>(byte);
+    }
+    ++fromNext;
+  }
+  return ok;
+}
+
+TWindows1252TextCodec::result TWindows1252TextCodec::do_in(std::mbstate_t& state, const char* from,
+                                                           const char* fromEnd, const char*& fromNext,
+                                                           wchar_t* to, wchar_t* toEnd,
+                                                           wchar_t*& toNext) const {
+  fromNext = from;
+  toNext = to;
+  if (PendingCr(state) && fromNext < fromEnd) {
+    if (toNext == toEnd) return partial;
+    if (*fromNext == '\n') {
+      ++fromNext;
+      *toNext++ = L'\n';
+    } else {
+      *toNext++ = L'\r';
+    }
+    SetPendingCr(state, false);
+  }
+  while (fromNext < fromEnd && toNext < toEnd) {
+    char byte = *fromNext;
+    if (byte == '\r') {
+      if (fromNext + 1 == fromEnd) {
+        ++fromNext;
+        SetPendingCr(state, true);
+        return ok;
+      }
+      if (fromNext[1] == '\n') ++fromNext;
+      else {
+        ++fromNext;
+        *toNext++ = L'\r';
+        continue;
+      }
+    }
+    ++fromNext;
+    *toNext++ = byte == '\n' ? L'\n' : Windows1252ToWide(static_cast<unsigned char>(byte));
+  }
+  return fromNext == fromEnd ? ok : partial;
+}
+
+TWindows1252TextCodec::result TWindows1252TextCodec::do_unshift(std::mbstate_t&, char* to, char*,
+                                                                char*& toNext) const {
+  toNext = to;
+  return ok;
+}
+
+int TWindows1252TextCodec::do_length(std::mbstate_t& state, const char* from, const char* fromEnd,
+                                     std::size_t max) const {
+  // The bytes that make up at most max characters, as do_in would read them.
+  const char* next = from;
+  std::size_t made = 0;
+  if (PendingCr(state) && next < fromEnd && max > 0) {
+    if (*next == '\n') ++next;
+    ++made;
+    SetPendingCr(state, false);
+  }
+  while (next < fromEnd && made < max) {
+    if (*next == '\r') {
+      if (next + 1 == fromEnd) {
+        ++next;
+        SetPendingCr(state, true);
+        break;
+      }
+      if (next[1] == '\n') ++next;
+    }
+    ++next;
+    ++made;
+  }
+  return static_cast<int>(next - from);
+}
+
+std::locale TextFileLocale() {
+  static const std::locale locale(std::locale::classic(), new TWindows1252TextCodec);
+  return locale;
+}
+
+std::wifstream OpenTextFileForReading(const UnicodeString& path) {
+  std::wifstream stream;
+  stream.imbue(TextFileLocale());
+  stream.open(ToNativePath(path), std::ios::in | std::ios::binary);
+  return stream;
+}
+
+std::wofstream OpenTextFileForWriting(const UnicodeString& path, std::ios::openmode mode) {
+  std::wofstream stream;
+  stream.imbue(TextFileLocale());
+  stream.open(ToNativePath(path), std::ios::out | std::ios::binary | mode);
+  return stream;
+}
+
+}  // namespace rtl

@@ -1,0 +1,94 @@
+#include <gtest/gtest.h>
+
+#include "platform/rtl/SysUtils.h"
+
+namespace {
+
+struct IntCase {
+  const wchar_t* text;
+  bool ok;
+  int value;
+};
+
+TEST(StrToInt, AcceptsOnlyTheStrictSyntax) {
+  const IntCase cases[] = {
+      {L"123", true, 123},      {L"-7", true, -7},          {L"+7", true, 7},        {L"$1F", true, 31},
+      {L"x1f", true, 31},       {L"XEFB", true, 0xEFB},     {L"0x10", true, 16},     {L"0X10", true, 16},
+      {L"-$10", true, -16},     {L"$FFFFFFFF", true, -1},   {L"2147483647", true, 2147483647},
+      {L"-2147483648", true, -2147483647 - 1},
+      {L"", false, 0},          {L"XHAB", false, 0},        {L"7A", false, 0},       {L" 7", false, 0},
+      {L"7 ", false, 0},        {L"2147483648", false, 0},  {L"$", false, 0},        {L"0x", false, 0},
+      {L"-", false, 0},         {L"1.0", false, 0},         {L"$100000000", false, 0},
+  };
+  for (const auto& c : cases) {
+    int v = -999;
+    EXPECT_EQ(TryStrToInt(c.text, v), c.ok) << UnicodeString(c.text);
+    if (c.ok) EXPECT_EQ(v, c.value) << UnicodeString(c.text);
+  }
+  EXPECT_THROW(StrToInt(L"7A"), EConvertError);
+  EXPECT_EQ(StrToIntDef(L"?", 5), 5);
+}
+
+TEST(StrToFloat, AcceptsDecimalPointAndExponentOnly) {
+  const struct {
+    const wchar_t* text;
+    bool ok;
+    double value;
+  } cases[] = {
+      {L"88.1", true, 88.1}, {L"-1.5e3", true, -1500}, {L".5", true, 0.5}, {L"88.", true, 88},
+      {L"1E-2", true, 0.01}, {L"88,1", false, 0},      {L"", false, 0},    {L".", false, 0},
+      {L"1e", false, 0},     {L" 1", false, 0},        {L"1e999", false, 0}, {L"nan", false, 0},
+  };
+  for (const auto& c : cases) {
+    double v = -999;
+    EXPECT_EQ(TryStrToFloat(c.text, v), c.ok) << UnicodeString(c.text);
+    if (c.ok) EXPECT_DOUBLE_EQ(v, c.value) << UnicodeString(c.text);
+  }
+  EXPECT_THROW(StrToFloat(L"88,1"), EConvertError);
+}
+
+TEST(Format, PrintfStyleConversions) {
+  EXPECT_EQ(Format(L"FILE %s", UnicodeString(L"A.DBF")), L"FILE A.DBF");
+  EXPECT_EQ(Format(L"%d:%02d %s", 3, 7, L"PM"), L"3:07 PM");
+  EXPECT_EQ(Format(L"%i|%5d|%-4d|", 42, 7, 7), L"42|    7|7   |");
+  EXPECT_EQ(Format(L"%5s|%-5s|", L"ab", L"ab"), L"   ab|ab   |");
+  EXPECT_EQ(Format(L"%.2f %10f", 2.5, 2.5), L"2.50   2.500000");
+  EXPECT_EQ(Format(L"100%%"), L"100%");
+  EXPECT_THROW(Format(L"%d", L"text"), EConvertError);
+  EXPECT_THROW(Format(L"%s %s", L"one"), EConvertError);
+}
+
+TEST(FloatToStr, ShortestGeneralForm) {
+  EXPECT_EQ(FloatToStr(2.5), L"2.5");
+  EXPECT_EQ(FloatToStr(3.0), L"3");
+  EXPECT_EQ(FloatToStr(0.1), L"0.1");
+  EXPECT_EQ(FloatToStr(1e20), L"1E20");
+  EXPECT_EQ(FloatToStr(-1.5e-7), L"-1.5E-7");
+}
+
+TEST(Casing, LocaleIndependentUnicodeRule) {
+  EXPECT_EQ(UpperCase(L"autorun"), L"AUTORUN");
+  EXPECT_EQ(UpperCase(L"Orléans œuvre ÿ"), L"ORLÉANS ŒUVRE Ÿ");
+  EXPECT_EQ(LowerCase(L"ÉTÉ Ω"), L"été ω");
+  EXPECT_TRUE(SameText(L"Orléans", L"ORLÉANS"));
+  EXPECT_LT(CompareText(L"abc", L"ABD"), 0);
+}
+
+TEST(UnicodeString, OneBasedEditing) {
+  UnicodeString s = L"Hello world";
+  EXPECT_EQ(s.SubString(7, 5), L"world");
+  EXPECT_EQ(s.SubString(0, 3), L"He");
+  EXPECT_EQ(s.SubString(20, 3), L"");
+  EXPECT_EQ(s.Pos(L"o"), 5);
+  EXPECT_EQ(s.Pos(L"z"), 0);
+  EXPECT_EQ(s[1], L'H');
+  EXPECT_THROW(s[0], ERangeError);
+  s.Delete(6, 6).Insert(L"!", 6);
+  EXPECT_EQ(s, L"Hello!");
+  EXPECT_EQ(UnicodeString(L" \t\r\nx y\r\n").Trim(), L"x y");
+  EXPECT_EQ(UnicodeString::FromAnsi("\x80\xE9"), L"€é");
+  EXPECT_EQ(UnicodeString(L"€é\x4E2D").ToAnsi(), "\x80\xE9?");
+  EXPECT_EQ(UnicodeString("février").Length(), 7);
+}
+
+}  // namespace

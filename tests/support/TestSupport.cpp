@@ -1,0 +1,47 @@
+#include "tests/support/TestSupport.h"
+
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
+#include <stdexcept>
+
+namespace testsupport {
+
+std::filesystem::path FixturePath(const std::string& relative) {
+  const char* root = std::getenv("QUORVEL_FIXTURES");
+  return std::filesystem::path(root ? root : "tests/fixtures") / relative;
+}
+
+std::string ReadFileBytes(const std::filesystem::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) throw std::runtime_error("cannot read " + path.string());
+  return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+}
+
+void WriteFileBytes(const std::filesystem::path& path, const std::string& bytes) {
+  std::ofstream out(path, std::ios::binary | std::ios::trunc);
+  out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+  if (!out) throw std::runtime_error("cannot write " + path.string());
+}
+
+TTempDir::TTempDir() {
+  std::string pattern = (std::filesystem::temp_directory_path() / "quorvel-test-XXXXXX").string();
+  if (!mkdtemp(pattern.data())) throw std::runtime_error("cannot make a temporary folder");
+  FPath = pattern;
+}
+
+TTempDir::~TTempDir() {
+  std::error_code ec;
+  std::filesystem::remove_all(FPath, ec);
+}
+
+TCurrentDir::TCurrentDir(const std::filesystem::path& path) : FPrevious(std::filesystem::current_path()) {
+  std::filesystem::current_path(path);
+}
+
+TCurrentDir::~TCurrentDir() {
+  std::error_code ec;
+  std::filesystem::current_path(FPrevious, ec);
+}
+
+}  // namespace testsupport

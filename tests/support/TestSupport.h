@@ -1,0 +1,42 @@
+// Helpers every test program may use: fixture paths, a temporary folder removed afterwards, file bytes.
+#pragma once
+
+#include <filesystem>
+#include <string>
+
+#include "platform/rtl/UnicodeString.h"
+
+namespace testsupport {
+
+// tests/fixtures/<relative>.
+std::filesystem::path FixturePath(const std::string& relative);
+
+std::string ReadFileBytes(const std::filesystem::path& path);
+void WriteFileBytes(const std::filesystem::path& path, const std::string& bytes);
+
+// A fresh folder under the system's temporary folder, removed with everything in it on destruction.
+class TTempDir {
+public:
+  TTempDir();
+  ~TTempDir();
+  TTempDir(const TTempDir&) = delete;
+  TTempDir& operator=(const TTempDir&) = delete;
+  const std::filesystem::path& Path() const { return FPath; }
+  std::filesystem::path operator/(const std::string& name) const { return FPath / name; }
+  UnicodeString Native(const std::string& name) const { return UnicodeString::FromUtf8((FPath / name).string()); }
+
+private:
+  std::filesystem::path FPath;
+};
+
+// Changes the current folder for the life of the object.
+class TCurrentDir {
+public:
+  explicit TCurrentDir(const std::filesystem::path& path);
+  ~TCurrentDir();
+
+private:
+  std::filesystem::path FPrevious;
+};
+
+}  // namespace testsupport
