@@ -68,15 +68,13 @@ TWindows1252TextCodec::result TWindows1252TextCodec::do_in(std::mbstate_t& state
         SetPendingCr(state, true);
         return ok;
       }
-      if (fromNext[1] == '\n') ++fromNext;
-      else {
+      if (fromNext[1] == '\n') {
         ++fromNext;
-        *toNext++ = L'\r';
-        continue;
+        byte = '\n';
       }
     }
     ++fromNext;
-    *toNext++ = byte == '\n' ? L'\n' : Windows1252ToWide(static_cast<unsigned char>(byte));
+    *toNext++ = Windows1252ToWide(static_cast<unsigned char>(byte));
   }
   return fromNext == fromEnd ? ok : partial;
 }
