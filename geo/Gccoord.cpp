@@ -1,0 +1,112 @@
+#include "geo/Gccoord.h"
+
+#include "geo/Earthmodel.h"
+
+#include <cmath>
+#include <numbers>
+
+namespace vx {
+
+namespace {
+
+using std::numbers::pi;
+
+const double PoleCosine = 1e-6;
+const double UnitTolerance = 1e-12;
+
+// Into [-pi, pi] by whole turns, keeping the side of the sign; exactly +-pi stay.
+double WrapLongitude(double lon)
+{
+  double t = std::fabs(lon);
+  if (t > pi)
+    t -= 2 * pi * std::ceil((t - pi) / (2 * pi));
+  return lon < 0 ? -t : t;
+}
+
+// True when a path of s radians of arc has passed through the far pole an odd number of times, i.e.
+// s lies in [pi, 2pi) modulo whole turns. Paths go through a pole along a meridian and come out on the
+// opposite one.
+bool EndsOnOppositeMeridian(double s)
+{
+  long double halfTurns = std::fmod(static_cast<long double>(s) * (1.0L / std::numbers::pi_v<long double>), 2.0L);
+  if (halfTurns < 0)
+    halfTurns += 2.0L;
+  return halfTurns >= 1.0L;
+}
+
+double OppositeMeridian(double lon)
+{
+  return lon > 0 ? lon - pi : lon + pi;
+}
+
+} // namespace
+
+double NormaliseBearing(double bearing)
+{
+  if (bearing < 0) {
+    bearing = std::fmod(bearing, 2 * pi) + 2 * pi;
+  }
+  if (bearing > 2 * pi)
+    bearing = std::fmod(bearing, 2 * pi);
+  return bearing;
+}
+
+void GcCoord(const double& lat, const double& lon, const double& distance, const double& bearing, double& lat2,
+             double& lon2)
+{
+  if (distance == 0) {
+    lat2 = lat;
+    lon2 = lon;
+    return;
+  }
+  const double b = NormaliseBearing(bearing);
+  const double s = distance * InvEarthRadius_km;
+  const double c = std::cos(b) * std::sin(s) * std::cos(lat) + std::sin(lat) * std::cos(s);
+  const double latTo = c >= 1 ? pi / 2 : (c <= -1 ? -pi / 2 : std::asin(c));
+
+  double lonTo;
+  if (std::fabs(std::cos(lat)) < PoleCosine || std::fabs(std::cos(latTo)) < PoleCosine) {
+    // From (or to) a pole the path runs along the start meridian.
+    lonTo = EndsOnOppositeMeridian(s) ? OppositeMeridian(lon) : lon;
+  } else {
+    const double q = (std::cos(s) - std::sin(latTo) * std::sin(lat)) / (std::cos(latTo) * std::cos(lat));
+    if (q > 1 || std::fabs(q - 1) < UnitTolerance) {
+      lonTo = lon;
+    } else {
+      const double a = (q < -1 || std::fabs(q + 1) < UnitTolerance) ? pi : std::acos(q);
+      // Beyond half a turn of arc (or backwards) an eastward bearing ends west of the start.
+      const bool eastward = (b < pi) != (std::sin(s) < 0);
+      lonTo = eastward ? lon + a : lon - a;
+    }
+  }
+  lat2 = latTo;
+  lon2 = WrapLongitude(lonTo);
+}
+
+TGeoCoord GcCoord(const TGeoCoord& from, const double& distance, const double& bearing)
+{
+  TGeoCoord destination(from);
+  GcCoord(from, distance, bearing, destination);
+  return destination;
+}
+
+void GcCoord(const TGeoCoord& from, const double& distance, const double& bearing, TGeoCoord& destination)
+{
+  GcCoord(from.Lat, from.Lon, distance, bearing, destination);
+}
+
+void GcCoord(const TGeoCoord& from, const double& distance, const double& bearing, double& lat2, double& lon2)
+{
+  GcCoord(from.Lat, from.Lon, distance, bearing, lat2, lon2);
+}
+
+void GcCoord(const double& lat, const double& lon, const double& distance, const double& bearing,
+             TGeoCoord& destination)
+{
+  double lat2, lon2;
+  GcCoord(lat, lon, distance, bearing, lat2, lon2);
+  destination.SetLatRadian(lat2);
+  destination.SetLonRadian(lon2);
+}
+
+} // namespace vx
