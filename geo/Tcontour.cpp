@@ -1,0 +1,71 @@
+#include "geo/Tcontour.h"
+
+#include <cmath>
+
+namespace vx {
+
+TContour::TContour(const double &level) : Level(level), VertexCursor(0) {}
+
+TContour::TContour(const TContour &other) : Level(other.Level), Vertices(other.Vertices), VertexCursor(0) {}
+
+TContour &TContour::operator=(const TContour &other) {
+  if (this != &other) {
+    Level = other.Level;
+    Vertices = other.Vertices;
+    VertexCursor = 0;
+  }
+  return *this;
+}
+
+bool TContour::AddLine(const vx::TLine &line) {
+  const vx::TPoint &p1 = line.P1, &p2 = line.P2;
+  if (std::isnan(p1.X) || std::isnan(p1.Y) || std::isnan(p2.X) || std::isnan(p2.Y)) return false;
+  if (Vertices.empty()) {
+    Vertices.push_back(p1);
+    Vertices.push_back(p2);
+    return true;
+  }
+  // The second conditions keep a segment that retraces the end edge from being added again.
+  const vx::TPoint &first = Vertices.front(), &second = Vertices[1];
+  const vx::TPoint &last = Vertices.back(), &beforeLast = Vertices[Vertices.size() - 2];
+  if (first == p1 && second != p2) {
+    Vertices.push_front(p2);
+    return true;
+  }
+  if (first == p2 && second != p1) {
+    Vertices.push_front(p1);
+    return true;
+  }
+  if (last == p1 && beforeLast != p2) {
+    Vertices.push_back(p2);
+    return true;
+  }
+  if (last == p2 && beforeLast != p1) {
+    Vertices.push_back(p1);
+    return true;
+  }
+  return false;
+}
+
+vx::TPoint *TContour::GetFirstPoint() {
+  VertexCursor = 0;
+  return Vertices.empty() ? nullptr : &Vertices.front();
+}
+
+vx::TPoint *TContour::GetNextPoint() {
+  if (VertexCursor >= Vertices.size()) return nullptr;
+  ++VertexCursor;
+  return VertexCursor < Vertices.size() ? &Vertices[VertexCursor] : nullptr;
+}
+
+vx::TPoint *TContour::GetPoint(int index) {
+  if (index < 0 || index >= GetPointCount()) return nullptr;
+  return &Vertices[index];
+}
+
+const vx::TPoint *TContour::GetPoint(int index) const {
+  if (index < 0 || index >= GetPointCount()) return nullptr;
+  return &Vertices[index];
+}
+
+}  // namespace vx

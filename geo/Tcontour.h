@@ -1,0 +1,41 @@
+// One iso-line: its level and its vertices in order along the line. The tracer grows it segment by
+// segment at either end; callers read the vertices by index or with a cursor.
+#pragma once
+
+#include <cstddef>
+#include <deque>
+
+#include "geo/Tline.h"
+#include "geo/Tpoint.h"
+
+namespace vx {
+
+class TContour {
+public:
+  explicit TContour(const double &level);
+  TContour(const TContour &other);
+  ~TContour() = default;
+  TContour &operator=(const TContour &other);
+
+  // Joins the segment to one end of the line: P1 or P2 must meet the first or the last vertex, and a
+  // segment that retraces the end edge is refused. False (nothing changed) when it joins neither end or
+  // has a NaN coordinate; an empty contour takes any segment without NaN.
+  bool AddLine(const vx::TLine &line);
+
+  vx::TPoint *GetFirstPoint();
+  vx::TPoint *GetNextPoint();  // call GetFirstPoint first
+  vx::TPoint *GetPoint(int index);
+  const vx::TPoint *GetPoint(int index) const;
+  int GetPointCount() const { return static_cast<int>(Vertices.size()); }
+
+  // The value of the iso-line.
+  double Level;
+
+private:
+  friend class TContourJoiner;
+
+  std::deque<vx::TPoint> Vertices;  // a closed line repeats its first vertex at the end
+  std::size_t VertexCursor;
+};
+
+}  // namespace vx
