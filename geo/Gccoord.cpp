@@ -12,7 +12,6 @@ namespace {
 using std::numbers::pi;
 
 const double PoleCosine = 1e-6;
-const double UnitTolerance = 1e-12;
 
 // Into [-pi, pi] by whole turns, keeping the side of the sign; exactly +-pi stay.
 double WrapLongitude(double lon)
@@ -69,15 +68,10 @@ void GcCoord(const double& lat, const double& lon, const double& distance, const
     // From (or to) a pole the path runs along the start meridian.
     lonTo = EndsOnOppositeMeridian(s) ? OppositeMeridian(lon) : lon;
   } else {
-    const double q = (std::cos(s) - std::sin(latTo) * std::sin(lat)) / (std::cos(latTo) * std::cos(lat));
-    if (q > 1 || std::fabs(q - 1) < UnitTolerance) {
-      lonTo = lon;
-    } else {
-      const double a = (q < -1 || std::fabs(q + 1) < UnitTolerance) ? pi : std::acos(q);
-      // Beyond half a turn of arc (or backwards) an eastward bearing ends west of the start.
-      const bool eastward = (b < pi) != (std::sin(s) < 0);
-      lonTo = eastward ? lon + a : lon - a;
-    }
+    // The two-argument arc tangent keeps the east-west offset of a path of a few metres, which an
+    // arc cosine of a cosine next to 1 rounds away, and takes the side from the signs of the bearing
+    // and of the distance, so that paths beyond half a turn or backwards end on the right side.
+    lonTo = lon + std::atan2(std::sin(b) * std::sin(s) * std::cos(lat), std::cos(s) - std::sin(lat) * std::sin(latTo));
   }
   lat2 = latTo;
   lon2 = WrapLongitude(lonTo);
@@ -92,7 +86,10 @@ TGeoCoord GcCoord(const TGeoCoord& from, const double& distance, const double& b
 
 void GcCoord(const TGeoCoord& from, const double& distance, const double& bearing, TGeoCoord& destination)
 {
-  GcCoord(from.Lat, from.Lon, distance, bearing, destination);
+  double lat2, lon2;
+  GcCoord(from.Lat, from.Lon, distance, bearing, lat2, lon2);
+  destination.SetLatRadian(lat2);
+  destination.SetLonRadian(lon2);
 }
 
 void GcCoord(const TGeoCoord& from, const double& distance, const double& bearing, double& lat2, double& lon2)
@@ -103,10 +100,7 @@ void GcCoord(const TGeoCoord& from, const double& distance, const double& bearin
 void GcCoord(const double& lat, const double& lon, const double& distance, const double& bearing,
              TGeoCoord& destination)
 {
-  double lat2, lon2;
-  GcCoord(lat, lon, distance, bearing, lat2, lon2);
-  destination.SetLatRadian(lat2);
-  destination.SetLonRadian(lon2);
+  GcCoord(TGeoCoord(lat, lon), distance, bearing, destination);
 }
 
 } // namespace vx
