@@ -4,10 +4,7 @@
 #include <arpa/inet.h>
 #include <cerrno>
 #include <csignal>
-#include <cstdlib>
 #include <fcntl.h>
-#include <filesystem>
-#include <fstream>
 #include <netinet/in.h>
 #include <regex>
 #include <sstream>
@@ -20,267 +17,224 @@
 
 namespace fs = std::filesystem;
 
-namespace
-{
+namespace testsupport {
+namespace {
 
-const char *const PythonPath = "/usr/bin/python3";  // Debian's, which has aiosmtpd; not whatever PATH finds
+const char* const PythonPath = "/usr/bin/python3";  // Debian's, which has aiosmtpd; not whatever PATH finds
 
-std::string ReadWholeFile(const fs::path &path)
-{
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream out;
-    out << in.rdbuf();
-    return out.str();
+std::string LowerAscii(std::string text) {
+  for (char& c : text)
+    if (c >= 'A' && c <= 'Z') c = char(c - 'A' + 'a');
+  return text;
 }
 
-std::string LowerCase(std::string text)
-{
-    for (char &c : text)
-        if (c >= 'A' && c <= 'Z')
-            c = char(c - 'A' + 'a');
-    return text;
+std::string HeadOf(const std::string& data) {
+  return data.substr(0, data.find("\r\n\r\n"));
 }
 
-std::vector<std::string> SplitLines(const std::string &text)
-{
-    std::vector<std::string> lines;
-    std::istringstream in(text);
-    for (std::string line; std::getline(in, line);)
-        if (!line.empty())
-            lines.push_back(line);
-    return lines;
+std::vector<std::string> NonEmptyLines(const std::string& text) {
+  std::vector<std::string> lines;
+  std::istringstream in(text);
+  for (std::string line; std::getline(in, line);)
+    if (!line.empty()) lines.push_back(line);
+  return lines;
 }
 
-std::string DecodeBase64(const std::string &text)
-{
-    static const std::string alphabet = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
-    std::string out;
-    unsigned bits = 0;
-    int count = 0;
-    for (char c : text) {
-        const auto at = alphabet.find(c);
-        if (at == std::string::npos)
-            continue;  // padding
-        bits = (bits << 6) | unsigned(at);
-        count += 6;
-        if (count >= 8) {
-            count -= 8;
-            out += char((bits >> count) & 0xFF);
-        }
+std::string DecodeBase64(const std::string& text) {
+  static const std::string alphabet = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+  std::string out;
+  unsigned bits = 0;
+  int count = 0;
+  for (char c : text) {
+    const auto at = alphabet.find(c);
+    if (at == std::string::npos) continue;  // padding
+    bits = (bits << 6) | unsigned(at);
+    count += 6;
+    if (count >= 8) {
+      count -= 8;
+      out += char((bits >> count) & 0xFF);
     }
-    return out;
+  }
+  return out;
 }
 
-std::string DecodeQ(const std::string &text)
-{
-    std::string out;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        if (text[i] == '_')
-            out += ' ';
-        else if (text[i] == '=' && i + 2 < text.size()) {
-            out += char(std::stoi(text.substr(i + 1, 2), nullptr, 16));
-            i += 2;
-        } else
-            out += text[i];
+std::string DecodeQ(const std::string& text) {
+  std::string out;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if (text[i] == '_') {
+      out += ' ';
+    } else if (text[i] == '=' && i + 2 < text.size()) {
+      out += char(std::stoi(text.substr(i + 1, 2), nullptr, 16));
+      i += 2;
+    } else {
+      out += text[i];
     }
-    return out;
+  }
+  return out;
 }
 
-// Waits for the child without blocking for ever; true when it has ended.
-bool Reap(pid_t pid, std::chrono::milliseconds timeout)
-{
-    const auto end = std::chrono::steady_clock::now() + timeout;
-    do {
-        int status = 0;
-        const pid_t got = waitpid(pid, &status, WNOHANG);
-        if (got == pid || (got < 0 && errno == ECHILD))
-            return true;
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    } while (std::chrono::steady_clock::now() < end);
-    return false;
+// Waits for the child without blocking for ever; true once it has ended.
+bool Reap(pid_t pid, std::chrono::milliseconds timeout) {
+  const auto end = std::chrono::steady_clock::now() + timeout;
+  do {
+    int status = 0;
+    const pid_t got = waitpid(pid, &status, WNOHANG);
+    if (got == pid || (got < 0 && errno == ECHILD)) return true;
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  } while (std::chrono::steady_clock::now() < end);
+  return false;
 }
 
-} // namespace
+}  // namespace
 
-std::string TReceivedMail::Header(const std::string &name) const
-{
-    // Gather the header fields, a line that starts with a blank continuing the field above it.
-    std::vector<std::string> fields;
-    const std::string head = Data.substr(0, Data.find("\r\n\r\n"));
-    for (std::size_t at = 0; at <= head.size();) {
-        std::size_t end = head.find("\r\n", at);
-        if (end == std::string::npos)
-            end = head.size();
-        const std::string line = head.substr(at, end - at);
-        if (!fields.empty() && !line.empty() && (line[0] == ' ' || line[0] == '\t'))
-            fields.back() += line;
-        else
-            fields.push_back(line);
-        at = end + 2;
+std::string TReceivedMail::Header(const std::string& name) const {
+  // Gather the fields, a line that starts with a blank continuing the field above it.
+  std::vector<std::string> fields;
+  const std::string head = HeadOf(Data);
+  for (std::size_t at = 0; at <= head.size();) {
+    std::size_t end = head.find("\r\n", at);
+    if (end == std::string::npos) end = head.size();
+    const std::string line = head.substr(at, end - at);
+    if (!fields.empty() && !line.empty() && (line[0] == ' ' || line[0] == '\t'))
+      fields.back() += line;
+    else
+      fields.push_back(line);
+    at = end + 2;
+  }
+  const std::string wanted = LowerAscii(name) + ":";
+  for (const auto& field : fields)
+    if (LowerAscii(field.substr(0, wanted.size())) == wanted) {
+      const std::string value = field.substr(wanted.size());
+      return value.substr(std::min(value.find_first_not_of(" \t"), value.size()));
     }
-    const std::string wanted = LowerCase(name) + ":";
-    for (const auto &field : fields)
-        if (LowerCase(field.substr(0, wanted.size())) == wanted) {
-            const std::string value = field.substr(wanted.size());
-            return value.substr(std::min(value.find_first_not_of(" \t"), value.size()));
-        }
-    return {};
+  return {};
 }
 
-bool TReceivedMail::HasHeader(const std::string &name) const
-{
-    const std::string head = "\r\n" + LowerCase(Data.substr(0, Data.find("\r\n\r\n")));
-    return head.find("\r\n" + LowerCase(name) + ":") != std::string::npos;
+bool TReceivedMail::HasHeader(const std::string& name) const {
+  return ("\r\n" + LowerAscii(HeadOf(Data))).find("\r\n" + LowerAscii(name) + ":") != std::string::npos;
 }
 
-std::string TReceivedMail::DecodedHeader(const std::string &name) const
-{
-    static const std::regex word(R"(=\?[^?]+\?([BbQq])\?([^?]*)\?=)");
-    const std::string raw = Header(name);
-    std::string out;
-    auto last = raw.cbegin();
-    bool afterWord = false;
-    for (std::sregex_iterator it(raw.begin(), raw.end(), word), end; it != end; ++it) {
-        const std::string between(last, (*it)[0].first);
-        // Blanks between two encoded words are not part of the text.
-        if (!(afterWord && between.find_first_not_of(" \t") == std::string::npos))
-            out += between;
-        const std::string kind = (*it)[1].str(), text = (*it)[2].str();
-        out += (kind == "B" || kind == "b") ? DecodeBase64(text) : DecodeQ(text);
-        last = (*it)[0].second;
-        afterWord = true;
+std::string TReceivedMail::DecodedHeader(const std::string& name) const {
+  static const std::regex word(R"(=\?[^?]+\?([BbQq])\?([^?]*)\?=)");
+  const std::string raw = Header(name);
+  std::string out;
+  auto last = raw.cbegin();
+  bool afterWord = false;
+  for (std::sregex_iterator it(raw.begin(), raw.end(), word), end; it != end; ++it) {
+    const std::string between(last, (*it)[0].first);
+    // Blanks between two encoded words are not part of the text.
+    if (!(afterWord && between.find_first_not_of(" \t") == std::string::npos)) out += between;
+    const std::string kind = (*it)[1].str(), text = (*it)[2].str();
+    out += (kind == "B" || kind == "b") ? DecodeBase64(text) : DecodeQ(text);
+    last = (*it)[0].second;
+    afterWord = true;
+  }
+  out.append(last, raw.cend());
+  return out;
+}
+
+std::string TReceivedMail::Body() const {
+  const auto at = Data.find("\r\n\r\n");
+  return at == std::string::npos ? std::string() : Data.substr(at + 4);
+}
+
+TSmtpServer::TSmtpServer(const std::vector<std::string>& rejectedRecipients) {
+  const std::string script = (fs::path(__FILE__).parent_path() / "SmtpServer.py").string();
+  std::vector<std::string> args{PythonPath, script, FFolder.Path().string()};
+  for (const auto& address : rejectedRecipients) {
+    args.push_back("--reject-rcpt");
+    args.push_back(address);
+  }
+  const std::string log = (FFolder / "server.log").string();
+
+  FPid = fork();
+  if (FPid < 0) throw std::runtime_error("cannot start the SMTP test server");
+  if (FPid == 0) {
+    // The server must not outlive a test program that crashed.
+    prctl(PR_SET_PDEATHSIG, SIGTERM);
+    const int fd = open(log.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    if (fd >= 0) {
+      dup2(fd, 1);
+      dup2(fd, 2);
+      close(fd);
     }
-    out.append(last, raw.cend());
-    return out;
-}
+    std::vector<char*> argv;
+    for (auto& a : args) argv.push_back(a.data());
+    argv.push_back(nullptr);
+    execv(PythonPath, argv.data());
+    _exit(127);
+  }
 
-std::string TReceivedMail::Body() const
-{
-    const auto at = Data.find("\r\n\r\n");
-    return at == std::string::npos ? std::string() : Data.substr(at + 4);
-}
-
-TSmtpServer::TSmtpServer(const std::vector<std::string> &rejectedRecipients)
-{
-    const char *tmp = std::getenv("TMPDIR");
-    std::string pattern = std::string(tmp && *tmp ? tmp : "/tmp") + "/quorvel-smtp-XXXXXX";
-    if (!mkdtemp(pattern.data()))
-        throw std::runtime_error("cannot create a folder for the SMTP test server");
-    FFolder = pattern;
-
-    const std::string script = (fs::path(__FILE__).parent_path() / "SmtpServer.py").string();
-    std::vector<std::string> args{PythonPath, script, FFolder};
-    for (const auto &address : rejectedRecipients) {
-        args.push_back("--reject-rcpt");
-        args.push_back(address);
+  const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+  while (!fs::exists(FFolder / "port")) {
+    int status = 0;
+    if (waitpid(FPid, &status, WNOHANG) == FPid) {
+      FPid = -1;
+      throw std::runtime_error("the SMTP test server ended at start:\n" + Log());
     }
-    const std::string log = FFolder + "/server.log";
-
-    FPid = fork();
-    if (FPid < 0)
-        throw std::runtime_error("cannot start the SMTP test server");
-    if (FPid == 0) {
-        // The server must not outlive a test program that crashed.
-        prctl(PR_SET_PDEATHSIG, SIGTERM);
-        const int fd = open(log.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-        if (fd >= 0) {
-            dup2(fd, 1);
-            dup2(fd, 2);
-            close(fd);
-        }
-        std::vector<char *> argv;
-        for (auto &a : args)
-            argv.push_back(a.data());
-        argv.push_back(nullptr);
-        execv(PythonPath, argv.data());
-        _exit(127);
+    if (std::chrono::steady_clock::now() > end) {
+      const std::string text = "the SMTP test server did not start in time:\n" + Log();
+      Stop();
+      throw std::runtime_error(text);
     }
-
-    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-    const fs::path portFile = fs::path(FFolder) / "port";
-    while (!fs::exists(portFile)) {
-        int status = 0;
-        if (waitpid(FPid, &status, WNOHANG) == FPid) {
-            FPid = -1;
-            const std::string text = "the SMTP test server ended at start:\n" + Log();
-            fs::remove_all(FFolder);
-            throw std::runtime_error(text);
-        }
-        if (std::chrono::steady_clock::now() > end) {
-            const std::string text = "the SMTP test server did not start in time:\n" + Log();
-            Stop();
-            throw std::runtime_error(text);
-        }
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    }
-    FPort = std::stoi(ReadWholeFile(portFile));
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
+  FPort = std::stoi(ReadFileBytes(FFolder / "port"));
 }
 
-TSmtpServer::~TSmtpServer()
-{
-    Stop();
+TSmtpServer::~TSmtpServer() {
+  Stop();
 }
 
-void TSmtpServer::Stop()
-{
-    if (FPid > 0) {
-        kill(FPid, SIGTERM);
-        if (!Reap(FPid, std::chrono::seconds(5))) {
-            kill(FPid, SIGKILL);
-            Reap(FPid, std::chrono::seconds(5));
-        }
-        FPid = -1;
-    }
-    std::error_code ignored;
-    fs::remove_all(FFolder, ignored);
+void TSmtpServer::Stop() {
+  if (FPid <= 0) return;
+  kill(FPid, SIGTERM);
+  if (!Reap(FPid, std::chrono::seconds(5))) {
+    kill(FPid, SIGKILL);
+    Reap(FPid, std::chrono::seconds(5));
+  }
+  FPid = -1;
 }
 
-std::vector<TReceivedMail> TSmtpServer::Messages() const
-{
-    std::vector<TReceivedMail> mails;
-    for (int n = 1;; ++n) {
-        const fs::path base = fs::path(FFolder) / std::to_string(n);
-        if (!fs::exists(base.string() + ".done"))
-            break;
-        TReceivedMail mail;
-        mail.MailFrom = ReadWholeFile(base.string() + ".from");
-        mail.Recipients = SplitLines(ReadWholeFile(base.string() + ".rcpt"));
-        mail.Data = ReadWholeFile(base.string() + ".data");
-        mails.push_back(std::move(mail));
-    }
-    return mails;
+std::vector<TReceivedMail> TSmtpServer::Messages() const {
+  std::vector<TReceivedMail> mails;
+  for (int n = 1; fs::exists(FFolder / (std::to_string(n) + ".done")); ++n) {
+    const std::string base = std::to_string(n);
+    TReceivedMail mail;
+    mail.MailFrom = ReadFileBytes(FFolder / (base + ".from"));
+    mail.Recipients = NonEmptyLines(ReadFileBytes(FFolder / (base + ".rcpt")));
+    mail.Data = ReadFileBytes(FFolder / (base + ".data"));
+    mails.push_back(std::move(mail));
+  }
+  return mails;
 }
 
-std::vector<TReceivedMail> TSmtpServer::WaitForMessages(std::size_t count, std::chrono::milliseconds timeout) const
-{
-    const auto end = std::chrono::steady_clock::now() + timeout;
-    auto mails = Messages();
-    while (mails.size() < count && std::chrono::steady_clock::now() < end) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
-        mails = Messages();
-    }
-    return mails;
+std::vector<TReceivedMail> TSmtpServer::WaitForMessages(std::size_t count, std::chrono::milliseconds timeout) const {
+  const auto end = std::chrono::steady_clock::now() + timeout;
+  auto mails = Messages();
+  while (mails.size() < count && std::chrono::steady_clock::now() < end) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    mails = Messages();
+  }
+  return mails;
 }
 
-std::string TSmtpServer::Log() const
-{
-    return ReadWholeFile(fs::path(FFolder) / "server.log");
+std::string TSmtpServer::Log() const {
+  return fs::exists(FFolder / "server.log") ? ReadFileBytes(FFolder / "server.log") : std::string();
 }
 
-int TSmtpServer::UnusedLoopbackPort()
-{
-    const int fd = socket(AF_INET, SOCK_STREAM, 0);
-    if (fd < 0)
-        throw std::runtime_error("cannot open a socket");
-    sockaddr_in address{};
-    address.sin_family = AF_INET;
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    socklen_t length = sizeof address;
-    if (bind(fd, reinterpret_cast<sockaddr *>(&address), sizeof address) != 0 ||
-        getsockname(fd, reinterpret_cast<sockaddr *>(&address), &length) != 0) {
-        close(fd);
-        throw std::runtime_error("cannot find a free loopback port");
-    }
-    close(fd);
-    return ntohs(address.sin_port);
+int TSmtpServer::UnusedLoopbackPort() {
+  const int fd = socket(AF_INET, SOCK_STREAM, 0);
+  if (fd < 0) throw std::runtime_error("cannot open a socket");
+  sockaddr_in address{};
+  address.sin_family = AF_INET;
+  address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+  socklen_t length = sizeof address;
+  const bool found = bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0 &&
+                     getsockname(fd, reinterpret_cast<sockaddr*>(&address), &length) == 0;
+  close(fd);
+  if (!found) throw std::runtime_error("cannot find a free loopback port");
+  return ntohs(address.sin_port);
 }
+
+}  // namespace testsupport

@@ -1,5 +1,5 @@
 // A real SMTP server for the e-mail tests: started on a free loopback port, it keeps every message it
-// receives (envelope sender, recipients, data) where the test can read it back.
+// receives (envelope sender, recipients, data) where the test reads it back.
 #pragma once
 
 #include <chrono>
@@ -7,50 +7,54 @@
 #include <sys/types.h>
 #include <vector>
 
-// One message as the server received it.
-struct TReceivedMail
-{
-    std::string MailFrom;                 // envelope sender, without angle brackets
-    std::vector<std::string> Recipients;  // accepted envelope recipients, in order
-    std::string Data;                     // headers and body, CR LF line ends, dot-stuffing undone
+#include "tests/support/TestSupport.h"
 
-    // Value of the first header of that name (any letter case), continuation lines unfolded; empty
-    // when there is none.
-    std::string Header(const std::string &name) const;
-    // Header() with its RFC 2047 encoded words (UTF-8, B or Q) decoded.
-    std::string DecodedHeader(const std::string &name) const;
-    bool HasHeader(const std::string &name) const;
-    // Everything after the blank line that ends the headers.
-    std::string Body() const;
+namespace testsupport {
+
+// One message as the server received it.
+struct TReceivedMail {
+  std::string MailFrom;                 // envelope sender, without angle brackets
+  std::vector<std::string> Recipients;  // accepted envelope recipients, in order
+  std::string Data;                     // headers and body, CR LF line ends, dot-stuffing undone
+
+  // Value of the first header of that name (any letter case) with its continuation lines unfolded;
+  // empty when there is none.
+  std::string Header(const std::string& name) const;
+  // Header() with its RFC 2047 encoded words (UTF-8, B or Q) decoded.
+  std::string DecodedHeader(const std::string& name) const;
+  bool HasHeader(const std::string& name) const;
+  // Everything after the blank line that ends the headers.
+  std::string Body() const;
 };
 
 // Runs Debian's python3 with aiosmtpd in a child process; the destructor stops it and removes its
 // folder. Every wait is bounded.
-class TSmtpServer
-{
+class TSmtpServer {
 public:
-    // Recipients listed in rejectedRecipients are refused with a 550 reply to their RCPT TO.
-    explicit TSmtpServer(const std::vector<std::string> &rejectedRecipients = {});
-    ~TSmtpServer();
-    TSmtpServer(const TSmtpServer &) = delete;
-    TSmtpServer &operator=(const TSmtpServer &) = delete;
+  // Recipients listed in rejectedRecipients are refused with a 550 reply to their RCPT TO.
+  explicit TSmtpServer(const std::vector<std::string>& rejectedRecipients = {});
+  ~TSmtpServer();
+  TSmtpServer(const TSmtpServer&) = delete;
+  TSmtpServer& operator=(const TSmtpServer&) = delete;
 
-    int Port() const { return FPort; }
-    // Every message received so far, in the order received.
-    std::vector<TReceivedMail> Messages() const;
-    // Waits until at least count messages were received or the timeout passed; returns Messages().
-    std::vector<TReceivedMail> WaitForMessages(std::size_t count,
-                                               std::chrono::milliseconds timeout = std::chrono::seconds(10)) const;
-    // What the server wrote to its standard output and error (for failure messages).
-    std::string Log() const;
+  int Port() const { return FPort; }
+  // Every message received so far, in the order received.
+  std::vector<TReceivedMail> Messages() const;
+  // Waits until at least count messages were received or the timeout passed; returns Messages().
+  std::vector<TReceivedMail> WaitForMessages(std::size_t count,
+                                             std::chrono::milliseconds timeout = std::chrono::seconds(10)) const;
+  // What the server wrote to its standard output and error, for failure messages.
+  std::string Log() const;
 
-    // A loopback port on which nothing listens: bound once to find it free, then released.
-    static int UnusedLoopbackPort();
+  // A loopback port on which nothing listens: bound once to find it free, then released.
+  static int UnusedLoopbackPort();
 
 private:
-    std::string FFolder;
-    pid_t FPid = -1;
-    int FPort = 0;
+  void Stop();
 
-    void Stop();
+  TTempDir FFolder;
+  pid_t FPid = -1;
+  int FPort = 0;
 };
+
+}  // namespace testsupport

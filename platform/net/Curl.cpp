@@ -1,0 +1,55 @@
+// One libcurl easy handle with our shared settings (see Curl.h).
+#include "platform/net/Curl.h"
+
+#include "platform/rtl/Exception.h"
+
+namespace {
+
+void InitialiseCurlOnce() {
+  // libcurl wants its global set-up once per process, before the first handle.
+  static const CURLcode result = curl_global_init(CURL_GLOBAL_DEFAULT);
+  if (result != CURLE_OK)
+    throw Exception(UnicodeString("The network library could not start: ") + curl_easy_strerror(result));
+}
+
+}  // namespace
+
+TCurlHandle::TCurlHandle() {
+  InitialiseCurlOnce();
+  FHandle = curl_easy_init();
+  if (!FHandle)
+    throw Exception("The network library could not start a transfer");
+  Set(CURLOPT_NOSIGNAL, 1L);
+  Set(CURLOPT_ERRORBUFFER, FError);
+  // The trace hands us the server's replies; without it libcurl keeps only its own summary of them.
+  Set(CURLOPT_DEBUGFUNCTION, &TCurlHandle::Trace);
+  Set(CURLOPT_DEBUGDATA, this);
+  Set(CURLOPT_VERBOSE, 1L);
+}
+
+TCurlHandle::~TCurlHandle() {
+  curl_easy_cleanup(FHandle);
+}
+
+CURLcode TCurlHandle::Perform() {
+  FError[0] = '\0';
+  FRefusal.clear();
+  return curl_easy_perform(FHandle);
+}
+
+UnicodeString TCurlHandle::ErrorText(CURLcode code) const {
+  const UnicodeString text = UnicodeString::FromUtf8(FError[0] ? FError : curl_easy_strerror(code));
+  return FRefusal.empty() ? text : text + L" (the server replied \"" + UnicodeString::FromUtf8(FRefusal) + L"\")";
+}
+
+int TCurlHandle::Trace(CURL*, curl_infotype type, char* data, std::size_t size, void* self) {
+  if (type == CURLINFO_HEADER_IN) {
+    std::string line(data, size);
+    while (!line.empty() && (line.back() == '\n' || line.back() == '\r'))
+      line.pop_back();
+    // A reply of class 4 or 5 says in the server's own words what it refused.
+    if (!line.empty() && (line[0] == '4' || line[0] == '5'))
+      static_cast<TCurlHandle*>(self)->FRefusal = line;
+  }
+  return 0;
+}

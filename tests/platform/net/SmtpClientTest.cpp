@@ -1,0 +1,190 @@
+// The SMTP client against a real SMTP server on loopback: what arrives, and each step failing on its own.
+#include <gtest/gtest.h>
+
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include "platform/net/SmtpClient.h"
+#include "platform/rtl/Exception.h"
+#include "tests/support/SmtpServer.h"
+
+namespace {
+
+using testsupport::TReceivedMail;
+using testsupport::TSmtpServer;
+
+TMailMessage StatusMessage(const UnicodeString& recipients) {
+  TMailMessage message;
+  message.Sender.SetAddress("checker@stations.example.org");
+  message.Sender.Name = "Station Checker";
+  message.From = message.Sender;
+  message.Recipients.SetEMailAddresses(recipients);
+  message.Subject = "!!! ERROR !!!  dBase File corruption indicated ";
+  message.Priority = mpHigh;
+  message.Body.Add("ZOVEDEZA.DBF and TVSTATIO.DBF public files");
+  message.Body.Add("");
+  message.Body.Add(".");
+  message.Body.Add(".leading dot");
+  message.Body.Add("BAD CallSign = \t\t123");
+  return message;
+}
+
+// A client aimed at a loopback port, with waits short enough for a test.
+struct TLoopbackClient : TSmtpClient {
+  explicit TLoopbackClient(int port) {
+    Host = "127.0.0.1";
+    Port = port;
+    ConnectTimeout = 5000;
+    ReadTimeout = 5000;
+  }
+};
+
+// Runs one step and returns the message of the Exception it raised; fails the test when it raised none.
+template <typename Step>
+std::string FailureOf(Step step) {
+  try {
+    step();
+  } catch (const Exception& e) {
+    return e.Message.ToUtf8();
+  }
+  ADD_FAILURE() << "the step did not fail";
+  return {};
+}
+
+class SmtpClientTest : public testing::Test {
+protected:
+  // Connects, sends every message in one session, disconnects, and returns what the server got.
+  std::vector<TReceivedMail> Deliver(const std::vector<TMailMessage>& messages) {
+    TLoopbackClient client(Server.Port());
+    client.Connect();
+    EXPECT_TRUE(client.Connected());
+    for (const auto& message : messages) client.Send(message);
+    client.Disconnect();
+    EXPECT_FALSE(client.Connected());
+    const auto mails = Server.WaitForMessages(messages.size());
+    EXPECT_EQ(mails.size(), messages.size()) << Server.Log();
+    return mails;
+  }
+
+  TSmtpServer Server;
+};
+
+TEST_F(SmtpClientTest, SendsTheWholeMessage) {
+  const auto mails = Deliver({StatusMessage("a@x.example.org; Bea Roy <b@y.example.org>,c@z.example.org")});
+  ASSERT_EQ(mails.size(), 1u);
+  const TReceivedMail& mail = mails[0];
+  EXPECT_EQ(mail.MailFrom, "checker@stations.example.org");
+  EXPECT_EQ(mail.Recipients, (std::vector<std::string>{"a@x.example.org", "b@y.example.org", "c@z.example.org"}));
+  EXPECT_EQ(mail.Header("From"), "Station Checker <checker@stations.example.org>");
+  EXPECT_EQ(mail.Header("To"), "a@x.example.org, Bea Roy <b@y.example.org>, c@z.example.org");
+  EXPECT_EQ(mail.Header("Subject"), "!!! ERROR !!!  dBase File corruption indicated ");
+  EXPECT_EQ(mail.Header("X-Priority"), "2 (High)");
+  EXPECT_EQ(mail.Header("Importance"), "high");
+  EXPECT_EQ(mail.Header("X-MSMail-Priority"), "High");
+  EXPECT_EQ(mail.Header("MIME-Version"), "1.0");
+  EXPECT_EQ(mail.Header("Content-Type"), "text/plain; charset=utf-8");
+  EXPECT_FALSE(mail.Header("Date").empty());
+  EXPECT_FALSE(mail.HasHeader("Sender"));
+  EXPECT_EQ(mail.Body(), "ZOVEDEZA.DBF and TVSTATIO.DBF public files\r\n\r\n.\r\n.leading dot\r\nBAD CallSign = \t\t123\r\n");
+}
+
+TEST_F(SmtpClientTest, NormalPriorityAndEncodedSubjectArrive) {
+  TMailMessage message = StatusMessage("a@x.example.org");
+  message.Priority = mpNormal;
+  message.Subject = UnicodeString::FromUtf8("Données vérifiées");
+  const auto mails = Deliver({message});
+  ASSERT_EQ(mails.size(), 1u);
+  EXPECT_EQ(mails[0].Header("X-Priority"), "3 (Normal)");
+  EXPECT_EQ(mails[0].Header("Importance"), "normal");
+  EXPECT_EQ(mails[0].Header("X-MSMail-Priority"), "Normal");
+  EXPECT_EQ(mails[0].DecodedHeader("Subject"), "Données vérifiées");
+}
+
+TEST_F(SmtpClientTest, SenderStandsInForAnEmptyFromAndSeveralMessagesShareTheSession) {
+  TMailMessage first = StatusMessage("a@x.example.org");
+  first.From = TMailAddress();
+  TMailMessage second = StatusMessage("b@y.example.org");
+  second.From = TMailAddress("author@example.org");
+  const auto mails = Deliver({first, second});
+  ASSERT_EQ(mails.size(), 2u);
+  EXPECT_EQ(mails[0].Header("From"), "Station Checker <checker@stations.example.org>");
+  EXPECT_EQ(mails[1].Header("From"), "author@example.org");
+  EXPECT_EQ(mails[1].Header("Sender"), "Station Checker <checker@stations.example.org>");
+  EXPECT_EQ(mails[1].MailFrom, "checker@stations.example.org");
+}
+
+TEST_F(SmtpClientTest, LineBreaksInTheSubjectAddNoHeader) {
+  TMailMessage message = StatusMessage("a@x.example.org");
+  message.Subject = "Status\r\nBcc: everyone@example.org";
+  const auto mails = Deliver({message});
+  ASSERT_EQ(mails.size(), 1u);
+  EXPECT_FALSE(mails[0].HasHeader("Bcc"));
+  EXPECT_EQ(mails[0].Header("Subject"), "Status Bcc: everyone@example.org");
+  EXPECT_EQ(mails[0].Recipients, std::vector<std::string>{"a@x.example.org"});
+}
+
+TEST(SmtpClientConnectTest, ClosedPortFailsAtConnect) {
+  TLoopbackClient client(TSmtpServer::UnusedLoopbackPort());
+  const std::string failure = FailureOf([&] { client.Connect(); });
+  EXPECT_NE(failure.find("Cannot connect to the SMTP server 127.0.0.1:"), std::string::npos) << failure;
+  EXPECT_FALSE(client.Connected());
+  EXPECT_NE(FailureOf([&] { client.Send(StatusMessage("a@x.example.org")); }).find("Not connected"), std::string::npos);
+  client.Disconnect();  // nothing to close, and no failure either
+}
+
+TEST(SmtpClientConnectTest, ServerThatNeverGreetsFailsAtConnectAfterTheReadTimeout) {
+  // A listening socket that nobody accepts on: the connection opens, no greeting ever comes.
+  const int fd = socket(AF_INET, SOCK_STREAM, 0);
+  sockaddr_in address{};
+  address.sin_family = AF_INET;
+  address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+  socklen_t length = sizeof address;
+  ASSERT_EQ(bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+  ASSERT_EQ(listen(fd, 4), 0);
+  ASSERT_EQ(getsockname(fd, reinterpret_cast<sockaddr*>(&address), &length), 0);
+
+  TLoopbackClient client(ntohs(address.sin_port));
+  client.ReadTimeout = 1000;
+  const std::string failure = FailureOf([&] { client.Connect(); });
+  EXPECT_NE(failure.find("Cannot connect to the SMTP server"), std::string::npos) << failure;
+  EXPECT_FALSE(client.Connected());
+  close(fd);
+}
+
+TEST(SmtpClientConnectTest, MissingHostOrPortFailsAtConnect) {
+  TSmtpClient client;
+  EXPECT_NE(FailureOf([&] { client.Connect(); }).find("No SMTP server"), std::string::npos);
+  client.Host = "127.0.0.1";
+  client.Port = 70000;
+  EXPECT_NE(FailureOf([&] { client.Connect(); }).find("port 70000"), std::string::npos);
+}
+
+TEST(SmtpClientRefusalTest, RefusedRecipientsFailAtSendAndTheSessionGoesOn) {
+  struct TCase {
+    const char* Recipients;
+    std::vector<std::string> Fragments;  // parts of the failure message
+  };
+  const TCase cases[] = {
+      {"a@x.example.org; gone@x.example.org",
+       {"The SMTP server 127.0.0.1:", "did not take the message", "550", "gone@x.example.org"}},
+      // Lines of a recipient file run together: left as they are for the server to judge.
+      {"a@x.example.orgb@y.example.org", {"did not take the message", "553"}},
+      {" ; ", {"The message has no recipients"}},
+  };
+  TSmtpServer server({"gone@x.example.org"});
+  TLoopbackClient client(server.Port());
+  client.Connect();
+  for (const auto& c : cases) {
+    const std::string failure = FailureOf([&] { client.Send(StatusMessage(c.Recipients)); });
+    for (const auto& fragment : c.Fragments) EXPECT_NE(failure.find(fragment), std::string::npos) << failure;
+  }
+  client.Send(StatusMessage("a@x.example.org"));
+  client.Disconnect();
+  const auto mails = server.WaitForMessages(1);
+  ASSERT_EQ(mails.size(), 1u);
+  EXPECT_EQ(mails[0].Recipients, std::vector<std::string>{"a@x.example.org"});
+}
+
+}  // namespace
