@@ -1,0 +1,56 @@
+// The one-byte text files that hold patterns.
+#include "antenna/Patternfile.h"
+
+#include <unistd.h>
+
+#include "foundation/Diskdirectoryutil.h"
+#include "platform/rtl/Exception.h"
+#include "platform/rtl/Paths.h"
+#include "platform/rtl/SysUtils.h"
+#include "platform/rtl/TextFileStream.h"
+
+namespace vx {
+
+UnicodeString WithExtension(const UnicodeString& fileName, const UnicodeString& extension) {
+  if (UpperCase(ExtractFileExt(fileName)) == UpperCase(extension)) return fileName;
+  return fileName + extension;
+}
+
+void CheckWritable(const UnicodeString& fileName) {
+  if (IsFileReadOnly(fileName)) throw Exception(L"File '" + fileName + L"' is read-only");
+}
+
+void WriteTextFile(const UnicodeString& fileName, const std::function<void(std::wostream&)>& write) {
+  const UnicodeString temporary = fileName + L"." + IntToStr(getpid()) + L".tmp";
+  std::wofstream stream = rtl::OpenTextFileForWriting(temporary);
+  if (!stream.is_open()) {
+    throw Exception(L"Unable to create file '" + fileName + L"': " + rtl::LastSystemErrorText());
+  }
+  try {
+    write(stream);
+  } catch (...) {
+    stream.close();
+    DeleteFile(temporary);
+    throw;
+  }
+  stream.close();
+  if (stream.fail()) {
+    DeleteFile(temporary);
+    throw Exception(L"Unable to write file '" + fileName + L"'");
+  }
+  if (!RenameFile(temporary, fileName)) {
+    const UnicodeString reason = rtl::LastSystemErrorText();
+    DeleteFile(temporary);
+    throw Exception(L"Unable to write file '" + fileName + L"': " + reason);
+  }
+}
+
+std::wifstream OpenTextFile(const UnicodeString& fileName) {
+  std::wifstream stream = rtl::OpenTextFileForReading(fileName);
+  if (!stream.is_open()) {
+    throw Exception(L"Unable to open file '" + fileName + L"': " + rtl::LastSystemErrorText());
+  }
+  return stream;
+}
+
+}  // namespace vx

@@ -1,0 +1,60 @@
+// Small helpers of the antenna tests: fixture files, byte comparisons and expected failures.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <sys/resource.h>
+
+#include <csignal>
+#include <functional>
+#include <string>
+
+#include "platform/rtl/Exception.h"
+#include "tests/support/TestSupport.h"
+
+namespace antennatest {
+
+inline std::string Fixture(const std::string& name) {
+  return testsupport::ReadFileBytes(testsupport::FixturePath("antenna/" + name));
+}
+
+inline UnicodeString FixtureName(const std::string& name) {
+  return UnicodeString::FromUtf8(testsupport::FixturePath("antenna/" + name).string());
+}
+
+// The message of the Exception that action raises; a test failure when it raises none.
+inline UnicodeString FailureOf(const std::function<void()>& action) {
+  try {
+    action();
+  } catch (const Exception& e) {
+    return e.Message;
+  }
+  ADD_FAILURE() << "no Exception was raised";
+  return UnicodeString();
+}
+
+// Files written while it lives fail past limit bytes, as on a full disk.
+class TFileSizeLimit {
+public:
+  explicit TFileSizeLimit(rlim_t limit) {
+    getrlimit(RLIMIT_FSIZE, &FSaved);
+    FHandler = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit lowered = FSaved;
+    lowered.rlim_cur = limit;
+    setrlimit(RLIMIT_FSIZE, &lowered);
+  }
+  ~TFileSizeLimit() {
+    setrlimit(RLIMIT_FSIZE, &FSaved);
+    std::signal(SIGXFSZ, FHandler);
+  }
+
+private:
+  rlimit FSaved{};
+  void (*FHandler)(int);
+};
+
+inline bool StartsWith(const UnicodeString& text, const UnicodeString& start) {
+  return text.Std().starts_with(start.Std());
+}
+
+}  // namespace antennatest
