@@ -1,7 +1,7 @@
 #include "geo/Fcccoord.h"
 
 #include "geo/Earthmodel.h"
-#include "geo/Gccoord.h"
+#include "geo/Angles.h"
 
 #include <cmath>
 

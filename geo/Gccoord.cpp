@@ -1,5 +1,6 @@
 #include "geo/Gccoord.h"
 
+#include "geo/Angles.h"
 #include "geo/Earthmodel.h"
 
 #include <cmath>
@@ -12,15 +13,6 @@ namespace {
 using std::numbers::pi;
 
 const double PoleCosine = 1e-6;
-
-// Into [-pi, pi] by whole turns, keeping the side of the sign; exactly +-pi stay.
-double WrapLongitude(double lon)
-{
-  double t = std::fabs(lon);
-  if (t > pi)
-    t -= 2 * pi * std::ceil((t - pi) / (2 * pi));
-  return lon < 0 ? -t : t;
-}
 
 // True when a path of s radians of arc has passed through the far pole an odd number of times, i.e.
 // s lies in [pi, 2pi) modulo whole turns. Paths go through a pole along a meridian and come out on the
@@ -39,16 +31,6 @@ double OppositeMeridian(double lon)
 }
 
 } // namespace
-
-double NormaliseBearing(double bearing)
-{
-  if (bearing < 0) {
-    bearing = std::fmod(bearing, 2 * pi) + 2 * pi;
-  }
-  if (bearing > 2 * pi)
-    bearing = std::fmod(bearing, 2 * pi);
-  return bearing;
-}
 
 void GcCoord(const double& lat, const double& lon, const double& distance, const double& bearing, double& lat2,
              double& lon2)

@@ -14,7 +14,4 @@ void GcCoord(const TGeoCoord& from, const double& distance, const double& bearin
 void GcCoord(const double& lat, const double& lon, const double& distance, const double& bearing,
              TGeoCoord& destination);
 
-// Brings a bearing into [0, 2pi] (a bearing of exactly 2pi stays).
-double NormaliseBearing(double bearing);
-
 } // namespace vx
