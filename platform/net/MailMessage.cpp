@@ -23,6 +23,16 @@ UnicodeString TMailMessage::EnvelopeSender() const {
   return net::CleanAddress(Sender.Address().IsEmpty() ? From.Address() : Sender.Address());
 }
 
+std::vector<UnicodeString> TMailMessage::EnvelopeRecipients() const {
+  std::vector<UnicodeString> addresses;
+  for (const TMailAddressList* list : {&Recipients, &CCList, &BccList})
+    for (const auto& item : *list) {
+      const UnicodeString address = net::CleanAddress(item.Address());
+      if (!address.IsEmpty()) addresses.push_back(address);
+    }
+  return addresses;
+}
+
 std::string TMailMessage::Compose(TDateTime date) const {
   const TMailAddress& author = From.Address().IsEmpty() ? Sender : From;
   const net::TEncodedBody body = net::EncodeBody(Body);
@@ -30,7 +40,9 @@ std::string TMailMessage::Compose(TDateTime date) const {
   if (!author.Address().IsEmpty()) data += net::AddressHeader("From", author) + "\r\n";
   if (!Sender.Address().IsEmpty() && Sender.Address() != author.Address())
     data += net::AddressHeader("Sender", Sender) + "\r\n";
+  if (ReplyTo.Count() > 0) data += net::AddressHeader("Reply-To", ReplyTo) + "\r\n";
   data += net::AddressHeader("To", Recipients) + "\r\n";
+  if (CCList.Count() > 0) data += net::AddressHeader("Cc", CCList) + "\r\n";
   data += net::TextHeader("Subject", Subject) + "\r\n";
   data += PriorityHeaders(Priority);
   data += "MIME-Version: 1.0\r\n";

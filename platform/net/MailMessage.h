@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "platform/net/MailAddress.h"
 #include "platform/rtl/DateTime.h"
@@ -19,6 +20,9 @@ public:
   TMailAddress Sender;  // who sends; the envelope sender unless empty
   TMailAddress From;    // who wrote it; the sender stands in when empty
   TMailAddressList Recipients;
+  TMailAddressList CCList;
+  TMailAddressList BccList;  // in the envelope only, never in the headers
+  TMailAddressList ReplyTo;
   UnicodeString Subject;
   TMessagePriority Priority = mpNormal;
   TStringList Body;
@@ -30,6 +34,8 @@ public:
 
   // The envelope sender: the sender's address, or the from address when there is no sender.
   UnicodeString EnvelopeSender() const;
+  // Every address the message goes to: recipients, copies and blind copies, without empty ones.
+  std::vector<UnicodeString> EnvelopeRecipients() const;
   // Headers and body as they go to the server, CR LF line ends, dated with the given local time.
   std::string Compose(TDateTime date) const;
 };

@@ -82,10 +82,7 @@ void TSmtpClient::Connect() {
 void TSmtpClient::Send(const TMailMessage& message) {
   if (!FConnected) throw Exception("Not connected to an SMTP server");
   TRecipientList recipients;
-  for (const auto& recipient : message.Recipients) {
-    const std::string address = net::CleanAddress(recipient.Address()).ToUtf8();
-    if (!address.empty()) recipients.Add(address);
-  }
+  for (const auto& address : message.EnvelopeRecipients()) recipients.Add(address.ToUtf8());
   if (!recipients.Items) throw Exception("The message has no recipients");
 
   const std::string data = message.Compose(Now());

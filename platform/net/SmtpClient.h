@@ -30,7 +30,7 @@ public:
   // does not greet in time, or refuses the session.
   void Connect();
   bool Connected() const { return FConnected; }
-  // The whole exchange for one message: sender, every recipient, the data. Raises Exception when not
+  // The whole exchange for one message: sender, every recipient (copies and blind copies too), the data. Raises Exception when not
   // connected, when the message has no recipients, and when the server refuses any part of it.
   void Send(const TMailMessage& message);
   // Ends the session; harmless when not connected.

@@ -115,6 +115,21 @@ TEST_F(SmtpClientTest, SenderStandsInForAnEmptyFromAndSeveralMessagesShareTheSes
   EXPECT_EQ(mails[1].MailFrom, "checker@stations.example.org");
 }
 
+TEST_F(SmtpClientTest, CopiesGoToTheEnvelopeAndBlindCopiesStayOutOfTheHeaders) {
+  TMailMessage message = StatusMessage("a@x.example.org");
+  message.CCList.SetEMailAddresses("c@x.example.org");
+  message.BccList.SetEMailAddresses("hidden@x.example.org");
+  message.ReplyTo.SetEMailAddresses("Desk <desk@x.example.org>");
+  const auto mails = Deliver({message});
+  ASSERT_EQ(mails.size(), 1u);
+  EXPECT_EQ(mails[0].Recipients,
+            (std::vector<std::string>{"a@x.example.org", "c@x.example.org", "hidden@x.example.org"}));
+  EXPECT_EQ(mails[0].Header("Cc"), "c@x.example.org");
+  EXPECT_EQ(mails[0].Header("Reply-To"), "Desk <desk@x.example.org>");
+  EXPECT_FALSE(mails[0].HasHeader("Bcc"));
+  EXPECT_EQ(mails[0].Data.find("hidden@"), std::string::npos);
+}
+
 TEST_F(SmtpClientTest, LineBreaksInTheSubjectAddNoHeader) {
   TMailMessage message = StatusMessage("a@x.example.org");
   message.Subject = "Status\r\nBcc: everyone@example.org";
