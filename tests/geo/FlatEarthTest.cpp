@@ -4,6 +4,8 @@
 
 #include "platform/rtl/Exception.h"
 
+#include "tests/geo/GeoTestSupport.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -11,12 +13,9 @@
 
 namespace {
 
-using std::numbers::pi;
+using geotest::Deg;
 
-double Deg(double d)
-{
-  return d * pi / 180;
-}
+using std::numbers::pi;
 
 TEST(FccDist, KilometresPerDegree)
 {

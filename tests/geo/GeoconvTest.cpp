@@ -2,6 +2,8 @@
 
 #include "platform/rtl/Exception.h"
 
+#include "tests/geo/GeoTestSupport.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -9,10 +11,7 @@
 
 namespace {
 
-double Deg(double d, double m = 0, double s = 0)
-{
-  return (d + m / 60 + s / 3600) * std::numbers::pi / 180;
-}
+using geotest::Deg;
 
 TEST(Sexag2Rad, PackedNumbers)
 {

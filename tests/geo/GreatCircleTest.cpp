@@ -5,6 +5,8 @@
 
 #include "platform/rtl/Exception.h"
 
+#include "tests/geo/GeoTestSupport.h"
+
 #include <gtest/gtest.h>
 
 #include <array>
@@ -14,14 +16,11 @@
 
 namespace {
 
+using geotest::Deg;
+
 using std::numbers::pi;
 
 const double R = vx::EarthRadius_km;
-
-double Deg(double d)
-{
-  return d * pi / 180;
-}
 
 using TVec = std::array<double, 3>;
 

@@ -2,6 +2,8 @@
 
 #include "platform/rtl/Exception.h"
 
+#include "tests/geo/GeoTestSupport.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -11,22 +13,10 @@
 
 namespace {
 
+using geotest::Deg;
+using geotest::MessageOf;
+
 using std::numbers::pi;
-
-double Deg(double d)
-{
-  return d * pi / 180;
-}
-
-std::string MessageOf(const std::function<void()>& action)
-{
-  try {
-    action();
-  } catch (const Exception& e) {
-    return e.Message.ToUtf8();
-  }
-  return "no exception";
-}
 
 TEST(TProjLambert, PublishedWorkedExample)
 {

@@ -2,6 +2,8 @@
 
 #include "platform/rtl/Exception.h"
 
+#include "tests/geo/GeoTestSupport.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -12,22 +14,10 @@
 
 namespace {
 
+using geotest::Deg;
+using geotest::MessageOf;
+
 using std::numbers::pi;
-
-double Deg(double d, double m = 0, double s = 0)
-{
-  return (d + m / 60 + s / 3600) * pi / 180;
-}
-
-std::string MessageOf(const std::function<void()>& action)
-{
-  try {
-    action();
-  } catch (const Exception& e) {
-    return e.Message.ToUtf8();
-  }
-  return "no exception";
-}
 
 TEST(TGeoCoord, CheckedSettersBounds)
 {
