@@ -7,6 +7,7 @@
 
 #include <csignal>
 #include <functional>
+#include <sstream>
 #include <string>
 
 #include "platform/rtl/Exception.h"
@@ -52,6 +53,19 @@ private:
   rlimit FSaved{};
   void (*FHandler)(int);
 };
+
+// A damaged text and the message its reading fails with.
+struct TReadFailure {
+  const wchar_t* text;
+  UnicodeString message;
+};
+
+// Reads text into target, expecting the Exception of the case.
+template <typename TTarget>
+void ExpectReadFailure(const TReadFailure& c, TTarget& target) {
+  std::wistringstream in(c.text);
+  EXPECT_EQ(FailureOf([&] { in >> target; }), c.message) << c.text;
+}
 
 inline bool StartsWith(const UnicodeString& text, const UnicodeString& start) {
   return text.Std().starts_with(start.Std());

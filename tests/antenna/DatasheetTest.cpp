@@ -56,20 +56,18 @@ TEST(TQevAntennaDatasheet, TextsWithQuotesAndBlanksReadBackUnchanged) {
 
 TEST(TQevAntennaDatasheet, DamagedBlocksFailAndLeaveTheDatasheetAlone) {
   const UnicodeString prefix = L"Unable to load Antenna Datasheet from stream.\n";
-  struct Case {
-    const wchar_t* text;
-    UnicodeString message;
-  };
-  for (const Case& c : {
-           Case{L"AntennaDataSheet_Version: 2\nManufacturerCode: 'A'\n", prefix + L"Invalid Antenna Datasheet Version\n"},
-           Case{L"AntennaDataSheet_Version: x\n", prefix + L"Invalid Antenna Datasheet Version\n"},
-           Case{L"AntennaDataSheet_Version: 1\nManufacturerCode: 'A'\nModelNo: 'B'\nTypeCode: 'C'\nDiameter_m: wide\n",
-                prefix + L"An undefined error has occured"},
-           Case{L"AntennaDataSheet_Version: 1\nManufacturerCode: 'A'\n", prefix + L"An undefined error has occured"},
+  for (const antennatest::TReadFailure& c : {
+           antennatest::TReadFailure{L"AntennaDataSheet_Version: 2\nManufacturerCode: 'A'\n",
+                                     prefix + L"Invalid Antenna Datasheet Version\n"},
+           antennatest::TReadFailure{L"AntennaDataSheet_Version: x\n", prefix + L"Invalid Antenna Datasheet Version\n"},
+           antennatest::TReadFailure{
+               L"AntennaDataSheet_Version: 1\nManufacturerCode: 'A'\nModelNo: 'B'\nTypeCode: 'C'\nDiameter_m: wide\n",
+               prefix + L"An undefined error has occured"},
+           antennatest::TReadFailure{L"AntennaDataSheet_Version: 1\nManufacturerCode: 'A'\n",
+                                     prefix + L"An undefined error has occured"},
        }) {
     TQevAntennaDatasheet sheet = Sheet(L"kept", 1);
-    std::wistringstream in(c.text);
-    EXPECT_EQ(antennatest::FailureOf([&] { in >> sheet; }), c.message) << c.text;
+    antennatest::ExpectReadFailure(c, sheet);
     EXPECT_EQ(sheet.ModelNo, L"kept");
   }
 }

@@ -83,10 +83,7 @@ TEST(PatternBlock, SortsPointsAndTheLaterOfTwoEquivalentAnglesWins) {
 TEST(PatternBlock, DamagedBlocksFailWithTheLayeredMessage) {
   const UnicodeString prefix = L"Unable to load pattern from stream.\n";
   const UnicodeString undefined = prefix + L"An undefined error has occured.";
-  struct Case {
-    const wchar_t* text;
-    UnicodeString message;
-  };
+  using Case = antennatest::TReadFailure;
   for (const Case& c : {
            Case{L"Pattern_Version: 2 Orientation: 0 PointCount: 0", prefix + L"Invalid version\n"},
            Case{L"Pattern_Version: one", prefix + L"Invalid version\n"},
@@ -98,7 +95,8 @@ TEST(PatternBlock, DamagedBlocksFailWithTheLayeredMessage) {
            Case{L"[PATTERNv1] 4 H 0 1 x y", undefined},
            Case{L"[PATTERNv1] many H", undefined},
        }) {
-    EXPECT_EQ(FailureOf([&] { Read(c.text); }), c.message) << c.text;
+    TPattern pattern;
+    antennatest::ExpectReadFailure(c, pattern);
   }
 }
 

@@ -121,50 +121,49 @@ TEST(TAntennaPattern, AtAngleReadsTheFormulaOfATheoreticalPatternInItsUnit) {
   EXPECT_EQ(pattern.AtAngle_deg(60), 0);
 }
 
-TEST(TAntennaPattern, Names) {
+template <typename TValue>
+struct TNames {
+  TValue value;
+  const wchar_t *english, *french;
+};
+
+// Sets each value on a pattern and reads its two names back.
+template <typename TValue, typename TSet, typename TGet>
+void ExpectNames(std::initializer_list<TNames<TValue>> table, TSet set, TGet get) {
   TAntennaPattern pattern;
-  struct TypeCase {
-    vx::TAntennaPatternType type;
-    const wchar_t *english, *french;
-  };
-  for (const TypeCase& c : {TypeCase{vx::aptBrief, L"Brief", L"Bref"}, TypeCase{vx::aptPrecise, L"Precise", L"Précis"},
-                            TypeCase{vx::aptTheoretical, L"Theoretical", L"Théorique"},
-                            TypeCase{vx::aptUser, L"User", L"Usager"},
-                            TypeCase{vx::aptUndefined, L"Undefined", L"Non défini"}}) {
-    pattern.SetType(c.type);
-    EXPECT_EQ(pattern.GetTypeString(vx::lgEnglish), c.english);
-    EXPECT_EQ(pattern.GetTypeString(vx::lgFrench), c.french);
+  for (const TNames<TValue>& c : table) {
+    set(pattern, c.value);
+    EXPECT_EQ(get(pattern, vx::lgEnglish), c.english);
+    EXPECT_EQ(get(pattern, vx::lgFrench), c.french);
   }
-  struct TheoCase {
-    vx::TAntennaPatternTheoreticalType type;
-    const wchar_t *english, *french;
-  };
-  for (const TheoCase& c : {TheoCase{vx::attOmni, L"Omni", L"Omni"}, TheoCase{vx::attBay01, L"Bay01", L"Baie01"},
-                            TheoCase{vx::attBay20, L"Bay20", L"Baie20"},
-                            TheoCase{vx::attUnknown, L"Unknown", L"Inconnu"},
-                            TheoCase{vx::attTg12_1Bay02, L"TG12/1 Bay02", L"TG12/1 Baie02"},
-                            TheoCase{vx::attTg12_1Bay05, L"TG12/1 Bay05", L"TG12/1 Baie05"},
-                            TheoCase{vx::attAssumedBay08, L"Assumed Bay08", L"Assume Bai08"},
-                            TheoCase{vx::attCosineReduction, L"Cosine Reduction", L"Réduction cosinus"},
-                            TheoCase{vx::attCosineCubeReduction, L"Cosine Cube Reduction", L"Réduction cosinus au cube"},
-                            TheoCase{vx::attIsotropic, L"Isotropic", L"Isotropique"}}) {
-    pattern.SetTheoType(c.type);
-    EXPECT_EQ(pattern.GetTheoTypeString(vx::lgEnglish), c.english);
-    EXPECT_EQ(pattern.GetTheoTypeString(vx::lgFrench), c.french);
-  }
-  pattern.SetType(vx::aptPrecise);
-  EXPECT_EQ(pattern.GetTheoTypeString(vx::lgEnglish), L"Not Applicable");
-  EXPECT_EQ(pattern.GetTheoTypeString(vx::lgFrench), L"Non applicable");
-  struct UnitCase {
-    vx::TGainUnits unit;
-    const wchar_t *english, *french;
-  };
-  for (const UnitCase& c : {UnitCase{vx::guDB, L"dB", L"dB"}, UnitCase{vx::guRelativeField, L"Relative Fields", L"Champs relatif"},
-                            UnitCase{vx::guRelativePower, L"Relative Power", L"Puissance relative"}}) {
-    pattern.SetUnit(c.unit);
-    EXPECT_EQ(pattern.GetUnitString(vx::lgEnglish), c.english);
-    EXPECT_EQ(pattern.GetUnitString(vx::lgFrench), c.french);
-  }
+}
+
+TEST(TAntennaPattern, Names) {
+  ExpectNames<vx::TAntennaPatternType>(
+      {{vx::aptBrief, L"Brief", L"Bref"}, {vx::aptPrecise, L"Precise", L"Précis"},
+       {vx::aptTheoretical, L"Theoretical", L"Théorique"}, {vx::aptUser, L"User", L"Usager"},
+       {vx::aptUndefined, L"Undefined", L"Non défini"}, {static_cast<vx::TAntennaPatternType>(9), L"Undefined", L"Non défini"}},
+      [](TAntennaPattern& p, vx::TAntennaPatternType t) { p.SetType(t); },
+      [](const TAntennaPattern& p, vx::TLanguage l) { return p.GetTypeString(l); });
+  ExpectNames<vx::TAntennaPatternTheoreticalType>(
+      {{vx::attOmni, L"Omni", L"Omni"}, {vx::attBay01, L"Bay01", L"Baie01"}, {vx::attBay20, L"Bay20", L"Baie20"},
+       {vx::attUnknown, L"Unknown", L"Inconnu"}, {vx::attNotApplicable, L"Unknown", L"Inconnu"},
+       {vx::attTg12_1Bay02, L"TG12/1 Bay02", L"TG12/1 Baie02"}, {vx::attTg12_1Bay05, L"TG12/1 Bay05", L"TG12/1 Baie05"},
+       {vx::attAssumedBay08, L"Assumed Bay08", L"Assume Bai08"},
+       {vx::attCosineReduction, L"Cosine Reduction", L"Réduction cosinus"},
+       {vx::attCosineCubeReduction, L"Cosine Cube Reduction", L"Réduction cosinus au cube"},
+       {vx::attIsotropic, L"Isotropic", L"Isotropique"}},
+      [](TAntennaPattern& p, vx::TAntennaPatternTheoreticalType t) { p.SetTheoType(t); },
+      [](const TAntennaPattern& p, vx::TLanguage l) { return p.GetTheoTypeString(l); });
+  ExpectNames<vx::TAntennaPatternType>(
+      {{vx::aptPrecise, L"Not Applicable", L"Non applicable"}},
+      [](TAntennaPattern& p, vx::TAntennaPatternType t) { p.SetType(t); },
+      [](const TAntennaPattern& p, vx::TLanguage l) { return p.GetTheoTypeString(l); });
+  ExpectNames<vx::TGainUnits>(
+      {{vx::guDB, L"dB", L"dB"}, {vx::guRelativeField, L"Relative Fields", L"Champs relatif"},
+       {vx::guRelativePower, L"Relative Power", L"Puissance relative"}},
+      [](TAntennaPattern& p, vx::TGainUnits u) { p.SetUnit(u); },
+      [](const TAntennaPattern& p, vx::TLanguage l) { return p.GetUnitString(l); });
 }
 
 TAntennaPattern Sample() {
