@@ -92,6 +92,7 @@ public:
 
   TGrid *GetCurrentGrid() const { return CurrentGrid; }
   TGrid *operator->() const { return CurrentGrid; }
+  TGrid &operator*() const { return *CurrentGrid; }
 
   bool UseOwnerGrid();
   bool UseSubGrid(int i, int j);

@@ -1,0 +1,150 @@
+// Tracing and joining members of the contour manager: every grid cell is split into four triangles
+// around its centre, and the piece of iso-line crossing each triangle goes to the contours of its level.
+#include <cmath>
+#include <cstdint>
+#include <unordered_set>
+
+#include "geo/Interp.h"
+#include "geo/Tcontourjoiner.h"
+#include "geo/Tcontoursmanager.h"
+
+namespace vx {
+
+namespace {
+
+// An edge lying on the level, its ends ordered so that both directions give the same key.
+struct TEdgeKey {
+  double X1, Y1, X2, Y2;
+  TEdgeKey(const vx::TPoint &a, const vx::TPoint &b) {
+    const bool swap = b.X < a.X || (b.X == a.X && b.Y < a.Y);
+    const vx::TPoint &p = swap ? b : a, &q = swap ? a : b;
+    X1 = p.X, Y1 = p.Y, X2 = q.X, Y2 = q.Y;
+  }
+  bool operator==(const TEdgeKey &o) const { return X1 == o.X1 && Y1 == o.Y1 && X2 == o.X2 && Y2 == o.Y2; }
+};
+
+struct TEdgeKeyHash {
+  std::size_t operator()(const TEdgeKey &k) const {
+    std::size_t h = 0;
+    for (double v : {k.X1, k.Y1, k.X2, k.Y2}) h = h * 1000003u ^ std::hash<double>()(v);
+    return h;
+  }
+};
+
+struct TCorner {
+  vx::TPoint P;
+  double H;
+};
+
+}  // namespace
+
+int TContoursManager::GetSituation(double h1, double h2, double hG, double level) const {
+  int below = 0, above = 0, on = 0;
+  for (double h : {h1, h2, hG}) {
+    if (h < level) ++below;
+    else if (h > level) ++above;
+    else ++on;  // NaN included
+  }
+  const bool on1 = !(h1 < level) && !(h1 > level);
+  const bool on2 = !(h2 < level) && !(h2 > level);
+  if (below == 3 || above == 3 || on == 3) return 0;
+  if (on == 1 && (above == 2 || below == 2)) return 0;  // the level only touches a vertex
+  if (on == 2) return !on1 ? 1 : !on2 ? 2 : 3;
+  if (on == 1) return on1 ? 4 : on2 ? 5 : 6;
+  if ((h1 < level) == (h2 < level)) return 7;
+  if ((h1 < level) == (hG < level)) return 8;
+  return 9;
+}
+
+void TContoursManager::ComputeContours(TGridClass &handle, const std::set<double> &levels,
+                                       const TContourProgressCallback &progress,
+                                       const TContourAbortCallback &abort) {
+  Aborted = false;
+  Contours.clear();
+  ContourCursor = 0;
+  handle.UseTopGrid();
+  const TGrid &grid = *handle.GetCurrentGrid();
+  const int nbX = grid.getnbX(), nbY = grid.getnbY();
+  const double xStep = grid.getstepX(), yStep = grid.getstepY();
+  const double xOrigin = grid.getoriginX(), yOrigin = grid.getoriginY();
+  const bool circular = grid.getIsCircular();
+  const std::int64_t total = std::int64_t(nbX) * nbY * static_cast<std::int64_t>(levels.size());
+  std::int64_t counter = 0;
+
+  TContourJoiner joiner({});
+  std::unordered_set<TEdgeKey, TEdgeKeyHash> edgesOnLevel;
+  for (double level : levels) {
+    if (Aborted) break;
+    edgesOnLevel.clear();
+    auto emit = [&](const vx::TPoint &a, const vx::TPoint &b, bool onLevel) {
+      // An edge on the level is a side of two triangles; the second copy would only retrace the first.
+      if (onLevel && !edgesOnLevel.insert(TEdgeKey(a, b)).second) return;
+      joiner.AddLine(vx::TLine(a, b), level, circular);
+    };
+    for (int i = 0; i + 1 < nbX; ++i) {
+      for (int j = 0; j + 1 < nbY; ++j, ++counter) {
+        const double hC = grid.getHeight(i, j), hD = grid.getHeight(i, j + 1);
+        const double hE = grid.getHeight(i + 1, j), hF = grid.getHeight(i + 1, j + 1);
+        const double min = SmallestOf(SmallestOf(hC, hD), SmallestOf(hE, hF));
+        const double max = LargestOf(LargestOf(hC, hD), LargestOf(hE, hF));
+        if (std::isnan(min) || !(min <= level && level <= max)) continue;
+
+        const double x0 = i * xStep + xOrigin, x1 = (i + 1) * xStep + xOrigin;
+        const double y0 = j * yStep + yOrigin, y1 = (j + 1) * yStep + yOrigin;
+        const TCorner C{{x0, y0}, hC}, D{{x0, y1}, hD}, E{{x1, y0}, hE}, F{{x1, y1}, hF};
+        double sum = 0;
+        int known = 0;
+        for (double h : {hC, hD, hE, hF}) {
+          if (!std::isnan(h)) sum += h, ++known;
+        }
+        if (known < 2) continue;
+        const TCorner G{{(C.P.X + F.P.X) * 0.5, (C.P.Y + F.P.Y) * 0.5}, sum / known};
+        auto cross = [&](const TCorner &a, const TCorner &b) { return vx::Interp(level, a.P, a.H, b.P, b.H); };
+
+        for (const auto &[P1, P2] : {std::pair{C, D}, std::pair{C, E}, std::pair{D, F}, std::pair{E, F}}) {
+          if (std::isnan(P1.H) || std::isnan(P2.H)) continue;
+          switch (GetSituation(P1.H, P2.H, G.H, level)) {
+            case 1: emit(P2.P, G.P, true); break;
+            case 2: emit(P1.P, G.P, true); break;
+            case 3: emit(P1.P, P2.P, true); break;
+            case 4: emit(P1.P, cross(P2, G), false); break;
+            case 5: emit(P2.P, cross(P1, G), false); break;
+            case 6: emit(G.P, cross(P1, P2), false); break;
+            case 7: emit(cross(P1, G), cross(P2, G), false); break;
+            case 8: emit(cross(P2, P1), cross(P2, G), false); break;
+            case 9: emit(cross(P1, P2), cross(P1, G), false); break;
+            default: break;
+          }
+        }
+      }
+      if (progress && total > 0) progress(static_cast<double>(counter * 100 / total));
+      if (abort && abort()) {
+        Aborted = true;
+        break;
+      }
+      joiner.MergeAll(circular);
+    }
+    if (!Aborted) joiner.MergeAll(circular);
+  }
+  Contours = joiner.Release();
+}
+
+void TContoursManager::AddLineToContour(const vx::TLine &line, const double &level, const bool &circular) {
+  TContourJoiner joiner(std::move(Contours));
+  joiner.AddLine(line, level, circular);
+  Contours = joiner.Release();
+  ContourCursor = 0;
+}
+
+void TContoursManager::MergeAllContourSegments(const bool &circular) {
+  TContourJoiner joiner(std::move(Contours));
+  joiner.MergeAll(circular);
+  Contours = joiner.Release();
+  ContourCursor = 0;
+}
+
+bool TContoursManager::Merge2ContourSegments(TContour &a, const TContour &b, const bool &circular) {
+  return TContourJoiner::Merge(a, b, circular);
+}
+
+}  // namespace vx
