@@ -1,0 +1,3 @@
+#include "translation/Tcontroltranslator.h"
+
+VX_IMPLEMENT_CLASS(TControlTranslator, TControl)
