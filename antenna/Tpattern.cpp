@@ -31,10 +31,12 @@ std::unique_ptr<TPattern> TPattern::Clone() const { return std::make_unique<TPat
 
 std::pair<TPattern::TPoints::const_iterator, TPattern::TPoints::const_iterator>
 TPattern::Equivalents(double angle) const {
-  auto first = FPoints.lower_bound(angle);
-  while (first != FPoints.begin() && TPolarPoint(angle, 0.0) == *std::prev(first)) --first;
-  auto last = FPoints.lower_bound(angle);
-  while (last != FPoints.end() && TPolarPoint(angle, 0.0) == *last) ++last;
+  const TPolarPoint probe(angle, 0.0);
+  const auto bound = FPoints.lower_bound(angle);
+  auto first = bound;
+  while (first != FPoints.begin() && probe == *std::prev(first)) --first;
+  auto last = bound;
+  while (last != FPoints.end() && probe == *last) ++last;
   return {first, last};
 }
 
