@@ -9,7 +9,7 @@
 class TComponent;
 class TTranslatedControl;
 
-enum TComponentType {
+enum TComponentType : int {
   ctForm = 0,
   ctFrame = 1,
   ctQuickReport = 2,

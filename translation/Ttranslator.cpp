@@ -1,0 +1,105 @@
+#include "translation/Ttranslator.h"
+
+#include "platform/vcl/Application.h"
+#include "platform/vcl/Dialogs.h"
+#include "platform/vcl/FormReader.h"
+#include "platform/vcl/FormWriter.h"
+#include "translation/Tstringmanager.h"
+
+VX_IMPLEMENT_CLASS(TTranslator, TComponent)
+
+TTranslator::TTranslator(TComponent* owner) : TComponent(owner) {
+  if (IsOnlyTranslatorOnForm(owner)) {
+    FTranslatedControls.SetOwner(owner);
+    FTranslatorManager = std::make_unique<TTranslatorManager>(*this);
+    return;
+  }
+  Dialogs().MessageBox(L"This form already has a Translator. \nOnly one Translator per form is permitted.",
+                       L"Translator Duplicate", MB_ICONERROR);
+  owner->RemoveComponent(this);
+}
+
+TTranslator::~TTranslator() = default;
+
+bool TTranslator::IsOnlyTranslatorOnForm(TComponent* owner) const {
+  if (!owner) return true;
+  const int self = ComponentIndex();
+  for (int i = 0; i < owner->ComponentCount(); ++i)
+    if (i != self && owner->Components(i)->ClassName() == L"TTranslator") return false;
+  return true;
+}
+
+void TTranslator::BeforeDestruction() {
+  if (!Owner()) return;
+  Dialogs().MessageBox(L"The removal of '" + Name() +
+                           L"' will cause the lost of the information of the inactive language\n"
+                           L"of this form. To conserve this information, close the form WITHOUT saving and reopen it",
+                       L"Removing TTranslator", MB_ICONWARNING);
+}
+
+void TTranslator::SetLanguage(vx::TLanguage language) {
+  if (FBusy) return;
+  const bool designing = ComponentState().Contains(csDesigning);
+  if (designing && language == FLanguage) return;
+  // A new translator at design time first captures the language being left, so that the next save
+  // does not store those texts under the other language.
+  if (designing && FTranslatorManager && FTranslatedControls.GetCount() == 0)
+    FTranslatorManager->InitializeTranslatorManager();
+  if (FTranslatorManager && FTranslatedControls.GetCount() > 0) {
+    FBusy = true;
+    try {
+      FTranslatorManager->TranslateComponents(language);
+      if (!designing && Application)
+        if (auto* table = dynamic_cast<TStringManager*>(TTranslatorManager::GetTStringManager(Application->MainForm())))
+          table->ChangeLanguage(language);
+    } catch (...) {
+      FBusy = false;
+      throw;
+    }
+    FBusy = false;
+  }
+  FLanguage = language;
+  if (!designing && OnLanguageChange) OnLanguageChange(this);
+}
+
+void TTranslator::GetPositionSizeFrom(const UnicodeString& geometry, TComponentProperties& properties) {
+  TTranslatedControl(UnicodeString()).GetSizePositionFrom(geometry, properties);
+}
+
+// ---- form file ----
+
+void TTranslator::DefineProperties(TFiler* filer) {
+  TComponent::DefineProperties(filer);
+  filer->DefineProperty(
+      L"Language", [this](TReader* r) { ReadDataLanguage(r); }, [this](TWriter* w) { WriteDataLanguage(w); }, true);
+  filer->DefineProperty(
+      L"Components", [this](TReader* r) { ReadControlTranslation(r); },
+      [this](TWriter* w) { WriteControlTranslation(w); }, true);
+}
+
+void TTranslator::ReadDataLanguage(TReader* reader) {
+  const UnicodeString ident = reader->ReadIdent();
+  const auto value = vx::LanguageIdents().ValueOf(ident);
+  if (!value) throw EReadError(L"Invalid property value: " + ident + L" is no language");
+  FLanguage = static_cast<vx::TLanguage>(*value);
+}
+
+void TTranslator::WriteDataLanguage(TWriter* writer) {
+  const auto ident = vx::LanguageIdents().NameOf(FLanguage);
+  writer->WriteIdent(ident ? *ident : UnicodeString(L"lgFrench"));
+}
+
+void TTranslator::ReadControlTranslation(TReader* reader) { FTranslatedControls.LoadFromDfm(reader); }
+
+void TTranslator::WriteControlTranslation(TWriter* writer) {
+  if (FTranslatorManager) FTranslatorManager->UpdateTranslatedControls();
+  FTranslatedControls.SaveToDfm(writer);
+}
+
+void TTranslator::DeclareProperties(TPropertyList& properties) {
+  properties.Object(L"EditProperties", &TTranslator::EditProperties);
+  // Stored through the defined property "Language", which is read without applying it.
+  properties.Enum(L"Language", &TTranslator::Language, &TTranslator::SetLanguage, vx::LanguageIdents())
+      .StoredWhen([](const TObject&) { return false; });
+  properties.Event(L"OnLanguageChange", &TTranslator::OnLanguageChange);
+}
