@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/net/MailAddress.h"
+#include "platform/rtl/Exception.h"
 
 namespace net {
 namespace {
@@ -45,11 +46,12 @@ bool NeedsEncodedWords(const std::string& utf8) {
   return !IsPlainAscii(utf8) || utf8.find("=?") != std::string::npos;
 }
 
-// UTF-8 encoded words separated by folds, never splitting a character between two words.
+// UTF-8 encoded words separated by blanks, never splitting a character between two words. Readers
+// drop the blanks between encoded words, so the header may be folded at each of them.
 std::string EncodedWords(const std::string& utf8) {
   std::string out, chunk;
   const auto flush = [&] {
-    if (!out.empty()) out += "\r\n ";
+    if (!out.empty()) out += " ";
     out += "=?UTF-8?B?" + Base64(chunk) + "?=";
     chunk.clear();
   };
@@ -68,15 +70,12 @@ bool IsBlank(char c) {
   return c == ' ' || c == '\t';
 }
 
-std::size_t CurrentLineLength(const std::string& text) {
-  const auto at = text.rfind("\r\n");
-  return at == std::string::npos ? text.size() : text.size() - at - 2;
-}
-
-// Folds a header line before blanks that a non-blank follows (a line of blanks alone would not be a
+// "Name: value" folded before blanks that a non-blank follows (a line of blanks alone would not be a
 // fold), keeping lines within the soft limit where the words allow. Empty when some word is too long
 // even for the hard limit.
-std::string FoldAtBlanks(const std::string& line, std::size_t valueStart) {
+std::string FoldedHeader(const std::string& name, const std::string& value) {
+  const std::string line = name + ": " + value;
+  const std::size_t valueStart = name.size() + 1;
   std::string out;
   std::size_t lineLength = 0, longest = 0, start = 0;
   const auto append = [&](std::size_t end) {
@@ -171,16 +170,16 @@ UnicodeString CleanAddress(const UnicodeString& address) {
 
 std::string TextHeader(const std::string& name, const UnicodeString& text) {
   const std::string value = JoinLines(text).ToUtf8();
-  if (!NeedsEncodedWords(value)) {
-    const std::string folded = FoldAtBlanks(name + ": " + value, name.size() + 1);
-    if (!folded.empty()) return folded;
-  }
-  return name + ": " + EncodedWords(value);
+  const std::string folded = NeedsEncodedWords(value) ? std::string() : FoldedHeader(name, value);
+  return folded.empty() ? FoldedHeader(name, EncodedWords(value)) : folded;
 }
 
 std::string EncodePhrase(const UnicodeString& name) {
   const std::string phrase = JoinLines(name).ToUtf8();
-  if (NeedsEncodedWords(phrase)) return EncodedWords(phrase);
+  // A word too long for a line could not be folded; encoded words can.
+  std::size_t word = 0, longestWord = 0;
+  for (const char c : phrase) longestWord = std::max(longestWord, word = IsBlank(c) ? 0 : word + 1);
+  if (NeedsEncodedWords(phrase) || longestWord > SoftLineLimit) return EncodedWords(phrase);
   bool plain = true;
   for (const char c : phrase) plain = plain && IsAtomCharacter(c);
   if (plain) return phrase;
@@ -193,17 +192,12 @@ std::string EncodePhrase(const UnicodeString& name) {
 }
 
 std::string AddressHeader(const std::string& name, const TMailAddressList& addresses) {
-  std::string out = name + ":";
-  bool first = true;
-  for (const auto& address : addresses) {
-    const std::string mailbox = Mailbox(address);
-    if (!first) out += ",";
-    const std::size_t firstLine = mailbox.substr(0, mailbox.find("\r\n")).size();
-    out += (!first && CurrentLineLength(out) + 1 + firstLine > SoftLineLimit) ? "\r\n " : " ";
-    out += mailbox;
-    first = false;
-  }
-  return out;
+  std::string value;
+  for (const auto& address : addresses) value += (value.empty() ? "" : ", ") + Mailbox(address);
+  const std::string folded = FoldedHeader(name, value);
+  // Only an address far beyond what any server takes can fill a whole header line.
+  if (folded.empty()) throw Exception(UnicodeString::FromUtf8("An address of the " + name + " header is too long to send"));
+  return folded;
 }
 
 std::string AddressHeader(const std::string& name, const TMailAddress& address) {

@@ -22,7 +22,8 @@ UnicodeString CleanAddress(const UnicodeString& address);
 // "Name: value" for a free text (a subject), without the final CR LF: plain ASCII folded at blanks,
 // anything else as UTF-8 encoded words.
 std::string TextHeader(const std::string& name, const UnicodeString& text);
-// "Name: mailbox, mailbox" for addresses, folded after the commas.
+// "Name: mailbox, mailbox" for addresses, folded at blanks; raises Exception for an address too long
+// for any header line.
 std::string AddressHeader(const std::string& name, const TMailAddressList& addresses);
 std::string AddressHeader(const std::string& name, const TMailAddress& address);
 // A display name as a phrase: as it is, quoted, or as encoded words.

@@ -6,6 +6,7 @@
 
 #include "platform/net/MailAddress.h"
 #include "platform/net/MailMime.h"
+#include "platform/rtl/Exception.h"
 #include "tests/support/SmtpServer.h"
 
 namespace {
@@ -65,12 +66,22 @@ TEST(MailMimeTest, LineBreaksInHeaderValuesNeverStartAHeader) {
   EXPECT_EQ(mail.Header("To"), "\"Bea Cc: c@x.org\" <a@x.orgBcc: everyone@example.org>");
 }
 
+TEST(MailMimeTest, AddressTooLongForAnyHeaderLineIsRefused) {
+  TMailAddressList list;
+  list.Add(TMailAddress(UnicodeString(std::wstring(1200, L'a')) + "@example.org"));
+  EXPECT_THROW(net::AddressHeader("To", list), Exception);
+}
+
 TEST(MailMimeTest, DisplayNamesArePlainQuotedOrEncoded) {
   EXPECT_EQ(net::EncodePhrase("Station Checker"), "Station Checker");
   EXPECT_EQ(net::EncodePhrase("Roy, Bea \"B\" \\ Co."), "\"Roy, Bea \\\"B\\\" \\\\ Co.\"");
   const std::string encoded = net::EncodePhrase(UnicodeString::FromUtf8("Hélène"));
   EXPECT_EQ(AsMail("From: " + encoded).DecodedHeader("From"), "Hélène");
   EXPECT_EQ(net::EncodePhrase(""), "");
+  const std::string longName(300, 'n');
+  const std::string folded = net::AddressHeader("From", TMailAddress("a@x.org", UnicodeString(longName)));
+  EXPECT_LE(LongestLine(folded), 78u);
+  EXPECT_EQ(AsMail(folded).DecodedHeader("From"), longName + " <a@x.org>");
 }
 
 TEST(MailMimeTest, AddressListIsFoldedAfterCommas) {
