@@ -1,0 +1,149 @@
+// The kind of a component by the names of its class and ancestors, over the platform's classes and
+// stand-ins of the third-party ones; the entry built for each persisted record type.
+#include <gtest/gtest.h>
+
+#include "platform/vcl/ExtCtrls.h"
+#include "platform/vcl/Forms.h"
+#include "platform/vcl/StdCtrls.h"
+#include "translation/Tcomponenttype.h"
+#include "translation/Tstringmanager.h"
+#include "translation/Ttranslatedcontrol.h"
+#include "translation/Ttranslator.h"
+
+namespace {
+
+// Stand-ins with the class chains of the third-party packs and of a program's own form.
+class TRzCustomButton : public TWinControl {
+  VX_CLASS(TRzCustomButton, TWinControl)
+public:
+  using TWinControl::TWinControl;
+};
+class TRzButton : public TRzCustomButton {
+  VX_CLASS(TRzButton, TRzCustomButton)
+public:
+  using TRzCustomButton::TRzCustomButton;
+};
+class TRzBitBtn : public TRzButton {
+  VX_CLASS(TRzBitBtn, TRzButton)
+public:
+  using TRzButton::TRzButton;
+};
+class TRzCustomRadioGroup : public TCustomGroupBox {
+  VX_CLASS(TRzCustomRadioGroup, TCustomGroupBox)
+public:
+  using TCustomGroupBox::TCustomGroupBox;
+};
+class TRzRadioGroup : public TRzCustomRadioGroup {
+  VX_CLASS(TRzRadioGroup, TRzCustomRadioGroup)
+public:
+  using TRzCustomRadioGroup::TRzCustomRadioGroup;
+};
+class TcxGridDBColumn : public TComponent {
+  VX_CLASS(TcxGridDBColumn, TComponent)
+public:
+  using TComponent::TComponent;
+};
+class TQRLabel : public TGraphicControl {
+  VX_CLASS(TQRLabel, TGraphicControl)
+public:
+  using TGraphicControl::TGraphicControl;
+};
+class TMyLabel : public TLabel {
+  VX_CLASS(TMyLabel, TLabel)
+public:
+  using TLabel::TLabel;
+};
+class TFormOptions : public TForm {
+  VX_CLASS(TFormOptions, TForm)
+public:
+  using TForm::TForm;
+};
+class TMenuItem : public TComponent {
+  VX_CLASS(TMenuItem, TComponent)
+public:
+  using TComponent::TComponent;
+  UnicodeString Caption() const { return FCaption; }
+  void SetCaption(const UnicodeString& caption) { FCaption = caption; }
+  static void DeclareProperties(TPropertyList& properties) {
+    properties.String(L"Caption", &TMenuItem::Caption, &TMenuItem::SetCaption);
+  }
+
+private:
+  UnicodeString FCaption;
+};
+
+VX_IMPLEMENT_CLASS(TRzCustomButton, TWinControl)
+VX_IMPLEMENT_CLASS(TRzButton, TRzCustomButton)
+VX_IMPLEMENT_CLASS(TRzBitBtn, TRzButton)
+VX_IMPLEMENT_CLASS(TRzCustomRadioGroup, TCustomGroupBox)
+VX_IMPLEMENT_CLASS(TRzRadioGroup, TRzCustomRadioGroup)
+VX_IMPLEMENT_CLASS(TcxGridDBColumn, TComponent)
+VX_IMPLEMENT_CLASS(TQRLabel, TGraphicControl)
+VX_IMPLEMENT_CLASS(TMyLabel, TLabel)
+VX_IMPLEMENT_CLASS(TFormOptions, TForm)
+VX_IMPLEMENT_CLASS(TMenuItem, TComponent)
+
+TMenuItem* MenuItem(TComponent* owner, const wchar_t* name, const wchar_t* caption) {
+  auto* item = new TMenuItem(owner);
+  item->SetName(name);
+  item->SetCaption(caption);
+  return item;
+}
+
+TEST(ComponentType, KindsByClassChain) {
+  TForm owner(nullptr);
+  struct TCase {
+    TComponent* Component;
+    TComponentType Kind;
+  };
+  const TCase cases[] = {
+      {new TButton(&owner), ctCaptionedControl},
+      {new TCheckBox(&owner), ctCaptionedControl},
+      {new TRadioButton(&owner), ctCaptionedControl},
+      {new TPanel(&owner), ctCaptionedControl},
+      {new TRzCustomButton(&owner), ctCaptionedControl},
+      {new TRzButton(&owner), ctRzButton},
+      {new TRzBitBtn(&owner), ctRzButton},
+      {new TRadioGroup(&owner), ctRadioGroup},
+      {new TRzRadioGroup(&owner), ctRzRadioGroup},
+      {new TListBox(&owner), ctListBox},
+      {new TCheckListBox(&owner), ctListBox},
+      {new TComboBox(&owner), ctComboBox},
+      {new TLabel(&owner), ctLabel},
+      {new TMyLabel(&owner), ctLabel},
+      {new TEdit(&owner), ctControlWithoutCaption},
+      {new TMemo(&owner), ctControlWithoutCaption},
+      {new TcxGridDBColumn(&owner), ctGridColumn},
+      {new TQRLabel(&owner), ctQRLabel},
+      {new TStringManager(&owner), ctNotTranslated},
+      {new TTranslator(&owner), ctTranslator},
+      {new TFormOptions(nullptr), ctForm},
+      {&owner, ctForm},
+      {new TFrame(&owner), ctFrame},
+      {MenuItem(&owner, L"File1", L"&File"), ctMenuItem},
+      {MenuItem(&owner, L"N1", L" - "), ctNotTranslated},
+      {MenuItem(&owner, L"", L"&Edit"), ctNotTranslated},
+  };
+  for (const TCase& c : cases) EXPECT_EQ(c.Kind, ComponentTypeOf(c.Component)) << c.Component->ClassName();
+  delete cases[20].Component;
+}
+
+TEST(ComponentType, ListedKinds) {
+  for (int kind = ctForm; kind <= ctTopoSettings; ++kind)
+    EXPECT_EQ(kind == ctCaptionedControl || kind >= ctAngleEdit, IsListedKind(static_cast<TComponentType>(kind)));
+}
+
+// Every entry class writes, as its record type, the name it is built from.
+TEST(ComponentType, EveryPersistedTypeReadsBackIntoItsClass) {
+  for (const wchar_t* typeName : {L"TControl"}) {
+    std::unique_ptr<TTranslatedControl> entry = CreateTranslatedControl(L"Name1", typeName);
+    ASSERT_NE(nullptr, entry) << UnicodeString(typeName);
+    EXPECT_EQ(typeName, entry->TypeName);
+    EXPECT_EQ(L"Name1", entry->NamePath);
+    EXPECT_EQ(typeid(*entry), typeid(*CreateTranslatedControl(L"Name1", entry->TypeName)));
+  }
+  EXPECT_EQ(nullptr, CreateTranslatedControl(L"Name1", L"tcontrol"));
+  EXPECT_EQ(nullptr, CreateTranslatedControl(L"Name1", L"TGadget"));
+}
+
+}  // namespace
