@@ -1,0 +1,103 @@
+#include "platform/vcl/Application.h"
+
+#include <unistd.h>
+
+#include <climits>
+
+#include "platform/vcl/Dialogs.h"
+
+VX_IMPLEMENT_CLASS(TApplication, TComponent)
+VX_IMPLEMENT_CLASS(TScreen, TComponent)
+
+TApplication* Application = new TApplication(nullptr);
+TScreen* Screen = new TScreen(nullptr);
+
+TApplication::TApplication(TComponent* owner) : TComponent(owner) {}
+
+TApplication::~TApplication() = default;
+
+void TApplication::Run() {
+  if (FMainForm && FShowMainForm && !FTerminated) Dispatch(FMainForm, [this] { FMainForm->Show(); });
+  if (!FTerminated && WidgetSet()) WidgetSet()->Run();
+}
+
+void TApplication::Terminate() {
+  FTerminated = true;
+  if (WidgetSet()) WidgetSet()->Quit();
+}
+
+void TApplication::ProcessMessages() {
+  if (WidgetSet()) WidgetSet()->ProcessMessages();
+}
+
+UnicodeString TApplication::ExeName() const {
+  char path[PATH_MAX];
+  ssize_t length = readlink("/proc/self/exe", path, sizeof path - 1);
+  if (length > 0) return UnicodeString::FromUtf8(std::string_view(path, static_cast<size_t>(length)));
+  return FArguments.empty() ? UnicodeString() : FArguments.front();
+}
+
+UnicodeString TApplication::Title() const {
+  if (!FTitle.IsEmpty()) return FTitle;
+  // The program's file name without folder and extension.
+  UnicodeString name = ExeName();
+  int slash = name.LastDelimiter(L"/\\");
+  name = name.SubString(slash + 1, name.Length());
+  int dot = name.LastDelimiter(L".");
+  return dot > 1 ? name.SubString(1, dot - 1) : name;
+}
+
+void TApplication::SetArguments(int argc, const char* const* argv) {
+  FArguments.clear();
+  for (int i = 0; i < argc; ++i) FArguments.push_back(UnicodeString::FromUtf8(argv[i] ? argv[i] : ""));
+}
+
+UnicodeString TApplication::ParamStr(int index) const {
+  if (index == 0) return ExeName();
+  if (index < 0 || index >= static_cast<int>(FArguments.size())) return UnicodeString();
+  return FArguments[static_cast<size_t>(index)];
+}
+
+UnicodeString TApplication::CommandLineTail() const {
+  UnicodeString tail;
+  for (size_t i = 1; i < FArguments.size(); ++i) {
+    if (i > 1) tail += L' ';
+    const UnicodeString& arg = FArguments[i];
+    if (arg.IsEmpty() || arg.Pos(L" ") > 0 || arg.Pos(L"\t") > 0) tail += L"\"" + arg + L"\"";
+    else tail += arg;
+  }
+  return tail;
+}
+
+void TApplication::HandleException(TObject* sender) {
+  try {
+    throw;
+  } catch (const EAbort&) {
+    // Silent by design: EAbort ends an operation without a message.
+  } catch (const Exception& e) {
+    if (OnException) OnException(sender, e);
+    else ShowException(e);
+  } catch (const std::exception& e) {
+    Exception wrapped(UnicodeString::FromUtf8(e.what()));
+    if (OnException) OnException(sender, wrapped);
+    else ShowException(wrapped);
+  } catch (...) {
+    Exception wrapped{UnicodeString()};
+    if (OnException) OnException(sender, wrapped);
+    else ShowException(wrapped);
+  }
+}
+
+void TApplication::ShowException(const Exception& e) {
+  UnicodeString text = e.Message;
+  if (!text.IsEmpty() && text[text.Length()] > L'.') text += L'.';
+  Dialogs().MessageBox(text, Title(), MB_OK | MB_ICONSTOP);
+}
+
+int TApplication::MessageBox(const UnicodeString& text, const UnicodeString& caption, unsigned flags) {
+  return Dialogs().MessageBox(text, caption, flags);
+}
+
+void TApplication::Notification(TComponent* component, TOperation operation) {
+  if (operation == opRemove && component == FMainForm) FMainForm = nullptr;
+}

@@ -1,0 +1,94 @@
+// The application object (forms, message loop, command line, exception box) and the screen.
+#pragma once
+
+#include <vector>
+
+#include "platform/vcl/Forms.h"
+
+class TApplication : public TComponent {
+  VX_CLASS(TApplication, TComponent)
+public:
+  explicit TApplication(TComponent* owner);
+  ~TApplication() override;
+
+  void Initialize() {}
+  // Creates a form owned by the application; the first one created becomes the main form.
+  template <class T>
+  void CreateForm(T*& reference) {
+    reference = new T(this);
+    if (!FMainForm) FMainForm = reference;
+  }
+  TCustomForm* MainForm() const { return FMainForm; }
+  void SetMainForm(TCustomForm* form) { FMainForm = form; }
+  bool ShowMainForm() const { return FShowMainForm; }
+  void SetShowMainForm(bool value) { FShowMainForm = value; }
+
+  // Shows the main form and runs the message loop until Terminate; without a widget set there is no
+  // loop to run and Run returns once the main form has been shown.
+  void Run();
+  void Terminate();
+  bool Terminated() const { return FTerminated; }
+  void ProcessMessages();
+
+  UnicodeString Title() const;
+  void SetTitle(const UnicodeString& title) { FTitle = title; }
+  UnicodeString ExeName() const;
+
+  // The command line: argument 0 is the program.
+  void SetArguments(int argc, const char* const* argv);
+  void SetArguments(const std::vector<UnicodeString>& arguments) { FArguments = arguments; }
+  int ParamCount() const { return FArguments.empty() ? 0 : static_cast<int>(FArguments.size()) - 1; }
+  UnicodeString ParamStr(int index) const;
+  // What followed the program name, the arguments joined by one blank each and an argument with
+  // blanks (or an empty one) between double quotes, as the command line of the original shows it.
+  UnicodeString CommandLineTail() const;
+
+  // Runs an event handler: an exception it raises goes to HandleException instead of further.
+  template <class F>
+  void Dispatch(TObject* sender, F&& handler) {
+    try {
+      handler();
+    } catch (...) {
+      HandleException(sender);
+    }
+  }
+  // Called inside a catch block: OnException when assigned, else the exception box.
+  void HandleException(TObject* sender);
+  // The exception box: the message (with a final '.' added as the platform does) under the
+  // application's title, with the error icon.
+  void ShowException(const Exception& e);
+  std::function<void(TObject* sender, const Exception& e)> OnException;
+
+  int MessageBox(const UnicodeString& text, const UnicodeString& caption, unsigned flags);
+
+  void Notification(TComponent* component, TOperation operation) override;
+
+private:
+  TCustomForm* FMainForm = nullptr;
+  bool FShowMainForm = true;
+  bool FTerminated = false;
+  UnicodeString FTitle;
+  std::vector<UnicodeString> FArguments;
+};
+
+class TScreen : public TComponent {
+  VX_CLASS(TScreen, TComponent)
+public:
+  explicit TScreen(TComponent* owner) : TComponent(owner) {}
+  int PixelsPerInch() const { return FPixelsPerInch; }
+  void SetPixelsPerInch(int value) { FPixelsPerInch = value; }
+  int Width() const { return FWidth; }
+  int Height() const { return FHeight; }
+  void SetSize(int width, int height) {
+    FWidth = width;
+    FHeight = height;
+  }
+
+private:
+  int FPixelsPerInch = 96;
+  int FWidth = 1920;
+  int FHeight = 1080;
+};
+
+extern TApplication* Application;
+extern TScreen* Screen;

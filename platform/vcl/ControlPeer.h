@@ -1,0 +1,38 @@
+// The window-system side of controls: a control's properties live in the control, and a peer (a real
+// widget) exists only while its form is shown. Every setter tells the peer what changed. platform/qt
+// installs a widget set; without one everything runs headless.
+#pragma once
+
+#include <memory>
+
+class TControl;
+class TCustomForm;
+
+enum class TPeerChange {
+  Bounds, Text, Hint, Visible, Enabled, Font, Color, Items, ItemIndex, Checked, ReadOnly, ScrollBars,
+  WordWrap, TabOrder, Alignment, Style
+};
+
+class TControlPeer {
+public:
+  virtual ~TControlPeer() = default;
+  virtual void Changed(TPeerChange what) = 0;
+};
+
+class TWidgetSet {
+public:
+  virtual ~TWidgetSet() = default;
+  // A peer for control; its parent's peer exists already (a form has none).
+  virtual std::unique_ptr<TControlPeer> CreatePeer(TControl& control) = 0;
+  // Runs the message loop until Quit.
+  virtual void Run() = 0;
+  virtual void Quit() = 0;
+  // Lets pending messages run, then returns.
+  virtual void ProcessMessages() = 0;
+  // Runs a nested loop while the form is shown modally; returns when it closes or its ModalResult is set.
+  virtual void RunModal(TCustomForm& form) = 0;
+};
+
+// The installed widget set, or null (headless). The caller keeps ownership.
+TWidgetSet* WidgetSet();
+void SetWidgetSet(TWidgetSet* widgetSet);

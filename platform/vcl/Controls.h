@@ -1,0 +1,206 @@
+// Controls: TControl (geometry, caption, hint, visibility, alignment, font, colour) and TWinControl
+// (child controls, tab order, alignment of children, scaling). Each setter updates the peer.
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "platform/vcl/Classes.h"
+#include "platform/vcl/ControlPeer.h"
+#include "platform/vcl/Graphics.h"
+
+class TWinControl;
+
+enum TAlign { alNone, alTop, alBottom, alLeft, alRight, alClient, alCustom };
+enum TAnchorKind { akLeft, akTop, akRight, akBottom };
+using TAnchors = unsigned;  // bits (1 << TAnchorKind)
+constexpr TAnchors DefaultAnchors = (1u << akLeft) | (1u << akTop);
+enum TAlignment { taLeftJustify, taRightJustify, taCenter };
+enum TModalResultValue {
+  mrNone = 0, mrOk = 1, mrCancel = 2, mrAbort = 3, mrRetry = 4, mrIgnore = 5, mrYes = 6, mrNo = 7,
+  mrClose = 8, mrHelp = 9, mrTryAgain = 10, mrContinue = 11, mrAll = 12, mrNoToAll = 13, mrYesToAll = 14
+};
+using TModalResult = int;
+
+const TEnumInfo& AlignIdents();
+const TEnumInfo& AlignmentIdents();
+const TEnumInfo& ModalResultIdents();
+
+class TControl : public TComponent {
+  VX_CLASS(TControl, TComponent)
+public:
+  explicit TControl(TComponent* owner);
+  ~TControl() override;
+
+  TWinControl* Parent() const { return FParent; }
+  virtual void SetParent(TWinControl* parent);
+  void SetParentComponent(TComponent* parent) override;
+  TComponent* GetParentComponent() const override;
+  bool HasParent() const override { return true; }
+  void SetName(const UnicodeString& name) override;
+
+  int Left() const { return FLeft; }
+  int Top() const { return FTop; }
+  int Width() const { return FWidth; }
+  int Height() const { return FHeight; }
+  void SetLeft(int value) { SetBounds(value, FTop, FWidth, FHeight); }
+  void SetTop(int value) { SetBounds(FLeft, value, FWidth, FHeight); }
+  void SetWidth(int value) { SetBounds(FLeft, FTop, value, FHeight); }
+  void SetHeight(int value) { SetBounds(FLeft, FTop, FWidth, value); }
+  virtual void SetBounds(int left, int top, int width, int height);
+  virtual int ClientWidth() const { return FWidth; }
+  virtual int ClientHeight() const { return FHeight; }
+  virtual void SetClientWidth(int value) { SetWidth(value); }
+  virtual void SetClientHeight(int value) { SetHeight(value); }
+
+  // Caption and Text are the same text, as on the original platform.
+  UnicodeString Caption() const { return FText; }
+  void SetCaption(const UnicodeString& text) { SetText(text); }
+  UnicodeString Text() const { return FText; }
+  virtual void SetText(const UnicodeString& text);
+  UnicodeString Hint() const { return FHint; }
+  void SetHint(const UnicodeString& hint);
+  bool ShowHint() const { return FShowHint; }
+  void SetShowHint(bool value) { FShowHint = value; }
+  bool ParentShowHint() const { return FParentShowHint; }
+  void SetParentShowHint(bool value) { FParentShowHint = value; }
+
+  bool Visible() const { return FVisible; }
+  virtual void SetVisible(bool visible);
+  void Show() { SetVisible(true); }
+  void Hide() { SetVisible(false); }
+  bool Enabled() const { return FEnabled; }
+  virtual void SetEnabled(bool enabled);
+  TAlign Align() const { return FAlign; }
+  void SetAlign(TAlign align);
+  TAnchors Anchors() const { return FAnchors; }
+  void SetAnchors(TAnchors anchors) { FAnchors = anchors; }
+
+  TFont* Font() const { return FFont.get(); }
+  void SetFont(TFont* font) { FFont->Assign(font); }
+  bool ParentFont() const { return FParentFont; }
+  void SetParentFont(bool value);
+  TColor Color() const { return FColor; }
+  void SetColor(TColor color);
+  bool ParentColor() const { return FParentColor; }
+  void SetParentColor(bool value);
+
+  TNotifyEvent OnClick;
+  TNotifyEvent OnDblClick;
+  TNotifyEvent OnResize;
+  // Runs OnClick; a button also passes its ModalResult to its form.
+  virtual void Click();
+
+  // Resizes and moves the control by numerator/denominator, with the platform's rounding: edges are
+  // scaled, so that adjacent controls stay adjacent.
+  virtual void ChangeScale(int numerator, int denominator);
+
+  TControlPeer* Peer() const { return FPeer.get(); }
+  // Creates the widget (and its children's) when a widget set is installed and the parent has one.
+  virtual void CreatePeer();
+  virtual bool CanHavePeer() const;
+  virtual void DestroyPeer();
+  void NotifyPeer(TPeerChange what) const {
+    if (FPeer) FPeer->Changed(what);
+  }
+  // Geometry changes the peer reports (the user resized a window) without echoing them back.
+  void UpdateBoundsFromPeer(int left, int top, int width, int height);
+  // A text the user typed, taken without echoing it back.
+  virtual void UpdateTextFromPeer(const UnicodeString& text);
+
+  void DefineProperties(TFiler* filer) override;
+  void Loaded() override;
+  static void DeclareProperties(TPropertyList& properties);
+
+protected:
+  friend class TWinControl;
+  virtual void TextChanged() {}
+  virtual void BoundsChanged();
+  virtual void FontChanged();
+  virtual void ColorChanged() { NotifyPeer(TPeerChange::Color); }
+  // A parent's font or colour reaching the controls that follow it.
+  void ParentFontChanged();
+  void ParentColorChanged();
+  // Defaults in the form file: a class sets what it stores when unchanged.
+  TColor FDefaultColor = clBtnFace;
+
+  TWinControl* FParent = nullptr;
+  int FLeft = 0, FTop = 0, FWidth = 0, FHeight = 0;
+  UnicodeString FText;
+  std::unique_ptr<TControlPeer> FPeer;
+  bool FVisible = true;
+
+private:
+  UnicodeString FHint;
+  bool FShowHint = false;
+  bool FParentShowHint = true;
+  bool FEnabled = true;
+  TAlign FAlign = alNone;
+  TAnchors FAnchors = DefaultAnchors;
+  std::unique_ptr<TFont> FFont;
+  bool FParentFont = true;
+  bool FSettingParentFont = false;
+  TColor FColor = clBtnFace;
+  bool FParentColor = true;
+  // Explicit* values a newer designer writes; kept so that reading then writing changes nothing.
+  int FExplicit[4] = {0, 0, 0, 0};
+  bool FHasExplicit[4] = {false, false, false, false};
+};
+
+class TWinControl : public TControl {
+  VX_CLASS(TWinControl, TControl)
+public:
+  explicit TWinControl(TComponent* owner);
+  ~TWinControl() override;
+
+  int ControlCount() const { return static_cast<int>(FControls.size()); }
+  TControl* Controls(int index) const;
+  void InsertControl(TControl* control);
+  void RemoveControl(TControl* control);
+
+  // Position among the parent's windowed controls in keyboard order; -1 without parent.
+  int TabOrder() const;
+  void SetTabOrder(int order);
+  bool TabStop() const { return FTabStop; }
+  void SetTabStop(bool value) { FTabStop = value; }
+  // The windowed children in tab order.
+  std::vector<TWinControl*> TabList() const { return FTabList; }
+
+  void ScaleBy(int numerator, int denominator);
+  void ChangeScale(int numerator, int denominator) override;
+
+  // Lays out the children that have an alignment; suspended while loading or between
+  // DisableAlign and EnableAlign.
+  void Realign();
+  void DisableAlign() { ++FAlignDisabled; }
+  void EnableAlign();
+
+  void CreatePeer() override;
+  void DestroyPeer() override;
+  void GetChildren(const std::function<void(TComponent*)>& proc, TComponent* root) override;
+  void Loaded() override;
+
+  TNotifyEvent OnEnter;
+  TNotifyEvent OnExit;
+  static void DeclareProperties(TPropertyList& properties);
+
+  bool DefaultTabStop() const { return FDefaultTabStop; }
+
+protected:
+  void BoundsChanged() override;
+  void FontChanged() override;
+  void ColorChanged() override;
+  virtual void AlignControls();
+  // Controls that take the focus by default (buttons, edits) start with TabStop set.
+  void InitTabStop(bool value) { FTabStop = FDefaultTabStop = value; }
+
+private:
+  friend class TControl;
+  std::vector<TControl*> FControls;   // not owned: the owner destroys them
+  std::vector<TWinControl*> FTabList;
+  bool FTabStop = false;
+  bool FDefaultTabStop = false;
+  int FAlignDisabled = 0;
+  bool FAligning = false;
+  int FLoadingTabOrder = -1;
+};

@@ -1,0 +1,141 @@
+#include "platform/vcl/Dialogs.h"
+
+#include <iostream>
+
+#include "platform/vcl/Application.h"
+
+TModalResult ModalResultOf(TMsgDlgBtn button) {
+  switch (button) {
+    case mbYes: return mrYes;
+    case mbNo: return mrNo;
+    case mbOK: return mrOk;
+    case mbCancel: return mrCancel;
+    case mbAbort: return mrAbort;
+    case mbRetry: return mrRetry;
+    case mbIgnore: return mrIgnore;
+    case mbAll: return mrAll;
+    case mbNoToAll: return mrNoToAll;
+    case mbYesToAll: return mrYesToAll;
+    case mbHelp: return mrHelp;
+    case mbClose: return mrClose;
+  }
+  return mrNone;
+}
+
+UnicodeString ButtonCaption(TMsgDlgBtn button) {
+  switch (button) {
+    case mbYes: return L"&Yes";
+    case mbNo: return L"&No";
+    case mbOK: return L"OK";
+    case mbCancel: return L"Cancel";
+    case mbAbort: return L"&Abort";
+    case mbRetry: return L"&Retry";
+    case mbIgnore: return L"&Ignore";
+    case mbAll: return L"&All";
+    case mbNoToAll: return L"N&o to All";
+    case mbYesToAll: return L"Yes to &All";
+    case mbHelp: return L"&Help";
+    case mbClose: return L"&Close";
+  }
+  return UnicodeString();
+}
+
+UnicodeString MsgDlgCaption(TMsgDlgType type) {
+  switch (type) {
+    case mtWarning: return L"Warning";
+    case mtError: return L"Error";
+    case mtInformation: return L"Information";
+    case mtConfirmation: return L"Confirmation";
+    case mtCustom: break;
+  }
+  return Application->Title();
+}
+
+TMsgDlgBtn DefaultMsgDlgButton(TMsgDlgButtons buttons) {
+  if (buttons.Contains(mbOK)) return mbOK;
+  if (buttons.Contains(mbYes)) return mbYes;
+  for (TMsgDlgBtn b : MsgDlgButtonOrder)
+    if (buttons.Contains(b)) return b;
+  return mbOK;
+}
+
+std::vector<int> MessageBoxAnswers(unsigned flags) {
+  switch (flags & 0xF) {
+    case MB_OKCANCEL: return {IDOK, IDCANCEL};
+    case MB_ABORTRETRYIGNORE: return {IDABORT, IDRETRY, IDIGNORE};
+    case MB_YESNOCANCEL: return {IDYES, IDNO, IDCANCEL};
+    case MB_YESNO: return {IDYES, IDNO};
+    case MB_RETRYCANCEL: return {IDRETRY, IDCANCEL};
+    default: return {IDOK};
+  }
+}
+
+int MessageBoxDefault(unsigned flags) {
+  std::vector<int> answers = MessageBoxAnswers(flags);
+  size_t index = (flags >> 8) & 0xF;
+  return index < answers.size() ? answers[index] : answers.front();
+}
+
+TMsgDlgType MessageBoxType(unsigned flags) {
+  switch (flags & 0xF0) {
+    case MB_ICONERROR: return mtError;
+    case MB_ICONQUESTION: return mtConfirmation;
+    case MB_ICONWARNING: return mtWarning;
+    case MB_ICONINFORMATION: return mtInformation;
+    default: return mtCustom;
+  }
+}
+
+UnicodeString MessageBoxCaption(const UnicodeString& caption) { return caption.IsEmpty() ? UnicodeString(L"Error") : caption; }
+
+namespace {
+std::unique_ptr<TDialogs>& Installed() {
+  static std::unique_ptr<TDialogs> installed;
+  return installed;
+}
+
+void PrintToStandardError(const UnicodeString& caption, const UnicodeString& text) {
+  std::cerr << (caption.IsEmpty() ? std::string() : caption.ToUtf8() + ": ") << text.ToUtf8() << std::endl;
+}
+}  // namespace
+
+TDialogs& Dialogs() {
+  static TConsoleDialogs console;
+  return Installed() ? *Installed() : console;
+}
+
+std::unique_ptr<TDialogs> SetDialogs(std::unique_ptr<TDialogs> dialogs) {
+  std::unique_ptr<TDialogs> previous = std::move(Installed());
+  Installed() = std::move(dialogs);
+  return previous;
+}
+
+void TConsoleDialogs::ShowMessage(const UnicodeString& text) { PrintToStandardError(UnicodeString(), text); }
+
+TModalResult TConsoleDialogs::MessageDlg(const UnicodeString& text, TMsgDlgType type, TMsgDlgButtons buttons, int,
+                                         TMsgDlgBtn defaultButton) {
+  PrintToStandardError(MsgDlgCaption(type), text);
+  return ModalResultOf(buttons.Contains(defaultButton) ? defaultButton : DefaultMsgDlgButton(buttons));
+}
+
+int TConsoleDialogs::MessageBox(const UnicodeString& text, const UnicodeString& caption, unsigned flags) {
+  PrintToStandardError(MessageBoxCaption(caption), text);
+  return MessageBoxDefault(flags);
+}
+
+void TConsoleDialogs::RunModal(TCustomForm& form) {
+  // Nobody can answer a form without a display: it ends as if cancelled.
+  PrintToStandardError(form.Caption(), L"(form shown without a display: cancelled)");
+  if (form.ModalResult() == mrNone) form.SetModalResult(mrCancel);
+}
+
+void ShowMessage(const UnicodeString& text) { Dialogs().ShowMessage(text); }
+
+TModalResult MessageDlg(const UnicodeString& text, TMsgDlgType type, TMsgDlgButtons buttons, int helpContext) {
+  return Dialogs().MessageDlg(text, type, buttons, helpContext, DefaultMsgDlgButton(buttons));
+}
+
+TModalResult MessageDlg(const UnicodeString& text, TMsgDlgType type, TMsgDlgButtons buttons, int helpContext,
+                        TMsgDlgBtn defaultButton) {
+  return Dialogs().MessageDlg(text, type, buttons, helpContext, defaultButton);
+}

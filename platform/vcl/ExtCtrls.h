@@ -1,0 +1,69 @@
+// Panels and radio groups.
+#pragma once
+
+#include <memory>
+
+#include "platform/vcl/StdCtrls.h"
+
+enum TBevelCut { bvNone, bvLowered, bvRaised, bvSpace };
+enum TBorderStyle { bsNoBorder, bsSingleBorder };
+
+class TCustomPanel : public TWinControl {
+  VX_CLASS(TCustomPanel, TWinControl)
+public:
+  explicit TCustomPanel(TComponent* owner);
+  TBevelCut BevelInner() const { return FBevelInner; }
+  void SetBevelInner(TBevelCut value);
+  TBevelCut BevelOuter() const { return FBevelOuter; }
+  void SetBevelOuter(TBevelCut value);
+  int BevelWidth() const { return FBevelWidth; }
+  void SetBevelWidth(int value) { FBevelWidth = value; }
+  int BorderWidth() const { return FBorderWidth; }
+  void SetBorderWidth(int value) { FBorderWidth = value; }
+  TAlignment Alignment() const { return FAlignment; }
+  void SetAlignment(TAlignment value);
+  bool ParentBackground() const { return FParentBackground; }
+  void SetParentBackground(bool value) { FParentBackground = value; }
+  static void DeclareProperties(TPropertyList& properties);
+
+private:
+  TBevelCut FBevelInner = bvNone;
+  TBevelCut FBevelOuter = bvRaised;
+  int FBevelWidth = 1;
+  int FBorderWidth = 0;
+  TAlignment FAlignment = taCenter;
+  bool FParentBackground = true;
+};
+
+class TPanel : public TCustomPanel {
+  VX_CLASS(TPanel, TCustomPanel)
+public:
+  using TCustomPanel::TCustomPanel;
+};
+
+// A group box of radio buttons made from its Items, one of which (ItemIndex) is chosen.
+class TCustomRadioGroup : public TCustomGroupBox {
+  VX_CLASS(TCustomRadioGroup, TCustomGroupBox)
+public:
+  explicit TCustomRadioGroup(TComponent* owner);
+  TStrings* Items() const { return FItems.get(); }
+  void SetItems(TStrings* items) { FItems->Assign(*items); }
+  int ItemIndex() const { return FItemIndex; }
+  void SetItemIndex(int index);
+  int Columns() const { return FColumns; }
+  void SetColumns(int value);
+  TNotifyEvent OnChange;
+  static void DeclareProperties(TPropertyList& properties);
+
+private:
+  std::unique_ptr<TControlItems> FItems;
+  int FItemIndex = -1;
+  int FColumns = 1;
+};
+
+class TRadioGroup : public TCustomRadioGroup {
+  VX_CLASS(TRadioGroup, TCustomRadioGroup)
+public:
+  using TCustomRadioGroup::TCustomRadioGroup;
+  static void DeclareProperties(TPropertyList& properties);
+};

@@ -1,0 +1,209 @@
+#include "platform/vcl/Forms.h"
+
+#include "platform/vcl/Application.h"
+#include "platform/vcl/Dialogs.h"
+#include "platform/vcl/FormReader.h"
+#include "platform/vcl/StdCtrls.h"
+
+VX_IMPLEMENT_CLASS(TScrollingWinControl, TWinControl)
+VX_IMPLEMENT_CLASS(TCustomForm, TScrollingWinControl)
+VX_IMPLEMENT_CLASS(TForm, TCustomForm)
+VX_IMPLEMENT_CLASS(TCustomFrame, TScrollingWinControl)
+VX_IMPLEMENT_CLASS(TFrame, TCustomFrame)
+
+void TScrollingWinControl::DeclareProperties(TPropertyList& p) {
+  p.Boolean(L"AutoScroll", &TScrollingWinControl::AutoScroll, &TScrollingWinControl::SetAutoScroll)
+      .DefaultValue(1LL);
+}
+
+TCustomForm* GetParentForm(TControl* control) {
+  TControl* top = control;
+  while (top && top->Parent()) top = top->Parent();
+  return dynamic_cast<TCustomForm*>(top);
+}
+
+TCustomForm::TCustomForm(TComponent* owner) : TScrollingWinControl(owner), FPixelsPerInch(Screen->PixelsPerInch()) {
+  FVisible = false;
+  SetParentFont(false);
+  SetBounds(0, 0, 320 + FrameWidth, 240 + FrameHeight);
+}
+
+TCustomForm::~TCustomForm() {
+  if (OnDestroy) Application->Dispatch(this, [this] { OnDestroy(this); });
+  if (Application->MainForm() == this) Application->SetMainForm(nullptr);
+}
+
+void TCustomForm::ReadFormFile(const UnicodeString& text) {
+  ReadFormText(this, text);
+  if (OnCreate) OnCreate(this);
+}
+
+void TCustomForm::Loaded() {
+  TScrollingWinControl::Loaded();
+  // A form designed at another resolution grows or shrinks to the screen's.
+  int screenPpi = Screen->PixelsPerInch();
+  if (FScaled && FPixelsPerInch > 0 && FPixelsPerInch != screenPpi) ScaleBy(screenPpi, FPixelsPerInch);
+  FPixelsPerInch = screenPpi;
+}
+
+void TCustomForm::ChangeScale(int numerator, int denominator) {
+  if (numerator == denominator) return;
+  // A form scales its client area; its frame stays as the window system draws it.
+  int clientWidth = MulDiv(ClientWidth(), numerator, denominator);
+  int clientHeight = MulDiv(ClientHeight(), numerator, denominator);
+  DisableAlign();
+  for (int i = 0; i < ControlCount(); ++i) Controls(i)->ChangeScale(numerator, denominator);
+  SetBounds(Left(), Top(), clientWidth + FrameWidth, clientHeight + FrameHeight);
+  Font()->SetHeight(MulDiv(Font()->Height(), numerator, denominator));
+  EnableAlign();
+}
+
+void TCustomForm::SetBorderStyle(TFormBorderStyle value) {
+  FBorderStyle = value;
+  NotifyPeer(TPeerChange::Style);
+}
+
+void TCustomForm::SetWindowState(TWindowState value) {
+  FWindowState = value;
+  NotifyPeer(TPeerChange::Style);
+}
+
+void TCustomForm::SetVisible(bool visible) {
+  if (visible == FVisible) return;
+  FVisible = visible;
+  if (visible) {
+    if (OnShow) OnShow(this);
+    // OnShow may have closed the form again.
+    if (!FVisible) return;
+    CreatePeer();
+    NotifyPeer(TPeerChange::Visible);
+  } else {
+    NotifyPeer(TPeerChange::Visible);
+    DestroyPeer();
+    if (OnHide) OnHide(this);
+  }
+}
+
+bool TCustomForm::CloseQuery() {
+  bool canClose = true;
+  if (OnCloseQuery) OnCloseQuery(this, canClose);
+  return canClose;
+}
+
+void TCustomForm::Close() {
+  if (FClosing) return;
+  FClosing = true;
+  struct TReset {
+    bool& Flag;
+    ~TReset() { Flag = false; }
+  } reset{FClosing};
+  if (FModal) {
+    // A modal form closed by the user or by code ends its run with mrCancel unless it has a result.
+    if (!CloseQuery()) return;
+    TCloseAction action = caHide;
+    if (OnClose) OnClose(this, action);
+    if (action == caNone) return;
+    if (FModalResult == mrNone) FModalResult = mrCancel;
+    return;
+  }
+  if (!CloseQuery()) return;
+  TCloseAction action = caHide;
+  if (OnClose) OnClose(this, action);
+  if (action == caNone) return;
+  if (Application->MainForm() == this) Application->Terminate();
+  else if (action == caHide || action == caMinimize) Hide();
+  else {
+    Hide();
+    Free();
+  }
+}
+
+TModalResult TCustomForm::ShowModal() {
+  if (Visible() || FModal) throw EInvalidOperation(L"Cannot make a visible window modal");
+  FModal = true;
+  FModalResult = mrNone;
+  struct TEnd {
+    TCustomForm& Form;
+    ~TEnd() {
+      Form.FModal = false;
+      Form.Hide();
+    }
+  } end{*this};
+  Show();
+  if (FModalResult == mrNone && FVisible) Dialogs().RunModal(*this);
+  if (Application->Terminated() && FModalResult == mrNone) FModalResult = mrCancel;
+  return FModalResult;
+}
+
+void TCustomForm::SetModalResult(TModalResult value) { FModalResult = value; }
+
+void TCustomForm::Notification(TComponent* component, TOperation operation) {
+  if (operation == opRemove && component == FActiveControl) FActiveControl = nullptr;
+}
+
+void TCustomForm::GetChildren(const std::function<void(TComponent*)>& proc, TComponent* root) {
+  // Controls first, then the components that have no parent control (e-mail components, translators).
+  TScrollingWinControl::GetChildren(proc, root);
+  if (root != this) return;
+  for (int i = 0; i < ComponentCount(); ++i)
+    if (!Components(i)->HasParent()) proc(Components(i));
+}
+
+void TCustomForm::DeclareProperties(TPropertyList& p) {
+  static const TEnumInfo positions{L"poDesigned",       L"poDefault",       L"poDefaultPosOnly",
+                                   L"poDefaultSizeOnly", L"poScreenCenter", L"poDesktopCenter",
+                                   L"poMainFormCenter", L"poOwnerFormCenter"};
+  static const TEnumInfo borderStyles{L"bsNone", L"bsSingle", L"bsSizeable", L"bsDialog", L"bsToolWindow",
+                                      L"bsSizeToolWin"};
+  static const TEnumInfo borderIcons{L"biSystemMenu", L"biMinimize", L"biMaximize", L"biHelp"};
+  static const TEnumInfo windowStates{L"wsNormal", L"wsMinimized", L"wsMaximized"};
+  static const TEnumInfo formStyles{L"fsNormal", L"fsMDIChild", L"fsMDIForm", L"fsStayOnTop"};
+  auto never = [](const TObject&) { return false; };
+  // The outer size follows the client size, which is what the file keeps.
+  p.Integer(L"Width", &TControl::Width, &TControl::SetWidth).StoredWhen(never);
+  p.Integer(L"Height", &TControl::Height, &TControl::SetHeight).StoredWhen(never);
+  p.Integer(L"Color", &TControl::Color, &TControl::SetColor, &ColorIdents());
+  // A form has no parent to take its font and colour from.
+  p.Boolean(L"ParentColor", &TControl::ParentColor, &TControl::SetParentColor).StoredWhen(never);
+  p.Boolean(L"ParentFont", &TControl::ParentFont, &TControl::SetParentFont).StoredWhen(never);
+  p.Object(L"Font", &TControl::Font);
+  DeclareCaption(p);
+  p.Integer(L"ClientHeight", &TCustomForm::ClientHeight, &TCustomForm::SetClientHeight);
+  p.Integer(L"ClientWidth", &TCustomForm::ClientWidth, &TCustomForm::SetClientWidth);
+  p.Set(L"BorderIcons", &TCustomForm::BorderIcons, &TCustomForm::SetBorderIcons, borderIcons)
+      .DefaultValue(static_cast<long long>((1u << biSystemMenu) | (1u << biMinimize) | (1u << biMaximize)));
+  p.Enum(L"BorderStyle", &TCustomForm::BorderStyle, &TCustomForm::SetBorderStyle, borderStyles)
+      .DefaultValue(static_cast<long long>(bsSizeable));
+  p.Enum(L"FormStyle", &TCustomForm::FormStyle, &TCustomForm::SetFormStyle, formStyles)
+      .DefaultValue(static_cast<long long>(fsNormal));
+  p.Boolean(L"KeyPreview", &TCustomForm::KeyPreview, &TCustomForm::SetKeyPreview).DefaultValue(0LL);
+  p.Boolean(L"OldCreateOrder", &TCustomForm::OldCreateOrder, &TCustomForm::SetOldCreateOrder);
+  p.Enum(L"Position", &TCustomForm::Position, &TCustomForm::SetPosition, positions)
+      .DefaultValue(static_cast<long long>(poDesigned));
+  p.Boolean(L"Scaled", &TCustomForm::Scaled, &TCustomForm::SetScaled).DefaultValue(1LL);
+  p.Enum(L"WindowState", &TCustomForm::WindowState, &TCustomForm::SetWindowState, windowStates)
+      .DefaultValue(static_cast<long long>(wsNormal));
+  p.Component(L"ActiveControl", &TCustomForm::ActiveControl, &TCustomForm::SetActiveControl);
+  p.Integer(L"PixelsPerInch", &TCustomForm::PixelsPerInch, &TCustomForm::SetPixelsPerInch);
+  p.Integer(L"TextHeight", &TCustomForm::TextHeight, &TCustomForm::SetTextHeight);
+  p.Boolean(L"Visible", &TControl::Visible, &TControl::SetVisible).DefaultValue(0LL);
+  p.Event(L"OnActivate", &TCustomForm::OnActivate);
+  p.Event(L"OnClose", &TCustomForm::OnClose);
+  p.Event(L"OnCloseQuery", &TCustomForm::OnCloseQuery);
+  p.Event(L"OnCreate", &TCustomForm::OnCreate);
+  p.Event(L"OnDeactivate", &TCustomForm::OnDeactivate);
+  p.Event(L"OnDestroy", &TCustomForm::OnDestroy);
+  p.Event(L"OnHide", &TCustomForm::OnHide);
+  p.Event(L"OnShow", &TCustomForm::OnShow);
+}
+
+TCustomFrame::TCustomFrame(TComponent* owner) : TScrollingWinControl(owner) { SetBounds(0, 0, 320, 240); }
+
+void TCustomFrame::GetChildren(const std::function<void(TComponent*)>& proc, TComponent* root) {
+  TScrollingWinControl::GetChildren(proc, root);
+  if (root != this) return;
+  for (int i = 0; i < ComponentCount(); ++i)
+    if (!Components(i)->HasParent()) proc(Components(i));
+}
+
+

@@ -1,0 +1,140 @@
+// Forms and frames: TCustomForm (caption, client size, position, show, close, modal runs, scaling
+// from its design resolution) with TForm, and TFrame; GetParentForm.
+#pragma once
+
+#include "platform/vcl/Controls.h"
+
+class TScrollingWinControl : public TWinControl {
+  VX_CLASS(TScrollingWinControl, TWinControl)
+public:
+  using TWinControl::TWinControl;
+  bool AutoScroll() const { return FAutoScroll; }
+  void SetAutoScroll(bool value) { FAutoScroll = value; }
+  static void DeclareProperties(TPropertyList& properties);
+
+private:
+  bool FAutoScroll = true;
+};
+
+enum TPosition {
+  poDesigned, poDefault, poDefaultPosOnly, poDefaultSizeOnly, poScreenCenter, poDesktopCenter,
+  poMainFormCenter, poOwnerFormCenter
+};
+enum TFormBorderStyle { bsNone, bsSingle, bsSizeable, bsDialog, bsToolWindow, bsSizeToolWin };
+enum TBorderIcon { biSystemMenu, biMinimize, biMaximize, biHelp };
+using TBorderIcons = unsigned;
+enum TWindowState { wsNormal, wsMinimized, wsMaximized };
+enum TFormStyle { fsNormal, fsMDIChild, fsMDIForm, fsStayOnTop };
+enum TCloseAction { caNone, caHide, caFree, caMinimize };
+
+using TCloseEvent = std::function<void(TObject* sender, TCloseAction& action)>;
+using TCloseQueryEvent = std::function<void(TObject* sender, bool& canClose)>;
+
+class TCustomForm : public TScrollingWinControl {
+  VX_CLASS(TCustomForm, TScrollingWinControl)
+public:
+  // The window frame around the client area, as a sizeable window has it at 96 pixels per inch.
+  static constexpr int FrameWidth = 16;
+  static constexpr int FrameHeight = 39;
+
+  explicit TCustomForm(TComponent* owner);
+  ~TCustomForm() override;
+
+  // Reads the form's design from its form file text (components, properties, events bound to the
+  // methods the form registered); raises EParserError or EReadError naming the line.
+  void ReadFormFile(const UnicodeString& text);
+
+  int ClientWidth() const override { return Width() - FrameWidth; }
+  int ClientHeight() const override { return Height() - FrameHeight; }
+  void SetClientWidth(int value) override { SetWidth(value + FrameWidth); }
+  void SetClientHeight(int value) override { SetHeight(value + FrameHeight); }
+
+  TPosition Position() const { return FPosition; }
+  void SetPosition(TPosition value) { FPosition = value; }
+  TFormBorderStyle BorderStyle() const { return FBorderStyle; }
+  void SetBorderStyle(TFormBorderStyle value);
+  TBorderIcons BorderIcons() const { return FBorderIcons; }
+  void SetBorderIcons(TBorderIcons value) { FBorderIcons = value; }
+  TWindowState WindowState() const { return FWindowState; }
+  void SetWindowState(TWindowState value);
+  TFormStyle FormStyle() const { return FFormStyle; }
+  void SetFormStyle(TFormStyle value) { FFormStyle = value; }
+  bool KeyPreview() const { return FKeyPreview; }
+  void SetKeyPreview(bool value) { FKeyPreview = value; }
+  bool Scaled() const { return FScaled; }
+  void SetScaled(bool value) { FScaled = value; }
+  // The resolution the form's geometry is expressed in: its design resolution while the form file
+  // is read, the screen's once a scaled form has been scaled to it.
+  int PixelsPerInch() const { return FPixelsPerInch; }
+  void SetPixelsPerInch(int value) { FPixelsPerInch = value; }
+  int TextHeight() const { return FTextHeight; }
+  void SetTextHeight(int value) { FTextHeight = value; }
+  bool OldCreateOrder() const { return FOldCreateOrder; }
+  void SetOldCreateOrder(bool value) { FOldCreateOrder = value; }
+  TWinControl* ActiveControl() const { return FActiveControl; }
+  void SetActiveControl(TWinControl* control) { FActiveControl = control; }
+
+  void SetVisible(bool visible) override;
+  // Asks OnCloseQuery, then OnClose decides: the main form ends the application, a modal form
+  // ends its modal run, another form hides (or is freed with caFree).
+  void Close();
+  virtual bool CloseQuery();
+  // Shows the form and waits until it closes or gets a ModalResult; returns that result.
+  TModalResult ShowModal();
+  bool Modal() const { return FModal; }
+  TModalResult ModalResult() const { return FModalResult; }
+  void SetModalResult(TModalResult value);
+  void ChangeScale(int numerator, int denominator) override;
+  bool CanHavePeer() const override { return true; }
+  void Loaded() override;
+  void Notification(TComponent* component, TOperation operation) override;
+  void GetChildren(const std::function<void(TComponent*)>& proc, TComponent* root) override;
+
+  TNotifyEvent OnShow;
+  TNotifyEvent OnHide;
+  TNotifyEvent OnCreate;
+  TNotifyEvent OnDestroy;
+  TNotifyEvent OnActivate;
+  TNotifyEvent OnDeactivate;
+  TCloseEvent OnClose;
+  TCloseQueryEvent OnCloseQuery;
+  static void DeclareProperties(TPropertyList& properties);
+
+private:
+  TPosition FPosition = poDesigned;
+  TFormBorderStyle FBorderStyle = bsSizeable;
+  TBorderIcons FBorderIcons = (1u << biSystemMenu) | (1u << biMinimize) | (1u << biMaximize);
+  TWindowState FWindowState = wsNormal;
+  TFormStyle FFormStyle = fsNormal;
+  bool FKeyPreview = false;
+  bool FScaled = true;
+  int FPixelsPerInch;
+  int FTextHeight = 13;
+  bool FOldCreateOrder = false;
+  TWinControl* FActiveControl = nullptr;
+  bool FModal = false;
+  bool FClosing = false;
+  TModalResult FModalResult = mrNone;
+};
+
+class TForm : public TCustomForm {
+  VX_CLASS(TForm, TCustomForm)
+public:
+  using TCustomForm::TCustomForm;
+};
+
+class TCustomFrame : public TScrollingWinControl {
+  VX_CLASS(TCustomFrame, TScrollingWinControl)
+public:
+  explicit TCustomFrame(TComponent* owner);
+  void GetChildren(const std::function<void(TComponent*)>& proc, TComponent* root) override;
+};
+
+class TFrame : public TCustomFrame {
+  VX_CLASS(TFrame, TCustomFrame)
+public:
+  using TCustomFrame::TCustomFrame;
+};
+
+// The form a control sits on, or null.
+TCustomForm* GetParentForm(TControl* control);
