@@ -1,0 +1,131 @@
+// The application and the dialogs service: showing and closing forms, modal runs, the exception box
+// and message dialogs answered by script or by default.
+#include <gtest/gtest.h>
+
+#include "platform/vcl/Application.h"
+#include "platform/vcl/ScriptedDialogs.h"
+#include "platform/vcl/StdCtrls.h"
+
+TEST(Application, ClosingTheMainFormEndsTheApplication) {
+  TApplication app(nullptr);
+  TForm* form = nullptr;
+  app.CreateForm(form);
+  EXPECT_EQ(app.MainForm(), form);
+  std::vector<std::wstring> events;
+  form->OnShow = [&](TObject*) {
+    events.push_back(L"show");
+    form->Close();  // as an unattended run does from its show event
+  };
+  form->OnClose = [&](TObject*, TCloseAction& action) {
+    events.push_back(L"close");
+    EXPECT_EQ(action, caHide);
+  };
+  // Application->Close() goes through the global application: make this one the global for the test.
+  TApplication* saved = Application;
+  Application = &app;
+  app.Run();
+  Application = saved;
+  EXPECT_EQ(events, (std::vector<std::wstring>{L"show", L"close"}));
+  EXPECT_TRUE(app.Terminated());
+}
+
+TEST(Application, CommandLineIsKeptAsTyped) {
+  TApplication app(nullptr);
+  const char* argv[] = {"/usr/bin/quorvel", "autorun", "two words", ""};
+  app.SetArguments(4, argv);
+  EXPECT_EQ(app.ParamCount(), 3);
+  EXPECT_EQ(app.ParamStr(1), L"autorun");
+  EXPECT_EQ(app.ParamStr(4), L"");
+  EXPECT_EQ(app.CommandLineTail(), L"autorun \"two words\" \"\"");
+  app.SetArguments(std::vector<UnicodeString>{L"q", L"AUTORUN "});
+  EXPECT_EQ(app.CommandLineTail(), L"\"AUTORUN \"");
+}
+
+TEST(Application, ExceptionsFromEventsGoToTheExceptionBox) {
+  TScriptedDialogsScope dialogs;
+  Application->SetTitle(L"Quorvel");
+  TForm form(nullptr);
+  auto* button = new TButton(&form);
+  button->OnClick = [](TObject*) { throw EWriteError(L"Cannot create file C:\\Extracts\\DBErrors.txt"); };
+  Application->Dispatch(button, [&] { button->Click(); });
+  Application->Dispatch(button, [] { throw EAbort(L"silent"); });
+  Application->Dispatch(button, [] { throw Exception(L"Ends with a dot."); });
+  ASSERT_EQ(dialogs->Shown.size(), 2u);
+  EXPECT_EQ(dialogs->Shown[0].Kind, TShownDialog::MessageBox);
+  // A final full stop is added after a letter, not after a quote or a stop already there.
+  EXPECT_EQ(dialogs->Shown[0].Text, L"Cannot create file C:\\Extracts\\DBErrors.txt.");
+  EXPECT_EQ(dialogs->Shown[0].Caption, L"Quorvel");
+  EXPECT_EQ(dialogs->Shown[0].Type, mtError);
+  EXPECT_EQ(dialogs->Shown[1].Text, L"Ends with a dot.");
+}
+
+TEST(Dialogs, MessageDialogsAnswerAsScriptedThenByDefault) {
+  TScriptedDialogsScope dialogs;
+  dialogs->Answers = {mrNoToAll};
+  EXPECT_EQ(MessageDlg(L"Copy?", mtConfirmation, mbYesAllNoAllCancel, 0), mrNoToAll);
+  EXPECT_EQ(MessageDlg(L"Copy?", mtConfirmation, mbYesAllNoAllCancel, 0), mrYes);
+  EXPECT_EQ(MessageDlg(L"Done", mtInformation, {mbOK}, 7), mrOk);
+  EXPECT_EQ(MessageDlg(L"Stop?", mtWarning, {mbAbort, mbRetry}, 0), mrAbort);
+  ShowMessage(L"plain");
+  EXPECT_EQ(Application->MessageBox(L"Sure?", L"", MB_YESNO | MB_DEFBUTTON2 | MB_ICONQUESTION), IDNO);
+  ASSERT_EQ(dialogs->Shown.size(), 6u);
+  EXPECT_EQ(dialogs->Shown[0].Caption, L"Confirmation");
+  EXPECT_TRUE(dialogs->Shown[0].Buttons == mbYesAllNoAllCancel);
+  EXPECT_EQ(dialogs->Shown[2].HelpContext, 7);
+  EXPECT_EQ(dialogs->Shown[4].Kind, TShownDialog::Message);
+  EXPECT_EQ(dialogs->Shown[5].Type, mtConfirmation);
+  EXPECT_EQ(MessageBoxCaption(dialogs->Shown[5].Caption), L"Error");
+  EXPECT_EQ(ButtonCaption(mbNoToAll), L"N&o to All");
+  EXPECT_EQ(ButtonCaption(mbYesToAll), L"Yes to &All");
+}
+
+TEST(Dialogs, ConsoleServicePrintsToStandardErrorAndTakesTheDefault) {
+  TConsoleDialogs console;
+  testing::internal::CaptureStderr();
+  TModalResult answer = console.MessageDlg(L"Unable to open the file X", mtError, {mbOK}, 0, mbOK);
+  int box = console.MessageBox(L"Retry?", L"Mail", MB_RETRYCANCEL);
+  std::string printed = testing::internal::GetCapturedStderr();
+  EXPECT_EQ(answer, mrOk);
+  EXPECT_EQ(box, IDRETRY);
+  EXPECT_EQ(printed, "Error: Unable to open the file X\nMail: Retry?\n");
+}
+
+TEST(Forms, ShowModalRunsThroughTheDialogsServiceAndButtonsSetTheResult) {
+  TScriptedDialogsScope dialogs;
+  TForm form(nullptr);
+  form.SetName(L"Settings");
+  auto* ok = new TButton(&form);
+  ok->SetParent(&form);
+  ok->SetModalResult(mrOk);
+  int shows = 0;
+  form.OnShow = [&](TObject*) { ++shows; };
+  dialogs->OnModal = [&](TCustomForm& shown) {
+    EXPECT_TRUE(shown.Visible());
+    ok->Click();
+  };
+  EXPECT_EQ(form.ShowModal(), mrOk);
+  EXPECT_FALSE(form.Visible());
+  dialogs->OnModal = nullptr;
+  EXPECT_EQ(form.ShowModal(), mrCancel);  // nobody answered
+  EXPECT_EQ(shows, 2);
+  ASSERT_EQ(dialogs->Shown.size(), 2u);
+  EXPECT_EQ(dialogs->Shown[0].FormName, L"Settings");
+  form.Show();
+  EXPECT_THROW(form.ShowModal(), EInvalidOperation);
+}
+
+TEST(Forms, ModalFormClosedByCodeEndsWithCancelUnlessOnCloseRefuses) {
+  TScriptedDialogsScope dialogs;
+  TForm form(nullptr);
+  bool refuse = true;
+  form.OnClose = [&](TObject*, TCloseAction& action) {
+    if (refuse) action = caNone;
+  };
+  dialogs->OnModal = [&](TCustomForm& shown) {
+    shown.Close();
+    EXPECT_EQ(shown.ModalResult(), mrNone);
+    refuse = false;
+    shown.Close();
+  };
+  EXPECT_EQ(form.ShowModal(), mrCancel);
+}

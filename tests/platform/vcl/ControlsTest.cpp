@@ -1,0 +1,197 @@
+// Geometry of controls: scaling with the platform's rounding, alignment, fonts following parents,
+// and the peer hearing of every change.
+#include <gtest/gtest.h>
+
+#include "platform/vcl/Application.h"
+#include "platform/vcl/ExtCtrls.h"
+#include "platform/vcl/StdCtrls.h"
+
+namespace {
+
+struct TRecordingPeer : TControlPeer {
+  std::vector<std::pair<std::wstring, TPeerChange>>* Log;
+  std::wstring Name;
+  void Changed(TPeerChange what) override { Log->emplace_back(Name, what); }
+};
+
+struct TRecordingWidgetSet : TWidgetSet {
+  std::vector<std::pair<std::wstring, TPeerChange>> Log;
+  std::vector<std::wstring> Created;
+  std::unique_ptr<TControlPeer> CreatePeer(TControl& control) override {
+    Created.push_back(control.Name().Std());
+    auto peer = std::make_unique<TRecordingPeer>();
+    peer->Log = &Log;
+    peer->Name = control.Name().Std();
+    return peer;
+  }
+  void Run() override {}
+  void Quit() override {}
+  void ProcessMessages() override {}
+  void RunModal(TCustomForm& form) override { form.SetModalResult(mrOk); }
+};
+
+struct TInstalledWidgetSet {
+  TRecordingWidgetSet Set;
+  TInstalledWidgetSet() { SetWidgetSet(&Set); }
+  ~TInstalledWidgetSet() { SetWidgetSet(nullptr); }
+};
+
+}  // namespace
+
+TEST(Scaling, EdgesAreScaledSoThatNeighboursStayAdjacent) {
+  struct TCase {
+    int Numerator, Denominator;
+    int Left, Top, Width, Height;
+    int ExpectLeft, ExpectTop, ExpectWidth, ExpectHeight;
+  };
+  const TCase cases[] = {
+      {120, 96, 38, 10, 147, 25, 48, 13, 183, 31},  // 47.5 -> 48; (185*1.25=231.25 -> 231) - 48
+      {144, 96, 38, 10, 147, 25, 57, 15, 221, 38},
+      {96, 120, 48, 13, 183, 31, 38, 10, 147, 25},  // and back again
+      {96, 144, 57, 15, 221, 38, 38, 10, 147, 25},
+      {120, 96, 1, 1, 1, 1, 1, 1, 2, 2},            // 1.25 -> 1, 2.5 -> 3 (halves away from zero)
+      {120, 96, -10, -3, 6, 6, -13, -4, 8, 8},
+  };
+  for (const TCase& c : cases) {
+    TForm form(nullptr);
+    auto* panel = new TPanel(&form);
+    panel->SetParent(&form);
+    panel->SetBounds(5, 7, 300, 200);
+    auto* button = new TButton(&form);
+    button->SetParent(panel);
+    button->SetBounds(c.Left, c.Top, c.Width, c.Height);
+    panel->ScaleBy(c.Numerator, c.Denominator);
+    EXPECT_EQ(panel->Left(), 5);  // the scaled control keeps its own place
+    EXPECT_EQ(panel->Top(), 7);
+    EXPECT_EQ(button->Left(), c.ExpectLeft) << c.Numerator << "/" << c.Denominator;
+    EXPECT_EQ(button->Top(), c.ExpectTop);
+    EXPECT_EQ(button->Width(), c.ExpectWidth);
+    EXPECT_EQ(button->Height(), c.ExpectHeight);
+  }
+  EXPECT_EQ(MulDiv(5, 1, 2), 3);
+  EXPECT_EQ(MulDiv(-5, 1, 2), -3);
+  EXPECT_EQ(MulDiv(7, 3, 0), -1);
+}
+
+TEST(Scaling, FormDesignedAtAnotherResolutionScalesWhenLoadedAndFontsFollow) {
+  Screen->SetPixelsPerInch(120);
+  TForm form(nullptr);
+  form.ReadFormFile(
+      L"object F: TForm\n  Left = 0\n  Top = 0\n  ClientHeight = 100\n  ClientWidth = 200\n"
+      L"  Font.Height = -11\n  PixelsPerInch = 96\n  TextHeight = 13\n"
+      L"  object B: TButton\n    Left = 8\n    Top = 8\n    Width = 75\n    Height = 25\n  end\nend\n");
+  Screen->SetPixelsPerInch(96);
+  EXPECT_EQ(form.PixelsPerInch(), 120);
+  EXPECT_EQ(form.ClientWidth(), 250);
+  EXPECT_EQ(form.ClientHeight(), 125);
+  EXPECT_EQ(form.Font()->Height(), -14);
+  auto* button = form.FindComponentAs<TButton>(L"B");
+  EXPECT_EQ(button->Width(), 94);
+  EXPECT_EQ(button->Font()->Height(), -14);  // it follows its parent's font
+  EXPECT_TRUE(button->ParentFont());
+
+  TForm unscaled(nullptr);
+  Screen->SetPixelsPerInch(144);
+  unscaled.ReadFormFile(L"object G: TForm\n  ClientWidth = 200\n  PixelsPerInch = 96\n  Scaled = False\nend\n");
+  Screen->SetPixelsPerInch(96);
+  EXPECT_EQ(unscaled.ClientWidth(), 200);
+}
+
+TEST(Alignment, AlignedControlsShareTheClientAreaInOrder) {
+  TForm form(nullptr);
+  form.SetClientWidth(400);
+  form.SetClientHeight(300);
+  auto make = [&](TAlign align, int size) {
+    auto* p = new TPanel(&form);
+    p->SetBounds(0, 0, size, size);
+    p->SetParent(&form);
+    p->SetAlign(align);
+    return p;
+  };
+  TPanel* top = make(alTop, 40);
+  TPanel* bottom = make(alBottom, 30);
+  TPanel* left = make(alLeft, 50);
+  TPanel* client = make(alClient, 10);
+  EXPECT_EQ(top->Width(), 400);
+  EXPECT_EQ(bottom->Top(), 270);
+  EXPECT_EQ(left->Top(), 40);
+  EXPECT_EQ(left->Height(), 230);
+  EXPECT_EQ(client->Left(), 50);
+  EXPECT_EQ(client->Width(), 350);
+  EXPECT_EQ(client->Height(), 230);
+  form.SetClientWidth(500);  // the window grows: the aligned controls follow
+  EXPECT_EQ(client->Width(), 450);
+  top->Hide();  // a hidden control gives its room back
+  EXPECT_EQ(left->Top(), 0);
+  EXPECT_EQ(client->Height(), 270);
+}
+
+TEST(Peers, WidgetsExistOnlyWhileTheFormIsShownAndHearEveryChange) {
+  TInstalledWidgetSet widgets;
+  TForm form(nullptr);
+  form.SetName(L"F");
+  auto* edit = new TEdit(&form);
+  edit->SetName(L"E");
+  edit->SetParent(&form);
+  edit->SetText(L"before");
+  EXPECT_TRUE(widgets.Set.Created.empty());
+  EXPECT_EQ(edit->Peer(), nullptr);
+
+  form.Show();
+  EXPECT_EQ(widgets.Set.Created, (std::vector<std::wstring>{L"F", L"E"}));
+  ASSERT_NE(edit->Peer(), nullptr);
+  widgets.Set.Log.clear();
+  edit->SetText(L"after");
+  edit->SetBounds(1, 2, 3, 4);
+  edit->SetEnabled(false);
+  edit->Font()->SetName(L"Arial");
+  EXPECT_EQ(widgets.Set.Log, (std::vector<std::pair<std::wstring, TPeerChange>>{
+                                 {L"E", TPeerChange::Text}, {L"E", TPeerChange::Bounds},
+                                 {L"E", TPeerChange::Enabled}, {L"E", TPeerChange::Font}}));
+  edit->UpdateTextFromPeer(L"typed");  // what the user typed is not sent back
+  EXPECT_EQ(edit->Text(), L"typed");
+  EXPECT_EQ(widgets.Set.Log.size(), 4u);
+
+  form.Hide();
+  EXPECT_EQ(edit->Peer(), nullptr);
+  EXPECT_EQ(form.Peer(), nullptr);
+}
+
+TEST(Controls, MemoLinesAndTextStayTogether) {
+  TForm form(nullptr);
+  auto* memo = new TMemo(&form);
+  memo->Lines()->Add(L"one");
+  memo->Lines()->Add(L"two");
+  EXPECT_EQ(memo->Text(), L"one\r\ntwo");
+  memo->SetText(L"a\nb\r\nc");
+  EXPECT_EQ(memo->Lines()->Count(), 3);
+  EXPECT_EQ(memo->Lines()->Get(2), L"c");
+  memo->UpdateTextFromPeer(L"x\r\ny");
+  EXPECT_EQ(memo->Lines()->Count(), 2);
+}
+
+TEST(Controls, ListSelectionStaysWithinTheItems) {
+  TForm form(nullptr);
+  auto* list = new TListBox(&form);
+  list->Items()->Add(L"a");
+  list->Items()->Add(L"b");
+  list->SetItemIndex(1);
+  EXPECT_EQ(list->ItemIndex(), 1);
+  list->SetItemIndex(5);
+  EXPECT_EQ(list->ItemIndex(), -1);
+  list->SetItemIndex(1);
+  list->Items()->Delete(1);
+  EXPECT_EQ(list->ItemIndex(), -1);
+  auto* combo = new TComboBox(&form);
+  combo->Items()->Add(L"x");
+  combo->SetItemIndex(0);
+  EXPECT_EQ(combo->Text(), L"x");
+  auto* group = new TRadioGroup(&form);
+  auto* r1 = new TRadioButton(&form);
+  auto* r2 = new TRadioButton(&form);
+  r1->SetParent(group);
+  r2->SetParent(group);
+  r1->SetChecked(true);
+  r2->SetChecked(true);
+  EXPECT_FALSE(r1->Checked());
+}
