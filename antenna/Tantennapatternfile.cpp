@@ -77,7 +77,10 @@ std::wostream& operator<<(std::wostream& os, const TAntennaPattern& pattern) {
 
 std::wistream& operator>>(std::wistream& is, TAntennaPattern& pattern) {
   try {
-    const UnicodeString firstLine = Trim(UnicodeString(ReadLine(is)));
+    // An empty stream has an empty first line, which no format starts with.
+    std::wstring line;
+    std::getline(is, line);
+    const UnicodeString firstLine = Trim(UnicodeString(line));
     const UnicodeString currentTag = L"AntennaPattern_Version:";
     if (firstLine.SubString(1, currentTag.Length()) == currentTag) {
       const int version = StrToInt(Trim(firstLine.SubString(currentTag.Length() + 1, firstLine.Length())));
@@ -153,16 +156,12 @@ void TAntennaPattern::LoadKeyedFormat(std::wistream& is, int version) {
   UnicodeString value;
   GetNextRecord(is, keyed ? L"CallSignBanner:" : L"", value);
   if (!value.IsEmpty()) FCallSignBanner = value;
-  value = UnicodeString();
   GetNextRecord(is, keyed ? L"Type:" : L"", value);
   if (!value.IsEmpty()) FType = TypeCode(StrToInt(Trim(value)));
-  value = UnicodeString();
   GetNextRecord(is, keyed ? L"Date:" : L"", value);
   if (!value.IsEmpty() && Trim(value) != UnicodeString(L"00/00/00")) FDate = ExtractDateYY_MM_DD(value);
-  value = UnicodeString();
   GetNextRecord(is, keyed ? L"Unit:" : L"", value);
   if (!value.IsEmpty()) FUnit = UnitCode(StrToInt(Trim(value)));
-  value = UnicodeString();
   GetNextRecord(is, keyed ? L"PattKey:" : L"", value);
   if (!value.IsEmpty()) FPattKey = StrToInt(Trim(value));
 

@@ -74,12 +74,6 @@ protected:
   void SetExplicitPoints(bool explicitPoints) { FExplicitPoints = explicitPoints; }
   // Puts a new point set in place; a traversal in progress must start again with First.
   void SetPoints(TPoints points);
-  // Removes every point for which remove is true.
-  template <typename Predicate>
-  void RemoveIf(Predicate remove) {
-    std::erase_if(FPoints, remove);
-    FCursor.reset();
-  }
 
 private:
   // The stored points within the angle tolerance of angle: none, one or two of them.

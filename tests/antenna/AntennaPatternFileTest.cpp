@@ -210,6 +210,10 @@ TEST_F(AntennaPatternFile, ReaderOnStreamsLayersItsMessages) {
   TAntennaPattern pattern;
   EXPECT_EQ(FailureOf([&] { in >> pattern; }),
             L"Unable to load antenna pattern from stream.\nUnknown or no longer supported version of pattern file");
+  std::wistringstream empty(L"");
+  EXPECT_EQ(FailureOf([&] { empty >> pattern; }),
+            L"Unable to load antenna pattern from stream.\nUnknown or no longer supported version of pattern file\n"
+            L"Unexpected end of file\n");
   std::wistringstream v0(L"AntennaPattern_Version: 0\n");
   EXPECT_EQ(FailureOf([&] { v0 >> pattern; }), L"Unable to load antenna pattern from stream.\nInvalid version\n");
   std::wostringstream current;
