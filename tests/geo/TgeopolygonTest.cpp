@@ -116,8 +116,8 @@ TEST(TGeoPolygon, ArcStepsThatNeverAdvanceRaise)
 
 TEST(TGeoPolygon, PointInPolygon)
 {
-  // A notched shape: (lat, lon) vertices with a vertex on the test parallel.
-  const vx::TGeoPolygon open = Polygon({{0, 0}, {0, 4}, {4, 4}, {2, 2}, {4, 0}});
+  // A notched shape, (lat, lon) in tenths of a radian below, with a vertex on a tested parallel.
+  const vx::TGeoPolygon open = Polygon({{0, 0}, {0, 0.4}, {0.4, 0.4}, {0.2, 0.2}, {0.4, 0}});
   vx::TGeoPolygon closed(open);
   closed.SetIsClosedPolygon(true);
   struct Case {
@@ -125,7 +125,7 @@ TEST(TGeoPolygon, PointInPolygon)
     bool inside;
   };
   const Case cases[] = {
-    {1, 1, true}, {3, 1, true}, {3, 2, false}, {3, 3, true}, {5, 1, false}, {1, 5, false}, {-1, 1, false},
+    {1, 1, true}, {3, 0.5, true}, {3, 2, false}, {3, 3.5, true}, {5, 1, false}, {1, 5, false}, {-1, 1, false},
     // On the parallel of the notch vertex (2, 2): its neighbours both lie above, both edges count.
     {2, 3, true}, {2, 1, true},
   };
@@ -134,6 +134,12 @@ TEST(TGeoPolygon, PointInPolygon)
     EXPECT_EQ(closed.IsGeoCoordInPolygon(vx::TGeoCoord(c.lat * 0.1, c.lon * 0.1)), c.inside) << c.lat << " " << c.lon;
   }
   EXPECT_FALSE(vx::TGeoPolygon().IsGeoCoordInPolygon(vx::TGeoCoord(0, 0)));
+
+  // A vertex touching the parallel from above: both its edges count, and the parallel stays inside.
+  const vx::TGeoPolygon peak = Polygon({{0, 0}, {0.2, 0.2}, {0, 0.4}, {0.4, 0.4}, {0.4, 0}});
+  EXPECT_TRUE(peak.IsGeoCoordInPolygon(vx::TGeoCoord(0.2, 0.1)));
+  EXPECT_TRUE(peak.IsGeoCoordInPolygon(vx::TGeoCoord(0.2, 0.3)));
+  EXPECT_FALSE(peak.IsGeoCoordInPolygon(vx::TGeoCoord(0.1, 0.2)));
 }
 
 TEST(TGeoPolygon, PointInsideIsStrictlyInside)
