@@ -135,7 +135,7 @@ TEST(TGeoPolygon, PointInPolygon)
   }
   EXPECT_FALSE(vx::TGeoPolygon().IsGeoCoordInPolygon(vx::TGeoCoord(0, 0)));
 
-  // A vertex touching the parallel from above: both its edges count, and the parallel stays inside.
+  // A vertex whose neighbours both lie below its parallel: both edges count, and the parallel stays inside.
   const vx::TGeoPolygon peak = Polygon({{0, 0}, {0.2, 0.2}, {0, 0.4}, {0.4, 0.4}, {0.4, 0}});
   EXPECT_TRUE(peak.IsGeoCoordInPolygon(vx::TGeoCoord(0.2, 0.1)));
   EXPECT_TRUE(peak.IsGeoCoordInPolygon(vx::TGeoCoord(0.2, 0.3)));
