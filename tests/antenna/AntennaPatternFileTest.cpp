@@ -117,6 +117,21 @@ TEST_F(AntennaPatternFile, PointsThatCanNoLongerBeComputedAreSaved) {
   EXPECT_TRUE(loaded.ExplicitPoints());
 }
 
+TEST_F(AntennaPatternFile, ATheoreticalPatternOfNoTheoreticalTypeKeepsItsPointsAsItsOwn) {
+  std::wostringstream out;
+  out << Qqqq();
+  std::wstring text = out.str();
+  const std::wstring precise = L"Type: 1\n";
+  text.replace(text.find(precise), precise.size(), L"Type: 2\n");
+  std::wistringstream in(text);
+  TAntennaPattern loaded;
+  in >> loaded;
+  EXPECT_EQ(loaded.Type(), vx::aptTheoretical);
+  EXPECT_EQ(loaded.TheoType(), vx::attUnknown);
+  EXPECT_TRUE(loaded.ExplicitPoints());
+  EXPECT_EQ(loaded.GetCount(), 2);
+}
+
 TEST_F(AntennaPatternFile, KeyedVersionTwoNamesTheBayCount) {
   const TAntennaPattern loaded = Load("keyed_v2_bay05.VerAntPat");
   EXPECT_EQ(loaded.Type(), vx::aptTheoretical);
