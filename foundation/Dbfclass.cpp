@@ -1,0 +1,364 @@
+#include "foundation/Dbfclass.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cstdlib>
+#include <cstring>
+
+#include "foundation/Coutwin.h"
+#include "foundation/Diskdirectoryutil.h"
+#include "platform/rtl/Paths.h"
+
+namespace vx {
+namespace {
+
+bool IsBlankOrControl(char c) { return static_cast<unsigned char>(c) <= 32; }
+
+void TrimInPlace(std::string& text, bool start, bool end) {
+  if (end) {
+    auto it = std::find_if_not(text.rbegin(), text.rend(), IsBlankOrControl);
+    text.erase(it.base(), text.end());
+  }
+  if (start) text.erase(text.begin(), std::find_if_not(text.begin(), text.end(), IsBlankOrControl));
+}
+
+// The leading number of a text as the C library's atol reads it, without depending on the locale.
+long long LeadingInteger(const std::string& text) {
+  std::size_t i = 0;
+  while (i < text.size() && (text[i] == ' ' || (text[i] >= '\t' && text[i] <= '\r'))) ++i;
+  bool negative = false;
+  if (i < text.size() && (text[i] == '+' || text[i] == '-')) negative = text[i++] == '-';
+  unsigned long long value = 0;
+  for (; i < text.size() && text[i] >= '0' && text[i] <= '9'; ++i) {
+    value = value * 10 + static_cast<unsigned>(text[i] - '0');
+    if (value > (1ULL << 63)) value = 1ULL << 63;
+  }
+  return negative ? static_cast<long long>(0 - value) : static_cast<long long>(value);
+}
+
+// The leading number of a text as atof reads it ('.' decimal separator, optional exponent).
+double LeadingFloat(const std::string& text) {
+  std::size_t i = 0;
+  while (i < text.size() && (text[i] == ' ' || (text[i] >= '\t' && text[i] <= '\r'))) ++i;
+  bool negative = false;
+  if (i < text.size() && (text[i] == '+' || text[i] == '-')) negative = text[i++] == '-';
+  double value = 0;
+  auto result = std::from_chars(text.data() + i, text.data() + text.size(), value);
+  if (result.ec == std::errc::invalid_argument) return 0;
+  return negative ? -value : value;
+}
+
+}  // namespace
+
+TDBF::TDBF() = default;
+
+TDBF::TDBF(const UnicodeString& fileName) { Open(fileName); }
+
+TDBF::~TDBF() { Close(); }
+
+bool TDBF::Open(const UnicodeString& fileName) {
+  if (FOpen) Close();
+  if (!FileExistsNoMsg(fileName)) return false;
+  FFile.open(rtl::ToNativePath(fileName), std::ios::binary);
+  if (!FFile || !LoadHeader() || !LoadFields()) {
+    Close();
+    FFile.close();
+    FFile.clear();
+    return false;
+  }
+  int largest = 8;
+  for (const auto& d : FDescriptors) largest = std::max(largest, d.Length());
+  FValue.assign(static_cast<std::size_t>(largest + 3), '\0');
+  FOpen = true;
+  return true;
+}
+
+void TDBF::Close() {
+  if (!FOpen) return;
+  FFile.close();
+  FFile.clear();
+  FRecord.clear();
+  FRecord.shrink_to_fit();
+  FValue.clear();
+  FBlock.clear();
+  FBlock.shrink_to_fit();
+  FDescriptors.clear();
+  FNameIndex.clear();
+  FOpen = false;
+}
+
+bool TDBF::LoadHeader() {
+  FFile.read(reinterpret_cast<char*>(FHeader.data()), 32);
+  // A damaged header must not send the reader outside its buffers: refuse what cannot be a table.
+  if (FFile.gcount() != 32 || HeaderLength() < 32 || RecordLength() == 0) return false;
+  FRecordCount = static_cast<int>(static_cast<uint32_t>(FHeader[4] | (FHeader[5] << 8) | (FHeader[6] << 16)) |
+                                  (static_cast<uint32_t>(FHeader[7]) << 24));
+  FFieldCount = static_cast<short>((HeaderLength() - 32) / 32);
+  FRecord.assign(static_cast<std::size_t>(RecordLength() + 2), ' ');
+  FDescriptors.assign(static_cast<std::size_t>(FFieldCount), TFieldDescriptor{});
+  return true;
+}
+
+bool TDBF::LoadFields() {
+  FFile.seekg(32);
+  for (auto& d : FDescriptors) {
+    FFile.read(reinterpret_cast<char*>(d.Bytes.data()), 32);
+    if (FFile.gcount() != 32) return false;
+  }
+  int position = 1;
+  for (auto& d : FDescriptors) {
+    d.Bytes[12] = static_cast<unsigned char>(position & 0xFF);
+    d.Bytes[13] = static_cast<unsigned char>((position >> 8) & 0xFF);
+    position += d.Length();
+  }
+  if (position > RecordLength()) {
+    const int last = FDescriptors.empty() ? 0 : FDescriptors.back().Length();
+    WCout << L"Maximum record length exceeded " << position + last << waNewLine << L"bufferPos = " << position
+          << L" LastField " << last << waNewLine << L"MAX = " << RecordLength() << waShow;
+    FOpen = true;  // so that Abort closes the stream
+    Abort(true);
+  }
+  for (std::size_t i = 0; i < FDescriptors.size(); ++i) {
+    const auto& bytes = FDescriptors[i].Bytes;
+    std::size_t length = 0;
+    while (length < 11 && bytes[length] != 0) ++length;
+    FNameIndex[UnicodeString::FromAnsi(std::string_view(reinterpret_cast<const char*>(bytes.data()), length))] =
+        static_cast<int>(i) + 1;
+  }
+  return true;
+}
+
+void TDBF::Abort(bool closeFirst) {
+  if (closeFirst) Close();
+  // A table the program cannot read is a failed run: whatever scheduled it must see that.
+  std::exit(1);
+}
+
+const TDBF::TFieldDescriptor& TDBF::Descriptor(short field) const {
+  static const TFieldDescriptor kNone{};
+  if (field < 1 || field > FFieldCount || FDescriptors.empty()) return kNone;
+  return FDescriptors[static_cast<std::size_t>(field - 1)];
+}
+
+UnicodeString TDBF::GetFieldName(short field) const {
+  const auto& bytes = Descriptor(field).Bytes;
+  std::size_t length = 0;
+  while (length < 11 && bytes[length] != 0) ++length;
+  return UnicodeString::FromAnsi(std::string_view(reinterpret_cast<const char*>(bytes.data()), length));
+}
+
+char TDBF::GetFieldType(short field) const { return static_cast<char>(Descriptor(field).Bytes[11]); }
+int TDBF::GetFieldLength(short field) const { return Descriptor(field).Bytes[16]; }
+int TDBF::GetFieldDecimals(short field) const { return Descriptor(field).Bytes[17]; }
+
+TDBF& TDBF::operator[](int field) {
+  FLimited = false;
+  if (field <= 0) {
+    WCout << L"dBASE Fields start at 1 not 0" << wdmError << waNewLine << L"Please adjust all field numbers.."
+          << waNewLine << L"Aborting program " << waShow;
+    Abort(true);
+  }
+  if (field > FFieldCount) {
+    WCout << L"Field number " << field << L" is INVALID" << wdmError << waNewLine << L"Last field number is "
+          << FFieldCount << waNewLine << waNewLine << L"Please repair.." << waNewLine << L"Aborting program "
+          << waShow;
+    Abort(true);
+  }
+  FCurrentField = static_cast<short>(field);
+  return *this;
+}
+
+TDBF& TDBF::operator[](const UnicodeString& name) {
+  FLimited = false;
+  auto it = FNameIndex.find(name);
+  if (it == FNameIndex.end()) {
+    WCout << name << L" is NOT a valid Field Name" << wdmError << waNewLine << waNewLine << L"Aborting Application"
+          << waShow;
+    Abort(true);
+  }
+  return (*this)[it->second];
+}
+
+void TDBF::ReadBytesAt(long long offset, char* destination, long long count) {
+  // Bytes that lie past the end of the file read as blanks, so a truncated table shows up through its
+  // invalid values instead of stale data.
+  std::memset(destination, ' ', static_cast<std::size_t>(count));
+  FFile.clear();
+  FFile.seekg(offset);
+  if (!FFile) {
+    FFile.clear();
+    return;
+  }
+  FFile.read(destination, count);
+  FFile.clear();
+}
+
+void TDBF::First() {
+  const int recordLength = RecordLength();
+  // A record longer than the block is read through a block that holds one record.
+  FRecordsPerBlock = std::max(1, kBlockSize / recordLength);
+  FBlock.assign(static_cast<std::size_t>(std::max(kBlockSize, recordLength)), ' ');
+  FASTLoadRecord(1);
+  FNextRecord = 2;
+}
+
+void TDBF::Next() { FASTLoadRecord(FNextRecord++); }
+
+bool TDBF::Eof() {
+  if (static_cast<long long>(FNextRecord) > static_cast<long long>(FRecordCount) + 1) {
+    FBlock.clear();
+    FBlock.shrink_to_fit();
+    return true;
+  }
+  return false;
+}
+
+void TDBF::FASTLoadRecord(int record) {
+  if (FBlock.empty() || record < 1) return;
+  const long long recordLength = RecordLength();
+  const long long i = record - 1;
+  const long long p = i % FRecordsPerBlock;
+  if (p == 0) {
+    long long remaining = static_cast<long long>(FRecordCount) - i;
+    if (remaining > 0) {
+      long long count = std::min<long long>(remaining, FRecordsPerBlock);
+      ReadBytesAt(HeaderLength() + i * recordLength, FBlock.data(), count * recordLength);
+    }
+  }
+  std::memcpy(FRecord.data(), FBlock.data() + p * recordLength, static_cast<std::size_t>(recordLength));
+}
+
+int TDBF::LoadRecord(int record) {
+  if (record > FRecordCount) return -1;
+  if (record < 1) return -2;
+  const long long recordLength = RecordLength();
+  ReadBytesAt(HeaderLength() + (record - 1LL) * recordLength, FRecord.data(), recordLength);
+  return record;
+}
+
+TDBF& TDBF::SetMode(TFieldMode mode) {
+  FFieldMode = mode;
+  return *this;
+}
+
+TDBF& TDBF::operator<<(TFieldMode mode) {
+  if (mode == fmReset) {
+    FFieldMode = fmTrimmed;
+    FTextMode = tmPlain;
+  } else {
+    FFieldMode = mode;
+  }
+  return *this;
+}
+
+TDBF& TDBF::SetTextMode(TTextMode mode) {
+  FTextMode = mode;
+  return *this;
+}
+
+TDBF& TDBF::Max(int count) {
+  FLimit = count;
+  FLimited = true;
+  return *this;
+}
+
+void TDBF::LoadField(char* destination, short field) const {
+  const auto& d = Descriptor(field);
+  std::memcpy(destination, FRecord.data() + d.Offset(), static_cast<std::size_t>(d.Length()));
+  destination[d.Length()] = '\0';
+}
+
+std::string TDBF::TrimmedCopy(short field, int limit) const {
+  const auto& d = Descriptor(field);
+  int length = std::min(d.Length(), limit);
+  if (length <= 0 || FRecord.empty()) return std::string();
+  std::string text(FRecord.data() + d.Offset(), static_cast<std::size_t>(length));
+  text.resize(std::strlen(text.c_str()));
+  TrimInPlace(text, true, true);
+  return text;
+}
+
+void TDBF::LoadFieldTrim(char* destination, short field) const {
+  const std::string text = TrimmedCopy(field, FLimited ? FLimit : 255);
+  std::memcpy(destination, text.c_str(), text.size() + 1);
+}
+
+void TDBF::LoadFieldFormat(char* destination, short field, unsigned char flags) const {
+  LoadField(destination, field);
+  std::string text(destination);
+  if (text.find(' ') == std::string::npos) return;
+  TrimInPlace(text, (flags & 1) != 0, (flags & 2) != 0);
+  std::memcpy(destination, text.c_str(), text.size() + 1);
+}
+
+void TDBF::ReadText(char* destination) const {
+  char* text = FTextMode ? destination + 1 : destination;
+  if (FFieldMode) LoadField(text, FCurrentField);
+  else LoadFieldTrim(text, FCurrentField);
+  if (FTextMode) {
+    std::size_t length = std::strlen(text);
+    destination[0] = '"';
+    destination[length + 1] = '"';
+    destination[length + 2] = '\0';
+  }
+}
+
+UnicodeString TDBF::ReadString() const {
+  if (FValue.empty()) return UnicodeString();
+  ReadText(FValue.data());
+  return UnicodeString::FromAnsi(FValue.data());
+}
+
+std::string TDBF::NumberText() const {
+  // The number scratch holds 63 characters: longer fields are cut there.
+  std::string text = TrimmedCopy(FCurrentField, FLimited ? FLimit : 255);
+  if (text.size() > kNumberScratch - 1) text.resize(kNumberScratch - 1);
+  return text;
+}
+
+int TDBF::ReadInt() const { return static_cast<int>(LeadingInteger(NumberText())); }
+double TDBF::ReadDouble() const { return LeadingFloat(NumberText()); }
+
+wchar_t TDBF::ReadChar() const {
+  if (FRecord.empty()) return L'\0';
+  return static_cast<wchar_t>(static_cast<unsigned char>(FRecord[static_cast<std::size_t>(Descriptor(FCurrentField).Offset())]));
+}
+
+TDBF::operator wchar_t*() {
+  FWideValue = static_cast<UnicodeString>(*this);
+  return const_cast<wchar_t*>(FWideValue.c_str());
+}
+
+TDBF::operator UnicodeString() const {
+  return UnicodeString::FromAnsi(TrimmedCopy(FCurrentField, FLimited ? FLimit : 255));
+}
+
+TDBF::operator int() const { return ReadInt(); }
+TDBF::operator short() const { return static_cast<short>(ReadInt()); }
+TDBF::operator double() const { return ReadDouble(); }
+TDBF::operator float() const { return static_cast<float>(ReadDouble()); }
+TDBF::operator wchar_t() const { return ReadChar(); }
+
+char* operator<<(char* destination, const TDBF& dbf) {
+  dbf.ReadText(destination);
+  return destination;
+}
+
+UnicodeString& operator<<(UnicodeString& destination, const TDBF& dbf) {
+  destination = dbf.ReadString();
+  return destination;
+}
+
+wchar_t* operator<<(wchar_t* destination, const TDBF& dbf) {
+  const UnicodeString text = dbf.ReadString();
+  std::wmemcpy(destination, text.c_str(), static_cast<std::size_t>(text.Length()) + 1);
+  return destination;
+}
+
+wchar_t& operator<<(wchar_t& destination, const TDBF& dbf) { return destination = dbf.ReadChar(); }
+int& operator<<(int& destination, const TDBF& dbf) { return destination = dbf.ReadInt(); }
+short& operator<<(short& destination, const TDBF& dbf) { return destination = static_cast<short>(dbf.ReadInt()); }
+double& operator<<(double& destination, const TDBF& dbf) { return destination = dbf.ReadDouble(); }
+float& operator<<(float& destination, const TDBF& dbf) { return destination = static_cast<float>(dbf.ReadDouble()); }
+
+}  // namespace vx
