@@ -14,8 +14,10 @@ class TContour {
 public:
   explicit TContour(const double &level);
   TContour(const TContour &other);
+  TContour(TContour &&other) noexcept = default;
   ~TContour() = default;
   TContour &operator=(const TContour &other);
+  TContour &operator=(TContour &&other) noexcept = default;
 
   // Joins the segment to one end of the line: P1 or P2 must meet the first or the last vertex, and a
   // segment that retraces the end edge is refused. False (nothing changed) when it joins neither end or

@@ -21,6 +21,15 @@ TListOfYzForGivenX &TListOfYzForGivenX::operator=(const TListOfYzForGivenX &othe
   return *this;
 }
 
+TListOfYzForGivenX &TListOfYzForGivenX::operator=(TListOfYzForGivenX &&other) noexcept {
+  if (this != &other) {
+    GivenX = other.GivenX;
+    Points = std::move(other.Points);
+    PointCursor = Points.end();
+  }
+  return *this;
+}
+
 void TListOfYzForGivenX::AddYzPoint(const double &y, const double &z) {
   const TPointWrapper sample(y, z);
   Points.erase(sample);

@@ -27,7 +27,10 @@ public:
   explicit TListOfYzForGivenX(const double &x) : GivenX(x), PointCursor(Points.end()) {}
   TListOfYzForGivenX(const TListOfYzForGivenX &other)
       : GivenX(other.GivenX), Points(other.Points), PointCursor(Points.end()) {}
+  TListOfYzForGivenX(TListOfYzForGivenX &&other) noexcept
+      : GivenX(other.GivenX), Points(std::move(other.Points)), PointCursor(Points.end()) {}
   TListOfYzForGivenX &operator=(const TListOfYzForGivenX &other);
+  TListOfYzForGivenX &operator=(TListOfYzForGivenX &&other) noexcept;
 
   // A sample at exactly the same y replaces the one there.
   void AddYzPoint(const double &y, const double &z);

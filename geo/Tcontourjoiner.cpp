@@ -10,8 +10,9 @@ namespace vx {
 namespace {
 
 constexpr double Tolerance = 1e-7;
-// Cells twice the tolerance wide: two points that are equal within it lie in the same or next cells.
-constexpr double CellsPerUnit = 0.5 / Tolerance;
+// Cells ten times the tolerance wide; a point looks into the next cell only when it lies near its side.
+constexpr double CellsPerUnit = 0.1 / Tolerance;
+constexpr double CellMargin = 0.2;  // twice the tolerance, in cells
 
 bool SameLevel(double a, double b) { return std::fabs(a - b) <= Tolerance; }
 
@@ -19,29 +20,62 @@ bool SameLevel(double a, double b) { return std::fabs(a - b) <= Tolerance; }
 
 std::size_t TContourJoiner::TCellHash::operator()(const TCell &c) const {
   const std::size_t hx = std::hash<double>()(c.X), hy = std::hash<double>()(c.Y);
-  return hx ^ (hy + 0x9e3779b97f4a7c15ULL + (hx << 6) + (hx >> 2));
+  return (hx * 0x9e3779b97f4a7c15ULL) ^ hy;
 }
 
 TContourJoiner::TCell TContourJoiner::CellOf(const vx::TPoint &p) {
-  return {std::floor(p.X * CellsPerUnit), std::floor(p.Y * CellsPerUnit)};
+  // Grid points and cell centres fall in the middle of a cell, away from its sides.
+  return {std::floor(p.X * CellsPerUnit + 0.5), std::floor(p.Y * CellsPerUnit + 0.5)};
 }
 
 TContourJoiner::TContourJoiner(std::vector<TContour> contours) {
   for (TContour &c : contours) Append(std::move(c));
 }
 
-void TContourJoiner::Append(TContour contour) {
-  const int id = static_cast<int>(FContours.size());
-  const double level = contour.Level;
+void TContourJoiner::Append(TContour &&contour) {
   FContours.push_back(std::move(contour));
+  Registered(static_cast<int>(FContours.size()) - 1);
+}
+
+// Books the contour just put at the end.
+void TContourJoiner::Registered(int id) {
+  const double level = FContours[id].Level;
   FAlive.push_back(1);
-  if (FBlocks.empty() || !(FBlocks.back().Level == level)) {
-    if (!FBlocks.empty() && SameLevel(FBlocks.back().Level, level)) FNearLevels = true;
-    FBlocks.push_back({level, id, true});
-  }
-  FBlocks.back().Dirty = true;
+  if (FBlocks.empty() || !(FBlocks.back().Level == level)) FBlocks.push_back({level, id});
   FBlockOf.push_back(static_cast<int>(FBlocks.size()) - 1);
   Index(id);
+  Changed(id);
+}
+
+// The changed contour must be looked at, and so must every contour before it, in whose run it lies, whose
+// ends it now meets.
+void TContourJoiner::Changed(int id) {
+  FPending.insert(id);
+  const TContour &c = FContours[id];
+  if (c.Vertices.empty()) return;
+  std::vector<int> &near = FScratch;
+  near.clear();
+  CollectNear(c.Vertices.front(), near);
+  CollectNear(c.Vertices.back(), near);
+  for (int p : near)
+    if (p < id && id < RunEnd(p) && MergeCase(FContours[p], c, FCircular) != 0) FPending.insert(p);
+  if (FCircular && (c.Vertices.front().Y == 0 || c.Vertices.back().Y == 0)) {
+    for (int p : FOnAxis) {
+      if (p >= id) break;
+      if (id < RunEnd(p)) FPending.insert(p);
+    }
+  }
+}
+
+// Which ends meet depends on the flag: when it changes, every contour is looked at again.
+void TContourJoiner::UseCircular(bool circular) {
+  if (FCircularKnown && FCircular == circular) return;
+  if (FCircularKnown) {
+    for (std::size_t id = 0; id < FContours.size(); ++id)
+      if (FAlive[id]) FPending.insert(static_cast<int>(id));
+  }
+  FCircular = circular;
+  FCircularKnown = true;
 }
 
 void TContourJoiner::Index(int id) {
@@ -74,10 +108,15 @@ void TContourJoiner::Unindex(int id) {
 
 void TContourJoiner::CollectNear(const vx::TPoint &p, std::vector<int> &ids) const {
   const TCell centre = CellOf(p);
-  for (double dx = -1; dx <= 1; ++dx) {
-    for (double dy = -1; dy <= 1; ++dy) {
-      auto cell = FEnds.find({centre.X + dx, centre.Y + dy});
-      if (cell != FEnds.end()) ids.insert(ids.end(), cell->second.begin(), cell->second.end());
+  const double fx = p.X * CellsPerUnit + 0.5 - centre.X, fy = p.Y * CellsPerUnit + 0.5 - centre.Y;
+  const double xs[] = {centre.X, fx < CellMargin ? centre.X - 1 : fx > 1 - CellMargin ? centre.X + 1 : centre.X};
+  const double ys[] = {centre.Y, fy < CellMargin ? centre.Y - 1 : fy > 1 - CellMargin ? centre.Y + 1 : centre.Y};
+  for (int a = 0; a < 2; ++a) {
+    if (a == 1 && xs[1] == xs[0]) break;
+    for (int b = 0; b < 2; ++b) {
+      if (b == 1 && ys[1] == ys[0]) break;
+      auto found = FEnds.find({xs[a], ys[b]});
+      if (found != FEnds.end()) ids.insert(ids.end(), found->second.begin(), found->second.end());
     }
   }
 }
@@ -89,6 +128,7 @@ bool TContourJoiner::RepeatsEndEdge(const TContour &c, const vx::TLine &line) co
 }
 
 void TContourJoiner::AddLine(const vx::TLine &line, double level, bool circular) {
+  UseCircular(circular);
   vx::TLine segment(line);
   if (circular) {
     if (segment.P1.X >= 360) segment.P1.X -= 360;
@@ -115,7 +155,7 @@ void TContourJoiner::AddLine(const vx::TLine &line, double level, bool circular)
       const bool taken = FContours[id].AddLine(segment);
       Index(id);
       if (taken) {
-        FBlocks[FBlockOf[id]].Dirty = true;
+        Changed(id);
         return;
       }
     }
@@ -125,9 +165,9 @@ void TContourJoiner::AddLine(const vx::TLine &line, double level, bool circular)
       if (SameLevel(FContours[id].Level, level) && RepeatsEndEdge(FContours[id], segment)) return;
     }
   }
-  TContour contour(level);
-  contour.AddLine(segment);  // refused when it holds a NaN: the contour stays empty
-  Append(std::move(contour));
+  // Made in place: moving a contour costs an allocation.
+  FContours.emplace_back(level).AddLine(segment);  // refused when it holds a NaN: the contour stays empty
+  Registered(static_cast<int>(FContours.size()) - 1);
 }
 
 int TContourJoiner::RunEnd(int id) const {
@@ -137,7 +177,7 @@ int TContourJoiner::RunEnd(int id) const {
   return static_cast<int>(FContours.size());
 }
 
-int TContourJoiner::FindMergeCandidate(int p, bool circular, std::vector<int> &scratch) const {
+int TContourJoiner::FindMergeCandidate(int p, std::vector<int> &scratch) const {
   const TContour &a = FContours[p];
   const int end = RunEnd(p);
   scratch.clear();
@@ -145,9 +185,9 @@ int TContourJoiner::FindMergeCandidate(int p, bool circular, std::vector<int> &s
   CollectNear(a.Vertices.back(), scratch);
   int best = INT_MAX;
   for (int q : scratch)
-    if (q > p && q < end && q < best && MergeCase(a, FContours[q], circular) != 0) best = q;
+    if (q > p && q < end && q < best && MergeCase(a, FContours[q], FCircular) != 0) best = q;
   // Through the centre of a circular grid every end at y = 0 meets every other.
-  if (circular && (a.Vertices.front().Y == 0 || a.Vertices.back().Y == 0)) {
+  if (FCircular && (a.Vertices.front().Y == 0 || a.Vertices.back().Y == 0)) {
     auto it = FOnAxis.upper_bound(p);
     if (it != FOnAxis.end() && *it < end && *it < best) best = *it;
   }
@@ -155,24 +195,26 @@ int TContourJoiner::FindMergeCandidate(int p, bool circular, std::vector<int> &s
 }
 
 void TContourJoiner::MergeAll(bool circular) {
+  UseCircular(circular);
   std::vector<int> scratch;
-  for (std::size_t b = 0; b < FBlocks.size(); ++b) {
-    // A level that found nothing to join and has not changed since would find nothing again.
-    if (!FNearLevels && !FBlocks[b].Dirty) continue;
-    const int end = b + 1 < FBlocks.size() ? FBlocks[b + 1].Start : static_cast<int>(FContours.size());
-    bool merged = false;
-    for (int p = FBlocks[b].Start; p < end; ++p) {
-      if (!FAlive[p] || FContours[p].Vertices.empty()) continue;
-      for (int q; (q = FindMergeCandidate(p, circular, scratch)) >= 0;) {
-        Unindex(p);
-        Unindex(q);
-        Merge(FContours[p], FContours[q], circular);
-        FAlive[q] = 0;
-        Index(p);
-        merged = true;
-      }
+  // Contours before the one being joined that it comes to meet wait for the next pass, as they would in
+  // a walk over every contour in order.
+  int from = 0;
+  for (auto it = FPending.lower_bound(from); it != FPending.end(); it = FPending.lower_bound(from)) {
+    const int p = *it;
+    FPending.erase(it);
+    from = p + 1;
+    if (!FAlive[p] || FContours[p].Vertices.empty()) continue;
+    for (int q; (q = FindMergeCandidate(p, scratch)) >= 0;) {
+      Unindex(p);
+      Unindex(q);
+      Merge(FContours[p], FContours[q], FCircular);
+      FAlive[q] = 0;
+      FPending.erase(q);
+      Index(p);
+      Changed(p);
+      FPending.erase(p);  // nothing after it meets it any more
     }
-    FBlocks[b].Dirty = merged;
   }
 }
 

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstddef>
+#include <deque>
 #include <set>
 #include <unordered_map>
 #include <vector>
@@ -43,25 +44,32 @@ private:
   struct TBlock {
     double Level;
     int Start;
-    bool Dirty;
   };
 
   static int MergeCase(const TContour &a, const TContour &b, bool circular);
   static TCell CellOf(const vx::TPoint &p);
 
-  void Append(TContour contour);
+  void Append(TContour &&contour);
+  void Registered(int id);
   void Index(int id);
   void Unindex(int id);
   void CollectNear(const vx::TPoint &p, std::vector<int> &ids) const;
   int RunEnd(int id) const;
-  int FindMergeCandidate(int p, bool circular, std::vector<int> &scratch) const;
+  int FindMergeCandidate(int p, std::vector<int> &scratch) const;
   bool RepeatsEndEdge(const TContour &c, const vx::TLine &line) const;
+  void UseCircular(bool circular);
+  void Changed(int id);
 
-  std::vector<TContour> FContours;  // in order; merged contours stay until Release, dead
+  std::deque<TContour> FContours;  // in order; merged contours stay until Release, dead
   std::vector<char> FAlive;
   std::vector<int> FBlockOf;        // index in FBlocks
   std::vector<TBlock> FBlocks;      // runs of contours of one level, in order
-  bool FNearLevels = false;         // two blocks' levels lie within the tolerance: no block is ever clean
+  bool FCircular = false;
+  bool FCircularKnown = false;
+  // Contours that may have a contour after them, in their run, with a meeting end. Every other contour
+  // is known to have none, so a joining pass only looks at these.
+  std::set<int> FPending;
+  std::vector<int> FScratch;
   std::unordered_map<TCell, std::vector<int>, TCellHash> FEnds;  // live contours by their end vertices
   std::set<int> FEmpty;             // live contours without a vertex
   std::set<int> FOnAxis;            // live contours with an end at y exactly 0
