@@ -78,7 +78,7 @@ void CheckSingleLine(const UnicodeString& text, const UnicodeString& field) {
 }
 
 int CheckCode(int code, int first, int last, const UnicodeString& what) {
-  if (code < first || code > last) throw Exception("Invalid " + what + " code " + IntToStr(code) + "\n");
+  if (code < first || code > last) throw Exception(L"Invalid " + what + L" code " + IntToStr(code) + L"\n");
   return code;
 }
 

@@ -2,6 +2,7 @@
 // labels right-aligned in 30 columns, numbers read strictly so that a damaged file fails to load.
 #pragma once
 
+#include <ios>
 #include <iosfwd>
 #include <string>
 

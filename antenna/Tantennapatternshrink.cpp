@@ -120,9 +120,8 @@ void TAntennaPattern::ShrinkByRemovingPointsLocatedOnSameSlope() {
 void TAntennaPattern::ShrinkPatternWithoutIntroducingAnyDistortion() {
   if (GetCount() < 2) return;
   const double first = GetPoints().begin()->GetValue();
-  const bool uniform = FType == aptBrief || std::all_of(GetPoints().begin(), GetPoints().end(), [&](const TPolarPoint& p) {
-    return EqualGains(p.GetValue(), first);
-  });
+  auto sameAsFirst = [first](const TPolarPoint& p) { return EqualGains(p.GetValue(), first); };
+  const bool uniform = FType == aptBrief || std::all_of(GetPoints().begin(), GetPoints().end(), sameAsFirst);
   if (uniform) {
     TPoints four;
     for (int angle = 0; angle < 360; angle += 90) four.emplace_hint(four.end(), angle, first);

@@ -96,7 +96,9 @@ bool TPattern::Replace(const TPolarPoint& oldPoint, const TPolarPoint& newPoint)
   // Between two stored points that are both within the tolerance, the new angle would come too
   // close to the other one: the point then keeps its stored angle and takes the new value.
   TPolarPoint replacement = newPoint;
-  if (FindEquivalent(newPoint.GetAngle()) != FPoints.end()) replacement = TPolarPoint(storedAngle, newPoint.GetValue());
+  if (FindEquivalent(newPoint.GetAngle()) != FPoints.end()) {
+    replacement = TPolarPoint(storedAngle, newPoint.GetValue());
+  }
   auto inserted = FPoints.insert(next, replacement);
   if (cursorMoves) FCursor = inserted;
   return true;

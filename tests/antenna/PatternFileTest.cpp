@@ -126,7 +126,8 @@ TEST(PatternFile, LoadingADamagedFileRestoresThePattern) {
   TPattern pattern = before;
   for (const char* name : {"damaged_count_negative.PATTERN", "damaged_point_value.PATTERN"}) {
     const UnicodeString message = FailureOf([&] { pattern.LoadFromFile(FixtureName(name)); });
-    EXPECT_TRUE(antennatest::StartsWith(message, L"Unable to load pattern from file.\nUnable to load pattern from stream.\n"))
+    EXPECT_TRUE(antennatest::StartsWith(
+        message, L"Unable to load pattern from file.\nUnable to load pattern from stream.\n"))
         << message;
     EXPECT_TRUE(pattern.IsThisPatternCompletelyIdenticalTo(before)) << name;
   }

@@ -54,7 +54,8 @@ TEST(ShrinkHorPattern, DropsThePointThatChangesThePatternLeast) {
   TAntennaPattern pattern = Make(vx::poHorizontal, {{0, 0}, {90, -1}, {180, 0}, {270, -10}});
   pattern.ShrinkHorPattern(3);
   EXPECT_EQ(Points(pattern), (std::vector<std::pair<double, double>>{{0, 0}, {180, 0}, {270, -10}}));
-  TAntennaPattern eight = Make(vx::poHorizontal, {{0, 1}, {45, 2}, {90, 3}, {135, 4}, {180, 5}, {225, 6}, {270, 7}, {315, 8}});
+  TAntennaPattern eight = Make(vx::poHorizontal,
+                               {{0, 1}, {45, 2}, {90, 3}, {135, 4}, {180, 5}, {225, 6}, {270, 7}, {315, 8}});
   const auto before = Points(eight);
   eight.ShrinkHorPattern(10);
   EXPECT_EQ(Points(eight), before);

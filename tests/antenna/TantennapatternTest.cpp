@@ -142,7 +142,8 @@ TEST(TAntennaPattern, Names) {
   ExpectNames<vx::TAntennaPatternType>(
       {{vx::aptBrief, L"Brief", L"Bref"}, {vx::aptPrecise, L"Precise", L"Précis"},
        {vx::aptTheoretical, L"Theoretical", L"Théorique"}, {vx::aptUser, L"User", L"Usager"},
-       {vx::aptUndefined, L"Undefined", L"Non défini"}, {static_cast<vx::TAntennaPatternType>(9), L"Undefined", L"Non défini"}},
+       {vx::aptUndefined, L"Undefined", L"Non défini"},
+       {static_cast<vx::TAntennaPatternType>(9), L"Undefined", L"Non défini"}},
       [](TAntennaPattern& p, vx::TAntennaPatternType t) { p.SetType(t); },
       [](const TAntennaPattern& p, vx::TLanguage l) { return p.GetTypeString(l); });
   ExpectNames<vx::TAntennaPatternTheoreticalType>(

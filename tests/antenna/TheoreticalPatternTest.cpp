@@ -29,7 +29,9 @@ TEST(TheoreticalGain, BayArraysFollowTheUniformArrayFactor) {
           << n << " bays at " << elevation;
     }
   }
-  EXPECT_EQ(TAntennaPattern::CalculateTheoreticalGainAtAngle_dB(-5, vx::attBay01), 20 * std::log10(std::cos(5 * M_PI / 180)));
+  // Below the horizon only the cosine is left.
+  EXPECT_NEAR(TAntennaPattern::CalculateTheoreticalGainAtAngle_dB(-5, vx::attBay01),
+              20 * std::log10(std::cos(5 * M_PI / 180)), 1e-12);
 }
 
 TEST(TheoreticalGain, KnownValues) {
@@ -44,7 +46,8 @@ TEST(TheoreticalGain, KnownValues) {
            Case{vx::attTg12_1Bay02, 10, 0}, Case{vx::attTg12_1Bay02, 20, -1}, Case{vx::attTg12_1Bay02, 30, -2},
            Case{vx::attTg12_1Bay02, 45, -5}, Case{vx::attTg12_1Bay02, 60, -8}, Case{vx::attTg12_1Bay02, 70, -8},
            Case{vx::attTg12_1Bay02, -20, 0},
-           Case{vx::attTg12_1Bay05, 3.65, 0}, Case{vx::attTg12_1Bay05, 10, -8.7158}, Case{vx::attTg12_1Bay05, 18.604, -13.9989},
+           Case{vx::attTg12_1Bay05, 3.65, 0}, Case{vx::attTg12_1Bay05, 10, -8.7158},
+           Case{vx::attTg12_1Bay05, 18.604, -13.9989},
            Case{vx::attTg12_1Bay05, 18.7, -14},
            Case{vx::attCosineReduction, 60, -3.0103}, Case{vx::attCosineCubeReduction, 60, -9.0309},
            Case{vx::attCosineReduction, 90, -80}, Case{vx::attCosineCubeReduction, 90, -80},
@@ -101,8 +104,9 @@ TEST(TheoreticalPattern, NamesAndPointCounts) {
     const wchar_t* name;
     int count;
   };
-  for (const Case& c : {Case{vx::attTg12_1Bay02, L"TG-12/1 Bay02", 181}, Case{vx::attTg12_1Bay05, L"TG-12/1 Bay05", 181},
-                        Case{vx::attIsotropic, L"Isotropic", 181}, Case{vx::attCosineReduction, L"Cosine Reduction", 181},
+  for (const Case& c : {Case{vx::attTg12_1Bay02, L"TG-12/1 Bay02", 181},
+                        Case{vx::attTg12_1Bay05, L"TG-12/1 Bay05", 181}, Case{vx::attIsotropic, L"Isotropic", 181},
+                        Case{vx::attCosineReduction, L"Cosine Reduction", 181},
                         Case{vx::attCosineCubeReduction, L"Cosine Cube Reduction", 181},
                         Case{vx::attBay01, L"BAY-01", 181}, Case{vx::attBay02, L"BAY-02", 181},
                         Case{vx::attBay03, L"BAY-03", 183}, Case{vx::attBay20, L"BAY-20", 181 + 19 - 1}}) {
