@@ -138,12 +138,16 @@ std::string TReceivedMail::Body() const {
   return at == std::string::npos ? std::string() : Data.substr(at + 4);
 }
 
-TSmtpServer::TSmtpServer(const std::vector<std::string>& rejectedRecipients) {
+TSmtpServer::TSmtpServer(const std::vector<std::string>& rejectedRecipients, const std::string& account) {
   const std::string script = (fs::path(__FILE__).parent_path() / "SmtpServer.py").string();
   std::vector<std::string> args{PythonPath, script, FFolder.Path().string()};
   for (const auto& address : rejectedRecipients) {
     args.push_back("--reject-rcpt");
     args.push_back(address);
+  }
+  if (!account.empty()) {
+    args.push_back("--auth");
+    args.push_back(account);
   }
   const std::string log = (FFolder / "server.log").string();
 

@@ -31,8 +31,9 @@ struct TReceivedMail {
 // folder. Every wait is bounded.
 class TSmtpServer {
 public:
-  // Recipients listed in rejectedRecipients are refused with a 550 reply to their RCPT TO.
-  explicit TSmtpServer(const std::vector<std::string>& rejectedRecipients = {});
+  // Recipients listed in rejectedRecipients are refused with a 550 reply to their RCPT TO. A
+  // "user:password" account makes the server offer authentication and take that account.
+  explicit TSmtpServer(const std::vector<std::string>& rejectedRecipients = {}, const std::string& account = {});
   ~TSmtpServer();
   TSmtpServer(const TSmtpServer&) = delete;
   TSmtpServer& operator=(const TSmtpServer&) = delete;

@@ -1,13 +1,14 @@
 #!/usr/bin/python3
 """Loopback SMTP server for the e-mail tests: keeps every message it receives as files of one folder.
 
-Usage: SmtpServer.py FOLDER [--reject-rcpt ADDRESS]... [--max-seconds N]
+Usage: SmtpServer.py FOLDER [--reject-rcpt ADDRESS]... [--auth USER:PASSWORD] [--max-seconds N]
 
 Listens on a free port of 127.0.0.1 and writes that port to FOLDER/port once it accepts connections.
 Message N (counted from 1) is kept as N.from (envelope sender), N.rcpt (accepted recipients, one a
 line) and N.data (the data as received, dot-stuffing undone); N.done appears last, once the other three
 are complete, so a reader never sees half a message. A recipient named by --reject-rcpt is refused with
-550. The server stops on SIGTERM, and by itself after --max-seconds so that a crashed test leaves
+550. With --auth the server offers AUTH PLAIN and LOGIN (without TLS, on loopback only) and takes that
+one account; it does not require authentication. The server stops on SIGTERM, and by itself after --max-seconds so that a crashed test leaves
 nothing running.
 """
 import argparse
@@ -15,7 +16,7 @@ import asyncio
 import os
 import signal
 
-from aiosmtpd.smtp import SMTP
+from aiosmtpd.smtp import SMTP, AuthResult
 
 
 def write_file(path, data):
@@ -51,11 +52,22 @@ class Handler:
         return '250 OK message accepted'
 
 
+def authenticator_for(account):
+    user, _, password = account.partition(':')
+
+    def authenticate(server, session, envelope, mechanism, auth_data):
+        ok = auth_data.login == user.encode() and auth_data.password == password.encode()
+        return AuthResult(success=ok, handled=False)
+    return authenticate
+
+
 async def serve(args):
     loop = asyncio.get_running_loop()
     handler = Handler(args.folder, args.reject_rcpt)
-    server = await loop.create_server(
-        lambda: SMTP(handler, hostname='quorvel-test', decode_data=False), '127.0.0.1', 0)
+    options = {'hostname': 'quorvel-test', 'decode_data': False}
+    if args.auth:
+        options.update(authenticator=authenticator_for(args.auth), auth_require_tls=False)
+    server = await loop.create_server(lambda: SMTP(handler, **options), '127.0.0.1', 0)
     port = server.sockets[0].getsockname()[1]
     write_file(os.path.join(args.folder, 'port'), str(port).encode())
     stop = asyncio.Event()
@@ -73,6 +85,7 @@ def main():
     parser = argparse.ArgumentParser()
     parser.add_argument('folder')
     parser.add_argument('--reject-rcpt', action='append', default=[])
+    parser.add_argument('--auth')
     parser.add_argument('--max-seconds', type=float, default=900)
     asyncio.run(serve(parser.parse_args()))
 

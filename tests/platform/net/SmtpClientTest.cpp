@@ -176,6 +176,26 @@ TEST(SmtpClientConnectTest, MissingHostOrPortFailsAtConnect) {
   EXPECT_NE(FailureOf([&] { client.Connect(); }).find("port 70000"), std::string::npos);
 }
 
+TEST(SmtpClientAuthenticationTest, AccountIsSentOnlyWhenAuthenticationIsOn) {
+  TSmtpServer server({}, "checker:s3cret");
+  TLoopbackClient client(server.Port());
+  client.Username = "checker";
+  client.Password = "wrong";
+  client.Connect();  // satNone: the account is not offered, and the server does not ask for one
+  client.Disconnect();
+
+  client.AuthType = satDefault;
+  const std::string failure = FailureOf([&] { client.Connect(); });
+  EXPECT_NE(failure.find("Cannot connect to the SMTP server"), std::string::npos) << failure;
+  EXPECT_NE(failure.find("535"), std::string::npos) << failure;
+
+  client.Password = "s3cret";
+  client.Connect();
+  client.Send(StatusMessage("a@x.example.org"));
+  client.Disconnect();
+  EXPECT_EQ(server.WaitForMessages(1).size(), 1u) << server.Log();
+}
+
 TEST(SmtpClientRefusalTest, RefusedRecipientsFailAtSendAndTheSessionGoesOn) {
   struct TCase {
     const char* Recipients;
