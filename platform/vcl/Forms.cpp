@@ -103,7 +103,7 @@ void TCustomForm::Close() {
     TCloseAction action = caHide;
     if (OnClose) OnClose(this, action);
     if (action == caNone) return;
-    if (FModalResult == mrNone) FModalResult = mrCancel;
+    if (FModalResult == mrNone) SetModalResult(mrCancel);
     return;
   }
   if (!CloseQuery()) return;
@@ -135,7 +135,11 @@ TModalResult TCustomForm::ShowModal() {
   return FModalResult;
 }
 
-void TCustomForm::SetModalResult(TModalResult value) { FModalResult = value; }
+void TCustomForm::SetModalResult(TModalResult value) {
+  if (value == FModalResult) return;
+  FModalResult = value;
+  NotifyPeer(TPeerChange::ModalResult);
+}
 
 void TCustomForm::Notification(TComponent* component, TOperation operation) {
   if (operation == opRemove && component == FActiveControl) FActiveControl = nullptr;

@@ -1,0 +1,92 @@
+#include "platform/qt/QtDialogs.h"
+
+#include <QMessageBox>
+#include <QPushButton>
+
+#include "platform/vcl/Application.h"
+#include "platform/vcl/ControlPeer.h"
+
+namespace {
+
+QMessageBox::Icon IconOf(TMsgDlgType type) {
+  switch (type) {
+    case mtWarning: return QMessageBox::Warning;
+    case mtError: return QMessageBox::Critical;
+    case mtInformation: return QMessageBox::Information;
+    case mtConfirmation: return QMessageBox::Question;
+    case mtCustom: break;
+  }
+  return QMessageBox::NoIcon;
+}
+
+struct TChoice {
+  UnicodeString Caption;
+  int Answer;
+};
+
+// Shows a box with the buttons in order and returns the answer of the one pressed; closing the
+// box answers as its cancelling button, or as the default one when it has none.
+int Ask(const UnicodeString& caption, const UnicodeString& text, QMessageBox::Icon icon,
+        const std::vector<TChoice>& choices, size_t defaultIndex, int cancelAnswer) {
+  QMessageBox box(icon, QString::fromStdWString(caption.Std()), QString::fromStdWString(text.Std()));
+  std::vector<QPushButton*> buttons;
+  for (const TChoice& choice : choices)
+    buttons.push_back(box.addButton(QString::fromStdWString(choice.Caption.Std()), QMessageBox::ActionRole));
+  if (defaultIndex < buttons.size()) box.setDefaultButton(buttons[defaultIndex]);
+  box.exec();
+  for (size_t i = 0; i < buttons.size(); ++i)
+    if (box.clickedButton() == buttons[i]) return choices[i].Answer;
+  return cancelAnswer;
+}
+
+UnicodeString AnswerCaption(int answer) {
+  switch (answer) {
+    case IDOK: return L"OK";
+    case IDCANCEL: return L"Cancel";
+    case IDABORT: return L"&Abort";
+    case IDRETRY: return L"&Retry";
+    case IDIGNORE: return L"&Ignore";
+    case IDYES: return L"&Yes";
+    case IDNO: return L"&No";
+  }
+  return UnicodeString();
+}
+
+}  // namespace
+
+void TQtDialogs::ShowMessage(const UnicodeString& text) {
+  Ask(Application->Title(), text, QMessageBox::NoIcon, {{L"OK", mrOk}}, 0, mrOk);
+}
+
+TModalResult TQtDialogs::MessageDlg(const UnicodeString& text, TMsgDlgType type, TMsgDlgButtons buttons, int,
+                                    TMsgDlgBtn defaultButton) {
+  if (buttons.Empty()) buttons << mbOK;
+  std::vector<TChoice> choices;
+  size_t defaultIndex = 0;
+  int cancelAnswer = ModalResultOf(DefaultMsgDlgButton(buttons));
+  for (TMsgDlgBtn b : MsgDlgButtonOrder) {
+    if (!buttons.Contains(b)) continue;
+    if (b == defaultButton) defaultIndex = choices.size();
+    if (b == mbCancel) cancelAnswer = mrCancel;
+    choices.push_back({ButtonCaption(b), ModalResultOf(b)});
+  }
+  return Ask(MsgDlgCaption(type), text, IconOf(type), choices, defaultIndex, cancelAnswer);
+}
+
+int TQtDialogs::MessageBox(const UnicodeString& text, const UnicodeString& caption, unsigned flags) {
+  std::vector<int> answers = MessageBoxAnswers(flags);
+  std::vector<TChoice> choices;
+  size_t defaultIndex = 0;
+  int cancelAnswer = MessageBoxDefault(flags);
+  for (int answer : answers) {
+    if (answer == MessageBoxDefault(flags)) defaultIndex = choices.size();
+    if (answer == IDCANCEL) cancelAnswer = IDCANCEL;
+    choices.push_back({AnswerCaption(answer), answer});
+  }
+  return Ask(MessageBoxCaption(caption), text, IconOf(MessageBoxType(flags)), choices, defaultIndex, cancelAnswer);
+}
+
+void TQtDialogs::RunModal(TCustomForm& form) {
+  if (WidgetSet()) WidgetSet()->RunModal(form);
+  else if (form.ModalResult() == mrNone) form.SetModalResult(mrCancel);
+}

@@ -1,0 +1,14 @@
+// The dialogs service on Qt: message boxes and message dialogs as Qt message boxes with the
+// platform's button captions, and modal forms run in a nested event loop.
+#pragma once
+
+#include "platform/vcl/Dialogs.h"
+
+class TQtDialogs : public TDialogs {
+public:
+  void ShowMessage(const UnicodeString& text) override;
+  TModalResult MessageDlg(const UnicodeString& text, TMsgDlgType type, TMsgDlgButtons buttons, int helpContext,
+                          TMsgDlgBtn defaultButton) override;
+  int MessageBox(const UnicodeString& text, const UnicodeString& caption, unsigned flags) override;
+  void RunModal(TCustomForm& form) override;
+};

@@ -1,0 +1,453 @@
+#include "platform/qt/QtPeers.h"
+
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QEventLoop>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScreen>
+#include <QVBoxLayout>
+
+#include "platform/vcl/Application.h"
+#include "platform/vcl/ExtCtrls.h"
+#include "platform/vcl/Forms.h"
+#include "platform/vcl/StdCtrls.h"
+
+namespace {
+
+QString ToQ(const UnicodeString& text) { return QString::fromStdWString(text.Std()); }
+UnicodeString FromQ(const QString& text) { return UnicodeString(text.toStdWString()); }
+
+// Lines in the widget end in LF, in the memo's text in CR LF.
+QString MemoToQ(const UnicodeString& text) { return ToQ(StringReplaceAll(text, L"\r\n", L"\n")); }
+UnicodeString MemoFromQ(const QString& text) { return StringReplaceAll(FromQ(text), L"\n", L"\r\n"); }
+
+QColor ToQColor(TColor color) {
+  int rgb = ColorToRGB(color);
+  return QColor(rgb & 0xFF, (rgb >> 8) & 0xFF, (rgb >> 16) & 0xFF);
+}
+
+Qt::Alignment ToQAlignment(TAlignment alignment) {
+  switch (alignment) {
+    case taRightJustify: return Qt::AlignRight | Qt::AlignVCenter;
+    case taCenter: return Qt::AlignHCenter | Qt::AlignVCenter;
+    default: return Qt::AlignLeft | Qt::AlignVCenter;
+  }
+}
+
+QWidget* ParentWidget(const TControl& control) {
+  if (!control.Parent()) return nullptr;
+  auto* peer = dynamic_cast<TQtPeer*>(control.Parent()->Peer());
+  return peer ? peer->Widget() : nullptr;
+}
+
+}  // namespace
+
+template <class F>
+void TQtPeer::Dispatch(F&& handler) {
+  Application->Dispatch(&FControl, std::forward<F>(handler));
+}
+
+TQtPeer::TQtPeer(TControl& control, QWidget* widget) : FControl(control), FWidget(widget) {
+  if (QWidget* parent = ParentWidget(control)) widget->setParent(parent);
+}
+
+TQtPeer::~TQtPeer() {
+  if (!FWidget) return;
+  // The widget may be the one whose signal is running right now: let Qt delete it afterwards.
+  FWidget->disconnect();
+  FWidget->hide();
+  FWidget->deleteLater();
+}
+
+void TQtPeer::ApplyAll() {
+  for (TPeerChange what : {TPeerChange::Bounds, TPeerChange::Text, TPeerChange::Hint, TPeerChange::Enabled,
+                           TPeerChange::Font, TPeerChange::Color, TPeerChange::Items, TPeerChange::ItemIndex,
+                           TPeerChange::Checked, TPeerChange::ReadOnly, TPeerChange::ScrollBars,
+                           TPeerChange::WordWrap, TPeerChange::Alignment, TPeerChange::Style, TPeerChange::Visible})
+    Changed(what);
+}
+
+void TQtPeer::ApplyBounds() { FWidget->setGeometry(FControl.Left(), FControl.Top(), FControl.Width(), FControl.Height()); }
+
+void TQtPeer::Changed(TPeerChange what) {
+  if (!FWidget) return;
+  FUpdating = true;
+  switch (what) {
+    case TPeerChange::Bounds: ApplyBounds(); break;
+    case TPeerChange::Hint: FWidget->setToolTip(ToQ(FControl.Hint())); break;
+    case TPeerChange::Visible: FWidget->setVisible(FControl.Visible()); break;
+    case TPeerChange::Enabled: FWidget->setEnabled(FControl.Enabled()); break;
+    case TPeerChange::Font: {
+      const TFont& f = *FControl.Font();
+      QFont font(ToQ(f.Name()));
+      // A negative height is the character height itself, a positive one includes the leading.
+      font.setPixelSize(std::max(1, f.Height() < 0 ? -f.Height() : f.Height() * 4 / 5));
+      font.setBold(f.Style() & (1u << fsBold));
+      font.setItalic(f.Style() & (1u << fsItalic));
+      font.setUnderline(f.Style() & (1u << fsUnderline));
+      font.setStrikeOut(f.Style() & (1u << fsStrikeOut));
+      FWidget->setFont(font);
+      break;
+    }
+    case TPeerChange::Color: {
+      QPalette palette = FWidget->palette();
+      palette.setColor(QPalette::Window, ToQColor(FControl.Color()));
+      palette.setColor(QPalette::Base, ToQColor(FControl.Color()));
+      FWidget->setPalette(palette);
+      FWidget->setAutoFillBackground(true);
+      break;
+    }
+    default: Apply(what);
+  }
+  FUpdating = false;
+}
+
+// ---- forms ----
+
+class TFormWidget : public QWidget {
+public:
+  explicit TFormWidget(TFormPeer& peer) : FPeer(peer) {}
+
+protected:
+  void closeEvent(QCloseEvent* event) override {
+    // The form decides (OnCloseQuery, OnClose); its peer goes away when it hides.
+    event->ignore();
+    FPeer.Dispatch([this] { FPeer.FForm.Close(); });
+  }
+  void resizeEvent(QResizeEvent* event) override {
+    QWidget::resizeEvent(event);
+    Report();
+  }
+  void moveEvent(QMoveEvent* event) override {
+    QWidget::moveEvent(event);
+    Report();
+  }
+
+private:
+  void Report() {
+    if (FPeer.FUpdating || !isVisible()) return;
+    TCustomForm& form = FPeer.FForm;
+    form.UpdateBoundsFromPeer(x(), y(), width() + TCustomForm::FrameWidth, height() + TCustomForm::FrameHeight);
+  }
+  TFormPeer& FPeer;
+};
+
+TFormPeer::TFormPeer(TCustomForm& form) : TQtPeer(form, new TFormWidget(*this)), FForm(form) {}
+
+TFormPeer::~TFormPeer() {
+  if (FModalLoop) FModalLoop->quit();
+}
+
+void TFormPeer::ApplyBounds() {
+  int left = FForm.Left(), top = FForm.Top();
+  if (FForm.Position() == poScreenCenter || FForm.Position() == poDesktopCenter ||
+      FForm.Position() == poMainFormCenter || FForm.Position() == poOwnerFormCenter) {
+    left = (Screen->Width() - FForm.Width()) / 2;
+    top = (Screen->Height() - FForm.Height()) / 2;
+  }
+  FWidget->move(left, top);
+  FWidget->resize(FForm.ClientWidth(), FForm.ClientHeight());
+}
+
+void TFormPeer::Apply(TPeerChange what) {
+  if (what == TPeerChange::Text) FWidget->setWindowTitle(ToQ(FForm.Caption()));
+  if (what == TPeerChange::ModalResult && FModalLoop && FForm.ModalResult() != mrNone) FModalLoop->quit();
+}
+
+void TFormPeer::RunModal() {
+  FWidget->setWindowModality(Qt::ApplicationModal);
+  QEventLoop loop;
+  FModalLoop = &loop;
+  // Hiding ends the run too (the form's peer goes away then, and its destructor quits the loop).
+  if (FForm.ModalResult() == mrNone && FForm.Visible() && !Application->Terminated()) loop.exec();
+  FModalLoop = nullptr;
+}
+
+// ---- the other kinds ----
+
+namespace {
+
+template <class W>
+class TTypedPeer : public TQtPeer {
+public:
+  TTypedPeer(TControl& control, W* widget) : TQtPeer(control, widget), FTyped(widget) {}
+
+protected:
+  W* Typed() const { return FTyped; }
+  W* FTyped;
+};
+
+// Panels show their caption in the middle of a raised frame; a QLabel is a frame with a text.
+class TPanelPeer : public TTypedPeer<QLabel> {
+public:
+  explicit TPanelPeer(TCustomPanel& panel) : TTypedPeer(panel, new QLabel), FPanel(panel) {}
+
+protected:
+  void Apply(TPeerChange what) override {
+    if (what == TPeerChange::Text) FTyped->setText(ToQ(FPanel.Caption()));
+    if (what == TPeerChange::Alignment) FTyped->setAlignment(ToQAlignment(FPanel.Alignment()));
+    if (what == TPeerChange::Style) {
+      int shadow = FPanel.BevelOuter() == bvLowered ? QFrame::Sunken : QFrame::Raised;
+      FTyped->setFrameStyle(FPanel.BevelOuter() == bvNone ? QFrame::NoFrame : (QFrame::Panel | shadow));
+    }
+  }
+
+private:
+  TCustomPanel& FPanel;
+};
+
+class TLabelPeer : public TTypedPeer<QLabel> {
+public:
+  explicit TLabelPeer(TCustomLabel& label) : TTypedPeer(label, new QLabel), FLabel(label) {}
+
+protected:
+  // A label sized to its text where it was designed may need more room in the fonts of this system.
+  void ApplyBounds() override {
+    int width = FLabel.Width();
+    if (FLabel.AutoSize() && !FLabel.WordWrap()) width = std::max(width, FTyped->sizeHint().width());
+    FTyped->setGeometry(FLabel.Left(), FLabel.Top(), width, FLabel.Height());
+  }
+  void Apply(TPeerChange what) override {
+    if (what == TPeerChange::Text) {
+      FTyped->setText(ToQ(FLabel.Caption()));
+      ApplyBounds();
+    }
+    if (what == TPeerChange::WordWrap) FTyped->setWordWrap(FLabel.WordWrap());
+    if (what == TPeerChange::Alignment) {
+      Qt::Alignment horizontal = ToQAlignment(FLabel.Alignment()) & Qt::AlignHorizontal_Mask;
+      FTyped->setAlignment(horizontal | Qt::AlignTop);
+    }
+  }
+
+private:
+  TCustomLabel& FLabel;
+};
+
+class TButtonPeer : public TTypedPeer<QPushButton> {
+public:
+  explicit TButtonPeer(TButton& button) : TTypedPeer(button, new QPushButton) {
+    QObject::connect(FTyped, &QPushButton::clicked, [this] { Dispatch([this] { FControl.Click(); }); });
+  }
+
+protected:
+  void Apply(TPeerChange what) override {
+    if (what == TPeerChange::Text) FTyped->setText(ToQ(FControl.Caption()));
+  }
+};
+
+class TCheckBoxPeer : public TTypedPeer<QCheckBox> {
+public:
+  explicit TCheckBoxPeer(TCheckBox& box) : TTypedPeer(box, new QCheckBox), FBox(box) {
+    QObject::connect(FTyped, &QCheckBox::clicked, [this] { Dispatch([this] { FBox.Toggle(); }); });
+  }
+
+protected:
+  void Apply(TPeerChange what) override {
+    if (what == TPeerChange::Text) FTyped->setText(ToQ(FBox.Caption()));
+    if (what == TPeerChange::Checked) {
+      FTyped->setTristate(FBox.AllowGrayed());
+      FTyped->setCheckState(FBox.State() == cbChecked   ? Qt::Checked
+                            : FBox.State() == cbGrayed ? Qt::PartiallyChecked
+                                                       : Qt::Unchecked);
+    }
+  }
+
+private:
+  TCheckBox& FBox;
+};
+
+class TRadioButtonPeer : public TTypedPeer<QRadioButton> {
+public:
+  explicit TRadioButtonPeer(TRadioButton& button) : TTypedPeer(button, new QRadioButton), FButton(button) {
+    // The control unchecks its siblings itself.
+    FTyped->setAutoExclusive(false);
+    QObject::connect(FTyped, &QRadioButton::clicked, [this] { Dispatch([this] { FButton.SetChecked(true); }); });
+  }
+
+protected:
+  void Apply(TPeerChange what) override {
+    if (what == TPeerChange::Text) FTyped->setText(ToQ(FButton.Caption()));
+    if (what == TPeerChange::Checked) FTyped->setChecked(FButton.Checked());
+  }
+
+private:
+  TRadioButton& FButton;
+};
+
+class TEditPeer : public TTypedPeer<QLineEdit> {
+public:
+  explicit TEditPeer(TCustomEdit& edit) : TTypedPeer(edit, new QLineEdit), FEdit(edit) {
+    QObject::connect(FTyped, &QLineEdit::textEdited,
+                     [this](const QString& text) { Dispatch([&] { FEdit.UpdateTextFromPeer(FromQ(text)); }); });
+  }
+
+protected:
+  void Apply(TPeerChange what) override {
+    if (what == TPeerChange::Text) FTyped->setText(ToQ(FEdit.Text()));
+    if (what == TPeerChange::ReadOnly) FTyped->setReadOnly(FEdit.ReadOnly());
+  }
+
+private:
+  TCustomEdit& FEdit;
+};
+
+class TMemoPeer : public TTypedPeer<QPlainTextEdit> {
+public:
+  explicit TMemoPeer(TCustomMemo& memo) : TTypedPeer(memo, new QPlainTextEdit), FMemo(memo) {
+    QObject::connect(FTyped, &QPlainTextEdit::textChanged, [this] {
+      if (!FUpdating) Dispatch([this] { FMemo.UpdateTextFromPeer(MemoFromQ(FTyped->toPlainText())); });
+    });
+  }
+
+protected:
+  void Apply(TPeerChange what) override {
+    if (what == TPeerChange::Text) {
+      FTyped->setPlainText(MemoToQ(FMemo.Text()));
+      FTyped->moveCursor(QTextCursor::End);  // as appended lines show in the original
+    }
+    if (what == TPeerChange::ReadOnly) FTyped->setReadOnly(FMemo.ReadOnly());
+    if (what == TPeerChange::WordWrap)
+      FTyped->setLineWrapMode(FMemo.WordWrap() ? QPlainTextEdit::WidgetWidth : QPlainTextEdit::NoWrap);
+    if (what == TPeerChange::ScrollBars) {
+      TScrollStyle s = FMemo.ScrollBars();
+      bool vertical = s == ssVertical || s == ssBoth;
+      bool horizontal = s == ssHorizontal || s == ssBoth;
+      FTyped->setVerticalScrollBarPolicy(vertical ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
+      FTyped->setHorizontalScrollBarPolicy(horizontal ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
+    }
+  }
+
+private:
+  TCustomMemo& FMemo;
+};
+
+class TListBoxPeer : public TTypedPeer<QListWidget> {
+public:
+  explicit TListBoxPeer(TCustomListBox& list) : TTypedPeer(list, new QListWidget), FList(list) {
+    QObject::connect(FTyped, &QListWidget::currentRowChanged, [this](int row) {
+      if (!FUpdating) Dispatch([&] { FList.UpdateItemIndexFromPeer(row); });
+    });
+    QObject::connect(FTyped, &QListWidget::itemClicked, [this] { Dispatch([this] { FList.Click(); }); });
+  }
+
+protected:
+  void Apply(TPeerChange what) override {
+    auto* checkList = dynamic_cast<TCheckListBox*>(&FList);
+    if (what == TPeerChange::Items || what == TPeerChange::Checked) {
+      FTyped->clear();
+      for (int i = 0; i < FList.Items()->Count(); ++i) {
+        auto* item = new QListWidgetItem(ToQ(FList.Items()->Get(i)), FTyped);
+        if (checkList) item->setCheckState(checkList->Checked(i) ? Qt::Checked : Qt::Unchecked);
+      }
+      FTyped->setCurrentRow(FList.ItemIndex());
+    }
+    if (what == TPeerChange::ItemIndex) FTyped->setCurrentRow(FList.ItemIndex());
+  }
+
+private:
+  TCustomListBox& FList;
+};
+
+class TComboBoxPeer : public TTypedPeer<QComboBox> {
+public:
+  explicit TComboBoxPeer(TCustomComboBox& combo) : TTypedPeer(combo, new QComboBox), FCombo(combo) {
+    QObject::connect(FTyped, &QComboBox::activated,
+                     [this](int index) { Dispatch([&] { FCombo.UpdateItemIndexFromPeer(index); }); });
+  }
+
+protected:
+  void Apply(TPeerChange what) override {
+    if (what == TPeerChange::Style) {
+      FTyped->setEditable(FCombo.Style() == csDropDown || FCombo.Style() == csSimple);
+      what = TPeerChange::Items;
+    }
+    if (what == TPeerChange::Items) {
+      FTyped->clear();
+      for (int i = 0; i < FCombo.Items()->Count(); ++i) FTyped->addItem(ToQ(FCombo.Items()->Get(i)));
+    }
+    if (what == TPeerChange::Items || what == TPeerChange::ItemIndex) FTyped->setCurrentIndex(FCombo.ItemIndex());
+    if (what == TPeerChange::Text && FTyped->isEditable()) FTyped->setEditText(ToQ(FCombo.Text()));
+  }
+
+private:
+  TCustomComboBox& FCombo;
+};
+
+class TGroupBoxPeer : public TTypedPeer<QGroupBox> {
+public:
+  explicit TGroupBoxPeer(TControl& box) : TTypedPeer(box, new QGroupBox) {}
+
+protected:
+  void Apply(TPeerChange what) override {
+    if (what == TPeerChange::Text) FTyped->setTitle(ToQ(FControl.Caption()));
+  }
+};
+
+// A radio group's buttons come from its items; the control keeps which one is chosen.
+class TRadioGroupPeer : public TGroupBoxPeer {
+public:
+  explicit TRadioGroupPeer(TCustomRadioGroup& group) : TGroupBoxPeer(group), FGroup(group) {}
+
+protected:
+  void Apply(TPeerChange what) override {
+    TGroupBoxPeer::Apply(what);
+    if (what == TPeerChange::Items) {
+      for (QRadioButton* b : FButtons) delete b;
+      FButtons.clear();
+      int count = FGroup.Items()->Count();
+      int columns = std::max(1, FGroup.Columns());
+      int rows = (count + columns - 1) / std::max(1, columns);
+      int cellWidth = (FGroup.Width() - 16) / columns;
+      int cellHeight = rows ? (FGroup.Height() - 24) / rows : 0;
+      for (int i = 0; i < count; ++i) {
+        auto* button = new QRadioButton(ToQ(FGroup.Items()->Get(i)), FTyped);
+        button->setAutoExclusive(false);
+        button->setGeometry(8 + (i / rows) * cellWidth, 18 + (i % rows) * cellHeight, cellWidth, cellHeight);
+        button->show();
+        QObject::connect(button, &QRadioButton::clicked, [this, i] { Dispatch([this, i] { FGroup.SetItemIndex(i); }); });
+        FButtons.push_back(button);
+      }
+      what = TPeerChange::ItemIndex;
+    }
+    if (what == TPeerChange::ItemIndex)
+      for (size_t i = 0; i < FButtons.size(); ++i) FButtons[i]->setChecked(static_cast<int>(i) == FGroup.ItemIndex());
+  }
+
+private:
+  TCustomRadioGroup& FGroup;
+  std::vector<QRadioButton*> FButtons;
+};
+
+}  // namespace
+
+std::unique_ptr<TQtPeer> MakeQtPeer(TControl& control) {
+  std::unique_ptr<TQtPeer> peer;
+  if (auto* form = dynamic_cast<TCustomForm*>(&control)) peer = std::make_unique<TFormPeer>(*form);
+  else if (auto* panel = dynamic_cast<TCustomPanel*>(&control)) peer = std::make_unique<TPanelPeer>(*panel);
+  else if (auto* group = dynamic_cast<TCustomRadioGroup*>(&control)) peer = std::make_unique<TRadioGroupPeer>(*group);
+  else if (dynamic_cast<TCustomGroupBox*>(&control)) peer = std::make_unique<TGroupBoxPeer>(control);
+  else if (auto* label = dynamic_cast<TCustomLabel*>(&control)) peer = std::make_unique<TLabelPeer>(*label);
+  else if (auto* button = dynamic_cast<TButton*>(&control)) peer = std::make_unique<TButtonPeer>(*button);
+  else if (auto* check = dynamic_cast<TCheckBox*>(&control)) peer = std::make_unique<TCheckBoxPeer>(*check);
+  else if (auto* radio = dynamic_cast<TRadioButton*>(&control)) peer = std::make_unique<TRadioButtonPeer>(*radio);
+  else if (auto* memo = dynamic_cast<TCustomMemo*>(&control)) peer = std::make_unique<TMemoPeer>(*memo);
+  else if (auto* edit = dynamic_cast<TCustomEdit*>(&control)) peer = std::make_unique<TEditPeer>(*edit);
+  else if (auto* list = dynamic_cast<TCustomListBox*>(&control)) peer = std::make_unique<TListBoxPeer>(*list);
+  else if (auto* combo = dynamic_cast<TCustomComboBox*>(&control)) peer = std::make_unique<TComboBoxPeer>(*combo);
+  else if (auto* label2 = dynamic_cast<TStaticText*>(&control)) {
+    // A static text shows its caption like a label.
+    auto* widget = new QLabel(ToQ(label2->Caption()));
+    peer = std::make_unique<TQtPeer>(control, widget);
+  } else {
+    peer = std::make_unique<TQtPeer>(control, new QWidget);
+  }
+  peer->ApplyAll();
+  return peer;
+}

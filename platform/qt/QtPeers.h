@@ -1,0 +1,55 @@
+// The peers that show controls as Qt widgets: each keeps its widget in step with the control's
+// properties, and hands what the user does (clicks, typing, choosing, closing) back to the control.
+#pragma once
+
+#include <QPointer>
+#include <QWidget>
+
+#include "platform/vcl/Controls.h"
+
+class QEventLoop;
+
+class TQtPeer : public TControlPeer {
+public:
+  TQtPeer(TControl& control, QWidget* widget);
+  ~TQtPeer() override;
+  TQtPeer(const TQtPeer&) = delete;
+  TQtPeer& operator=(const TQtPeer&) = delete;
+
+  QWidget* Widget() const { return FWidget; }
+  void Changed(TPeerChange what) override;
+  // Brings every property of the control to the widget (once, after creation).
+  void ApplyAll();
+
+protected:
+  // What a kind of widget does beyond geometry, hint, visibility, enablement, font and colour.
+  virtual void Apply(TPeerChange what) {}
+  virtual void ApplyBounds();
+  // Runs a handler of the control's, with exceptions going to the application's exception box.
+  template <class F>
+  void Dispatch(F&& handler);
+
+  TControl& FControl;
+  QPointer<QWidget> FWidget;
+  bool FUpdating = false;  // a change the peer is making itself: not reported back
+};
+
+// The peer of a form: a top-level window whose closing asks the form, and which can run modally.
+class TFormPeer : public TQtPeer {
+public:
+  explicit TFormPeer(TCustomForm& form);
+  ~TFormPeer() override;
+  void RunModal();
+
+protected:
+  void Apply(TPeerChange what) override;
+  void ApplyBounds() override;
+
+private:
+  TCustomForm& FForm;
+  QEventLoop* FModalLoop = nullptr;
+  friend class TFormWidget;
+};
+
+// Makes the peer for a control by the nearest class of its chain that has a widget.
+std::unique_ptr<TQtPeer> MakeQtPeer(TControl& control);

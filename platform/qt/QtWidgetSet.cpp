@@ -1,0 +1,30 @@
+#include "platform/qt/QtWidgetSet.h"
+
+#include <QApplication>
+
+#include "platform/qt/QtPeers.h"
+#include "platform/vcl/Application.h"
+
+std::unique_ptr<TControlPeer> TQtWidgetSet::CreatePeer(TControl& control) { return MakeQtPeer(control); }
+
+void TQtWidgetSet::Run() {
+  if (!Application->Terminated()) QApplication::exec();
+}
+
+void TQtWidgetSet::Quit() { QCoreApplication::exit(0); }
+
+void TQtWidgetSet::ProcessMessages() {
+  QCoreApplication::processEvents();
+  // Widgets of forms that were hidden meanwhile go now.
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+void TQtWidgetSet::RunModal(TCustomForm& form) {
+  if (auto* peer = dynamic_cast<TFormPeer*>(form.Peer())) peer->RunModal();
+  else if (form.ModalResult() == mrNone) form.SetModalResult(mrCancel);
+}
+
+QWidget* WidgetOf(const TControl& control) {
+  auto* peer = dynamic_cast<TQtPeer*>(control.Peer());
+  return peer ? peer->Widget() : nullptr;
+}

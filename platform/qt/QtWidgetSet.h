@@ -1,0 +1,18 @@
+// The widget set on Qt: makes the peer widget of each kind of control and runs Qt's event loop.
+#pragma once
+
+#include "platform/vcl/ControlPeer.h"
+
+class QWidget;
+
+class TQtWidgetSet : public TWidgetSet {
+public:
+  std::unique_ptr<TControlPeer> CreatePeer(TControl& control) override;
+  void Run() override;
+  void Quit() override;
+  void ProcessMessages() override;
+  void RunModal(TCustomForm& form) override;
+};
+
+// The widget showing control, or null while it has none (its form is not shown).
+QWidget* WidgetOf(const TControl& control);

@@ -1,0 +1,158 @@
+// Forms shown as real Qt widgets on the offscreen platform: geometry, texts, clicks and typing
+// reaching the components, modal runs, closing, and a picture of the main form's layout.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTimer>
+
+#include "platform/qt/QtDialogs.h"
+#include "platform/qt/QtPlatform.h"
+#include "platform/qt/QtWidgetSet.h"
+#include "platform/vcl/Application.h"
+#include "platform/vcl/ExtCtrls.h"
+#include "platform/vcl/ScriptedDialogs.h"
+#include "platform/vcl/StdCtrls.h"
+
+namespace {
+
+class TQtEnvironment : public ::testing::Environment {
+public:
+  void SetUp() override { FPlatform = std::make_unique<TQtPlatform>(FArgc, FArgv); }
+  void TearDown() override { FPlatform.reset(); }
+
+private:
+  int FArgc = 1;
+  char FName[9] = "qt_tests";
+  char* FArgv[2] = {FName, nullptr};
+  std::unique_ptr<TQtPlatform> FPlatform;
+};
+
+[[maybe_unused]] ::testing::Environment* const Environment = ::testing::AddGlobalTestEnvironment(new TQtEnvironment);
+
+class TPanelsForm : public TForm {
+  VX_CLASS(TPanelsForm, TForm)
+public:
+  explicit TPanelsForm(TComponent* owner) : TForm(owner) {
+    RegisterMethod(L"Button1Click", TNotifyEvent([this](TObject*) {
+                     Memo1->Lines()->Add(L"clicked: " + Edit1->Text());
+                   }));
+    ReadFormFile(
+        L"object PanelsForm: TPanelsForm\n  Left = 0\n  Top = 0\n  Caption = 'Form1'\n  ClientHeight = 300\n"
+        L"  ClientWidth = 400\n  PixelsPerInch = 96\n  TextHeight = 13\n"
+        L"  object Panel1: TPanel\n    Left = 0\n    Top = 0\n    Width = 400\n    Height = 41\n    Align = alTop\n"
+        L"    TabOrder = 0\n"
+        L"    object Button1: TButton\n      Left = 38\n      Top = 10\n      Width = 147\n      Height = 25\n"
+        L"      Caption = 'Check ZOVedeza'\n      TabOrder = 0\n      OnClick = Button1Click\n    end\n  end\n"
+        L"  object Panel2: TPanel\n    Left = 0\n    Top = 41\n    Width = 400\n    Height = 259\n"
+        L"    Align = alClient\n    TabOrder = 1\n"
+        L"    object Label1: TLabel\n      Left = 48\n      Top = 16\n      Width = 42\n      Height = 13\n"
+        L"      Caption = 'Filename'\n    end\n"
+        L"    object Edit1: TEdit\n      Left = 48\n      Top = 32\n      Width = 121\n      Height = 21\n"
+        L"      TabOrder = 0\n    end\n"
+        L"    object Memo1: TMemo\n      Left = 24\n      Top = 70\n      Width = 350\n      Height = 150\n"
+        L"      ScrollBars = ssVertical\n      TabOrder = 1\n      WordWrap = False\n    end\n  end\nend\n");
+    Edit1 = FindComponentAs<TEdit>(L"Edit1");
+    Memo1 = FindComponentAs<TMemo>(L"Memo1");
+  }
+  TEdit* Edit1;
+  TMemo* Memo1;
+};
+
+}  // namespace
+
+VX_IMPLEMENT_CLASS(TPanelsForm, TForm)
+
+TEST(QtPeers, ShownFormHasWidgetsAtTheComponentsGeometry) {
+  TPanelsForm form(nullptr);
+  form.Show();
+  QWidget* window = WidgetOf(form);
+  ASSERT_NE(window, nullptr);
+  EXPECT_TRUE(window->isVisible());
+  EXPECT_EQ(window->windowTitle(), "Form1");
+  EXPECT_EQ(window->size(), QSize(400, 300));
+  auto* button = qobject_cast<QPushButton*>(WidgetOf(*form.FindComponentAs<TButton>(L"Button1")));
+  ASSERT_NE(button, nullptr);
+  EXPECT_EQ(button->text(), "Check ZOVedeza");
+  EXPECT_EQ(button->geometry(), QRect(38, 10, 147, 25));
+  EXPECT_EQ(button->parentWidget(), WidgetOf(*form.FindComponentAs<TPanel>(L"Panel1")));
+  QWidget* panel2 = WidgetOf(*form.FindComponentAs<TPanel>(L"Panel2"));
+  EXPECT_EQ(panel2->geometry(), QRect(0, 41, 400, 259));
+  auto* label = qobject_cast<QLabel*>(WidgetOf(*form.FindComponentAs<TLabel>(L"Label1")));
+  ASSERT_NE(label, nullptr);
+  EXPECT_EQ(label->text(), "Filename");
+  // A picture to look at, not compared: the main form's layout on the offscreen platform.
+  window->grab().save("/tmp/quorvel-qt-form.png");
+  form.Hide();
+  QApplication::processEvents();
+  EXPECT_EQ(WidgetOf(form), nullptr);
+}
+
+TEST(QtPeers, ClicksAndTypingReachTheComponents) {
+  TPanelsForm form(nullptr);
+  form.Show();
+  auto* edit = qobject_cast<QLineEdit*>(WidgetOf(*form.Edit1));
+  ASSERT_NE(edit, nullptr);
+  edit->setFocus();
+  edit->insert("ZOVEDEZA.DBF");  // as typed: textEdited fires
+  EXPECT_EQ(form.Edit1->Text(), L"ZOVEDEZA.DBF");
+  qobject_cast<QPushButton*>(WidgetOf(*form.FindComponentAs<TButton>(L"Button1")))->click();
+  EXPECT_EQ(form.Memo1->Lines()->Get(0), L"clicked: ZOVEDEZA.DBF");
+  auto* memo = qobject_cast<QPlainTextEdit*>(WidgetOf(*form.Memo1));
+  EXPECT_EQ(memo->toPlainText(), "clicked: ZOVEDEZA.DBF");
+  EXPECT_EQ(memo->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
+  EXPECT_EQ(memo->lineWrapMode(), QPlainTextEdit::NoWrap);
+  form.Memo1->Lines()->Add(L"second");
+  EXPECT_EQ(memo->toPlainText(), "clicked: ZOVEDEZA.DBF\nsecond");
+  form.Edit1->SetText(L"set by code");
+  EXPECT_EQ(edit->text(), "set by code");
+  form.Hide();
+}
+
+TEST(QtPeers, ExceptionFromAClickGoesToTheExceptionBox) {
+  TScriptedDialogsScope dialogs;
+  TPanelsForm form(nullptr);
+  auto* button = form.FindComponentAs<TButton>(L"Button1");
+  button->OnClick = [](TObject*) { throw Exception(L"Cannot create file"); };
+  form.Show();
+  qobject_cast<QPushButton*>(WidgetOf(*button))->click();
+  ASSERT_EQ(dialogs->Shown.size(), 1u);
+  EXPECT_EQ(dialogs->Shown[0].Text, L"Cannot create file.");
+  form.Hide();
+}
+
+TEST(QtPeers, ModalFormRunsUntilAButtonGivesItsResult) {
+  std::unique_ptr<TDialogs> previous = SetDialogs(std::make_unique<TQtDialogs>());
+  TForm form(nullptr);
+  form.SetCaption(L"Confirm");
+  auto* ok = new TButton(&form);
+  ok->SetParent(&form);
+  ok->SetModalResult(mrOk);
+  int shows = 0;
+  form.OnShow = [&](TObject*) { ++shows; };
+  // Clicked from inside the modal loop, once the form is up.
+  QTimer::singleShot(0, [&] { qobject_cast<QPushButton*>(WidgetOf(*ok))->click(); });
+  EXPECT_EQ(form.ShowModal(), mrOk);
+  EXPECT_EQ(shows, 1);
+  EXPECT_FALSE(form.Visible());
+  QTimer::singleShot(0, [&] { WidgetOf(form)->close(); });  // the window's close button
+  EXPECT_EQ(form.ShowModal(), mrCancel);
+  SetDialogs(std::move(previous));
+}
+
+TEST(QtPeers, ClosingTheMainFormWindowEndsTheApplication) {
+  TForm* form = nullptr;
+  Application->CreateForm(form);
+  bool closed = false;
+  form->OnClose = [&](TObject*, TCloseAction&) { closed = true; };
+  form->Show();
+  WidgetOf(*form)->close();
+  EXPECT_TRUE(closed);
+  EXPECT_TRUE(Application->Terminated());
+  form->Free();
+}
