@@ -71,6 +71,28 @@ TEST(GcDist, AntipodesNeverGiveNaN)
   }
 }
 
+// Reference distance: half-angle form throughout in extended precision.
+double HaversineReference(const vx::TGeoCoord& a, const vx::TGeoCoord& b)
+{
+  const long double sLat = std::sin((static_cast<long double>(a.Lat) - b.Lat) / 2);
+  const long double sLon = std::sin((static_cast<long double>(a.Lon) - b.Lon) / 2);
+  const long double h = sLat * sLat + std::cos(static_cast<long double>(a.Lat)) *
+                                          std::cos(static_cast<long double>(b.Lat)) * sLon * sLon;
+  return static_cast<double>(2 * std::asin(std::sqrt(h)) * R);
+}
+
+TEST(GcDist, PreciseAtAnyLength)
+{
+  std::mt19937 random(13);
+  std::uniform_real_distribution<double> lat(-1.5, 1.5), lon(-3, 3), bearing(0, 2 * pi), exponent(-3, 4);
+  for (int i = 0; i < 3000; ++i) {
+    const vx::TGeoCoord a(lat(random), lon(random));
+    const vx::TGeoCoord b = vx::GcCoord(a, std::pow(10.0, exponent(random)), bearing(random));  // 1 m to 10,000 km
+    const double expected = HaversineReference(a, b);
+    ASSERT_NEAR(vx::GcDist(a, b), expected, expected * 1e-9 + 1e-8) << i;  // 10 micrometres
+  }
+}
+
 TEST(GcBear, SpecialCases)
 {
   const vx::TGeoCoord a(0.3, 0.5);
