@@ -1,0 +1,265 @@
+#include "app/dBaseQuorv.h"
+
+#include "app/Datetext.h"
+#include "app/Settings.h"
+#include "foundation/Coutwin.h"
+#include "foundation/Dbfclass.h"
+#include "platform/vcl/Application.h"
+#include "platform/vcl/Dialogs.h"
+
+// The text of dBaseQuorv.dfm, compiled into the program.
+extern const char kDBaseQuorvFormFile[];
+
+TForm1* Form1 = nullptr;
+UnicodeString CommandLine;
+
+VX_IMPLEMENT_CLASS(TForm1, TForm)
+
+namespace {
+
+// Tables with more bad values than this are judged probably corrupted, their reading stops early, and
+// the error lines of later tables are no longer kept.
+constexpr int kErrorLimit = 100;
+
+UnicodeString Verdict(int errors, const UnicodeString& fileName) {
+  if (errors == 0) return Format(L"The file %s contains no errors", fileName);
+  if (errors <= 10) return Format(L"A few errors were encountered in file %s", fileName);
+  if (errors <= kErrorLimit) return Format(L"The file %s is possibly corrupted", fileName);
+  return Format(L"The file %s is probably corrupted", fileName);
+}
+
+}  // namespace
+
+TForm1::TForm1(TComponent* owner) : TForm(owner) {
+  RegisterMethod(L"FormShow", TNotifyEvent([this](TObject* sender) { FormShow(sender); }));
+  RegisterMethod(L"Button1Click", TNotifyEvent([this](TObject* sender) { Button1Click(sender); }));
+  RegisterMethod(L"Button2Click", TNotifyEvent([this](TObject* sender) { Button2Click(sender); }));
+  ReadFormFile(UnicodeString::FromUtf8(kDBaseQuorvFormFile));
+  BindComponents();
+  const TMailSettings settings = ReadMailSettings();
+  smtpMAIL->SetHost(settings.Host);
+  smtpMAIL->SetPort(settings.Port);
+  smtpMAIL->SetUsername(settings.SenderAddress);
+  smtpMAIL->SetAuthType(satNone);
+}
+
+void TForm1::BindComponents() {
+  auto bind = [this](auto*& field, const wchar_t* name) {
+    field = FindComponentAs<std::remove_reference_t<decltype(*field)>>(name);
+    if (!field) throw EComponentError(UnicodeString(L"The form file lacks the component ") + name);
+  };
+  bind(Panel1, L"Panel1");
+  bind(Panel2, L"Panel2");
+  bind(Button1, L"Button1");
+  bind(edtINVALIDCallsigns, L"edtINVALIDCallsigns");
+  bind(edtINVALIDChannel, L"edtINVALIDChannel");
+  bind(edtFILENAME, L"edtFILENAME");
+  bind(Label1, L"Label1");
+  bind(edtTOTALRecords, L"edtTOTALRecords");
+  bind(Label2, L"Label2");
+  bind(Label3, L"Label3");
+  bind(Label4, L"Label4");
+  bind(Memo1, L"Memo1");
+  bind(IdMessage1, L"IdMessage1");
+  bind(Label5, L"Label5");
+  bind(edtFREQ, L"edtFREQ");
+  bind(smtpMAIL, L"smtpMAIL");
+  bind(memoERRORS, L"memoERRORS");
+  bind(Button2, L"Button2");
+}
+
+void TForm1::FormShow(TObject*) {
+  if (UpperCase(CommandLine) != L"AUTORUN") return;
+  RunUnattended();
+}
+
+void TForm1::RunUnattended() {
+  try {
+    WriteReportHeader();
+    CheckStationFile(L"ZOVEDEZA.DBF");
+    CheckStationFile(L"TVSTATIO.DBF");
+    SaveErrorReport();
+    SendStatusEmail();
+  } catch (...) {
+    FRunFailed = true;
+    if (!EndRunOnFailure) throw;  // the window stays open with the failure shown
+    Application->HandleException(this);
+  }
+  Close();
+}
+
+void TForm1::Button1Click(TObject*) {
+  WriteReportHeader();
+  CheckStationFile(L"ZOVEDEZA.DBF");
+  CheckStationFile(L"TVSTATIO.DBF");
+  SaveErrorReport();
+}
+
+void TForm1::Button2Click(TObject*) { SendStatusEmail(); }
+
+void TForm1::WriteReportHeader() {
+  const UnicodeString date = DateText(true);
+  TStrings* report = Memo1->Lines();
+  report->Add(L"ZOVEDEZA.DBF and TVSTATIO.DBF public files");
+  report->Add(L"DATE: " + date);
+  report->Add(L"=========== Statistics ===========");
+  report->Add(L"");
+}
+
+void TForm1::CheckStationFile(const UnicodeString& fileName) {
+  vx::TDBF dbf(fileName);
+  if (!dbf.IsOpen()) {
+    WCout << L"Unable to open the file " << fileName << wdmError << waShow;
+    return;
+  }
+  const int totalRecords = dbf.GetTotalRecords();
+  int badCallSigns = 0, badChannels = 0, badFrequencies = 0, recordsChecked = 0;
+  UnicodeString callSign, channel, frequency;
+  dbf.First();
+  while (!dbf.Eof()) {
+    callSign << dbf[L"CALL_SIGN"];
+    channel << dbf[L"CHANNEL"];
+    frequency << dbf[L"FREQUENCY"];
+    CurrentCallSign = callSign;
+    int number;
+    double value;
+    // A call sign that reads as a number is bad; channels and frequencies must read as numbers.
+    if (TryStrToInt(callSign, number)) {
+      ++badCallSigns;
+      ReportBadCallSign(callSign);
+    }
+    if (!TryStrToInt(channel, number)) {
+      ++badChannels;
+      ReportBadChannel(channel);
+    }
+    if (!TryStrToFloat(frequency, value)) {
+      ++badFrequencies;
+      ReportBadFrequency(frequency);
+    }
+    ++recordsChecked;
+    if (badCallSigns + badChannels + badFrequencies > kErrorLimit && recordsChecked >= kErrorLimit) break;
+    dbf.Next();
+  }
+  const int errors = badCallSigns + badChannels + badFrequencies;
+  TotalErrors += errors;
+
+  edtFILENAME->SetText(fileName);
+  edtINVALIDCallsigns->SetText(Format(L"%i", badCallSigns));
+  edtINVALIDChannel->SetText(Format(L"%i", badChannels));
+  edtFREQ->SetText(Format(L"%i", badFrequencies));
+
+  TStrings* report = Memo1->Lines();
+  report->BeginUpdate();
+  report->Add(Format(L"FILE %s", fileName));
+  report->Add(L"--------------------------");
+  report->Add(Verdict(errors, fileName));
+  report->Add(L"---------------------------------------------");
+  report->Add(Format(L"Total records = %d", totalRecords));
+  report->Add(Format(L"Total Errors = %d", errors));
+  if (errors > kErrorLimit) report->Add(L"STOPPED tracking at 100 errors ");
+  report->Add(Format(L"There were %d bad callsigns", badCallSigns));
+  report->Add(Format(L"There were %d bad channels", badChannels));
+  report->Add(Format(L"There were %d bad frequencies", badFrequencies));
+  report->Add(L"");
+  report->EndUpdate();
+
+  edtTOTALRecords->SetText(Format(L"%i", recordsChecked));
+  dbf.Close();
+}
+
+void TForm1::ReportBadCallSign(const UnicodeString& value) {
+  ErrorLine = Format(L"BAD CallSign = \t\t%s", value);
+  AddErrorLine(ErrorLine);
+}
+
+void TForm1::ReportBadChannel(const UnicodeString& value) {
+  ErrorLine = Format(L"Callsign %s \t\tChannel = %s", CurrentCallSign, value);
+  AddErrorLine(ErrorLine);
+}
+
+void TForm1::ReportBadFrequency(const UnicodeString& value) {
+  ErrorLine = Format(L"Callsign %s \t\tFrequency = %s", CurrentCallSign, value);
+  AddErrorLine(ErrorLine);
+}
+
+void TForm1::AddErrorLine(const UnicodeString& line) {
+  if (TotalErrors > kErrorLimit) return;
+  memoERRORS->Lines()->Add(line);
+}
+
+void TForm1::SaveErrorReport() {
+  if (TotalErrors > kErrorLimit) memoERRORS->Lines()->SaveToFile(L"C:\\Extracts\\DBErrors.txt");
+}
+
+void TForm1::PrepareStatusEmail() {
+  const TMailSettings settings = ReadMailSettings();
+  for (TIdEMailAddressItem* address : {IdMessage1->Sender(), IdMessage1->From()}) {
+    address->SetAddress(settings.SenderAddress);
+    address->SetName(settings.SenderName);
+    address->SetDomain(settings.SenderDomain);
+  }
+
+  // Exactly one error leaves the subject and priority as they were.
+  if (TotalErrors > kErrorLimit) {
+    IdMessage1->SetSubject(L"!!! ERROR !!!  dBase File corruption indicated ");
+    IdMessage1->SetPriority(mpHigh);
+  } else if (TotalErrors > 10) {
+    IdMessage1->SetSubject(L"!!! dBase File corruption possible ");
+    IdMessage1->SetPriority(mpHigh);
+  } else if (TotalErrors >= 2) {
+    IdMessage1->SetSubject(Format(L"!!! dBase File Errors !!! (%d errors)", TotalErrors));
+    IdMessage1->SetPriority(mpNormal);
+  } else if (TotalErrors == 0) {
+    IdMessage1->SetSubject(L"dBase files fine (no errors)");
+    IdMessage1->SetPriority(mpNormal);
+  }
+
+  TStrings* errors = memoERRORS->Lines();
+  if (errors->Count() > 0) {
+    TStrings* report = Memo1->Lines();
+    report->BeginUpdate();
+    report->Add(L"");
+    report->Add(L"  ERRORS Encountered");
+    report->Add(L"-------------------------");
+    report->AddStrings(*errors);
+    report->EndUpdate();
+  }
+
+  TStringList recipients;
+  try {
+    recipients.LoadFromFile(L"dBaseStatusRecipients.txt");
+  } catch (const Exception&) {
+    WCout << L"Unable to load file dBaseStatusRecipients.txt ontaining the list of recipients " << waNewLine
+          << L"This file must contain emailaddress in the standard format seperated" << waNewLine
+          << L"a semicolon " << wdmError << waShow;
+    Application->Terminate();
+  }
+  // The lines are joined with nothing between them: only semicolons separate addresses.
+  UnicodeString addresses;
+  for (int i = 0; i < recipients.Count(); ++i) addresses += recipients[i];
+  IdMessage1->Recipients()->SetEMailAddresses(addresses);
+  IdMessage1->Body()->Assign(*Memo1->Lines());
+}
+
+void TForm1::SendStatusEmail() {
+  PrepareStatusEmail();
+  try {
+    smtpMAIL->Connect();
+  } catch (...) {
+    FRunFailed = true;
+    ShowMessage(L"Some error Connecting to E-mail Server");
+    return;
+  }
+  try {
+    smtpMAIL->Send(IdMessage1);
+  } catch (...) {
+    FRunFailed = true;
+    ShowMessage(L"There was a problem sending the First E-mail contacts");
+  }
+  try {
+    smtpMAIL->Disconnect();
+  } catch (...) {
+    FRunFailed = true;
+    ShowMessage(L"Some error DIsconnecting from E-mail server");
+  }
+}

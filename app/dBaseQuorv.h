@@ -1,0 +1,68 @@
+// The checker's main window: checks the two station tables, shows their figures, keeps the report and
+// the error lines, saves the error report and sends the status e-mail; under "AUTORUN" it does all of
+// that by itself when first shown and closes.
+#pragma once
+
+#include "platform/net/IdMessage.h"
+#include "platform/net/IdSMTP.h"
+#include "platform/vcl/ExtCtrls.h"
+#include "platform/vcl/Forms.h"
+#include "platform/vcl/StdCtrls.h"
+
+class TForm1 : public TForm {
+  VX_CLASS(TForm1, TForm)
+public:
+  TPanel* Panel1 = nullptr;
+  TPanel* Panel2 = nullptr;
+  TButton* Button1 = nullptr;
+  TEdit* edtINVALIDCallsigns = nullptr;
+  TEdit* edtINVALIDChannel = nullptr;
+  TEdit* edtFILENAME = nullptr;
+  TLabel* Label1 = nullptr;
+  TEdit* edtTOTALRecords = nullptr;
+  TLabel* Label2 = nullptr;
+  TLabel* Label3 = nullptr;
+  TLabel* Label4 = nullptr;
+  TMemo* Memo1 = nullptr;
+  TIdMessage* IdMessage1 = nullptr;
+  TLabel* Label5 = nullptr;
+  TEdit* edtFREQ = nullptr;
+  TIdSMTP* smtpMAIL = nullptr;
+  TMemo* memoERRORS = nullptr;
+  TButton* Button2 = nullptr;
+
+  explicit TForm1(TComponent* owner);
+
+  void FormShow(TObject* sender);
+  void Button1Click(TObject* sender);
+  void Button2Click(TObject* sender);
+
+  void WriteReportHeader();
+  void CheckStationFile(const UnicodeString& fileName);
+  void ReportBadCallSign(const UnicodeString& value);
+  void ReportBadChannel(const UnicodeString& value);
+  void ReportBadFrequency(const UnicodeString& value);
+  void AddErrorLine(const UnicodeString& line);
+  void SaveErrorReport();
+  void PrepareStatusEmail();
+  void SendStatusEmail();
+
+  int GetTotalErrors() const { return TotalErrors; }
+  // Whether a step of an unattended run failed (the run then ends with a non-zero status).
+  bool RunFailed() const { return FRunFailed; }
+  // Without a display nobody can close the window: a failing unattended step then ends the run.
+  bool EndRunOnFailure = false;
+
+private:
+  void BindComponents();
+  void RunUnattended();
+
+  int TotalErrors = 0;
+  UnicodeString ErrorLine;
+  UnicodeString CurrentCallSign;
+  bool FRunFailed = false;
+};
+
+extern TForm1* Form1;
+// What followed the program name on the command line.
+extern UnicodeString CommandLine;
