@@ -30,8 +30,15 @@ std::vector<vx::TGeoCoord> RandomCoords(int count, unsigned seed)
   return coords;
 }
 
-void ReportCalls(benchmark::State& state)
+// Calls call(i) for i cycling through the pool, and reports the calls per second.
+template <typename TCall>
+void CycleCalls(benchmark::State& state, TCall call)
 {
+  int i = 0;
+  for (auto _ : state) {
+    call(i);
+    i = (i + 1) & (Pool - 1);
+  }
   state.SetItemsProcessed(state.iterations());
   state.counters["calls_per_second"] = benchmark::Counter(static_cast<double>(state.iterations()),
                                                           benchmark::Counter::kIsRate);
@@ -40,12 +47,7 @@ void ReportCalls(benchmark::State& state)
 void BM_GcDist(benchmark::State& state)
 {
   const std::vector<vx::TGeoCoord> a = RandomCoords(Pool, 1), b = RandomCoords(Pool, 2);
-  int i = 0;
-  for (auto _ : state) {
-    benchmark::DoNotOptimize(vx::GcDist(a[i], b[i]));
-    i = (i + 1) & (Pool - 1);
-  }
-  ReportCalls(state);
+  CycleCalls(state, [&](int i) { benchmark::DoNotOptimize(vx::GcDist(a[i], b[i])); });
 }
 BENCHMARK(BM_GcDist);
 
@@ -58,24 +60,15 @@ void BM_GcDistShort(benchmark::State& state)
   std::vector<vx::TGeoCoord> b;
   for (int k = 0; k < Pool; ++k)
     b.push_back(vx::GcCoord(a[k], distance(random), bearing(random)));
-  int i = 0;
-  for (auto _ : state) {
-    benchmark::DoNotOptimize(vx::GcDist(a[i], b[i]));
-    i = (i + 1) & (Pool - 1);
-  }
-  ReportCalls(state);
+  CycleCalls(state, [&](int i) { benchmark::DoNotOptimize(vx::GcDist(a[i], b[i])); });
 }
 BENCHMARK(BM_GcDistShort);
 
 void BM_GcBear(benchmark::State& state)
 {
   const std::vector<vx::TGeoCoord> a = RandomCoords(Pool, 3), b = RandomCoords(Pool, 4);
-  int i = 0;
-  for (auto _ : state) {
-    benchmark::DoNotOptimize(vx::GcBear(a[i], b[i]));  // the distance is computed too
-    i = (i + 1) & (Pool - 1);
-  }
-  ReportCalls(state);
+  // The distance is computed too.
+  CycleCalls(state, [&](int i) { benchmark::DoNotOptimize(vx::GcBear(a[i], b[i])); });
 }
 BENCHMARK(BM_GcBear);
 
@@ -89,15 +82,12 @@ void BM_GcCoord(benchmark::State& state)
     d[k] = distance(random);
     b[k] = bearing(random);
   }
-  int i = 0;
   double lat, lon;
-  for (auto _ : state) {
+  CycleCalls(state, [&](int i) {
     vx::GcCoord(a[i].Lat, a[i].Lon, d[i], b[i], lat, lon);
     benchmark::DoNotOptimize(lat);
     benchmark::DoNotOptimize(lon);
-    i = (i + 1) & (Pool - 1);
-  }
-  ReportCalls(state);
+  });
 }
 BENCHMARK(BM_GcCoord);
 
