@@ -55,8 +55,12 @@ std::string TSmtpClient::Url() const {
 void TSmtpClient::SetCommonOptions(TCurlHandle& handle) const {
   handle.Set(CURLOPT_URL, Url().c_str());
   handle.Set(CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(ConnectTimeout));
-  // libcurl counts the reply wait in whole seconds: round up, so a short wait never becomes none.
-  handle.Set(CURLOPT_SERVER_RESPONSE_TIMEOUT, static_cast<long>((ReadTimeout + 999) / 1000));
+  // libcurl counts these waits in whole seconds: round up, so a short wait never becomes none. The
+  // reply wait covers the commands; the speed floor covers the data, which waits for no reply.
+  const long readSeconds = (ReadTimeout + 999) / 1000;
+  handle.Set(CURLOPT_SERVER_RESPONSE_TIMEOUT, readSeconds);
+  handle.Set(CURLOPT_LOW_SPEED_LIMIT, 1L);
+  handle.Set(CURLOPT_LOW_SPEED_TIME, readSeconds);
   if (AuthType == satDefault) {
     handle.Set(CURLOPT_USERNAME, Username.ToUtf8().c_str());
     handle.Set(CURLOPT_PASSWORD, Password.ToUtf8().c_str());

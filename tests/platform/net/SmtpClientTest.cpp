@@ -72,7 +72,9 @@ protected:
 };
 
 TEST_F(SmtpClientTest, SendsTheWholeMessage) {
+  SetTestClock(EncodeDate(2014, 9, 5) + EncodeTime(15, 7, 0, 0));
   const auto mails = Deliver({StatusMessage("a@x.example.org; Bea Roy <b@y.example.org>,c@z.example.org")});
+  SetTestClock(std::nullopt);
   ASSERT_EQ(mails.size(), 1u);
   const TReceivedMail& mail = mails[0];
   EXPECT_EQ(mail.MailFrom, "checker@stations.example.org");
@@ -85,7 +87,7 @@ TEST_F(SmtpClientTest, SendsTheWholeMessage) {
   EXPECT_EQ(mail.Header("X-MSMail-Priority"), "High");
   EXPECT_EQ(mail.Header("MIME-Version"), "1.0");
   EXPECT_EQ(mail.Header("Content-Type"), "text/plain; charset=utf-8");
-  EXPECT_FALSE(mail.Header("Date").empty());
+  EXPECT_EQ(mail.Header("Date").substr(0, 26), "Fri, 05 Sep 2014 15:07:00 ");
   EXPECT_FALSE(mail.HasHeader("Sender"));
   EXPECT_EQ(mail.Body(), "ZOVEDEZA.DBF and TVSTATIO.DBF public files\r\n\r\n.\r\n.leading dot\r\nBAD CallSign = \t\t123\r\n");
 }
