@@ -161,6 +161,25 @@ TEST_F(TranslatorManagerTest, StoredGeometryIsAppliedInNinetySixDpiUnits) {
   Screen->SetPixelsPerInch(96);
 }
 
+// A translator on something that is no windowed control (a data module) applies its texts unscaled.
+TEST_F(TranslatorManagerTest, OwnerThatIsNoWindowedControlIsNotScaled) {
+  Screen->SetPixelsPerInch(144);
+  TComponent module(nullptr);
+  module.SetName(L"DataModule1");
+  auto* onModule = new TTranslator(&module);
+  auto* button = new TButton(&module);
+  button->SetName(L"Button1");
+  EXPECT_EQ(-1, static_cast<int>(onModule->GetTranslatorManager()->OwnerType));
+  EXPECT_EQ(-1, onModule->GetTranslatorManager()->FirstUntranslatedKind);
+  onModule->TranslatedControls().LoadFromLines(
+      {L"TControl Name : Button1", L" English-Section", L" - Caption: OK", L" - Position & Size: 4,8,60,20",
+       L" French-Section", L" - Caption: D'accord", L" - Position & Size: 4,8,60,20"});
+  onModule->Translate(vx::lgFrench);
+  Screen->SetPixelsPerInch(96);
+  EXPECT_EQ(L"D'accord", button->Caption());
+  EXPECT_EQ(60, button->Width());
+}
+
 TEST_F(TranslatorManagerTest, ScalingFollowsTheFirstFormUpTheOwners) {
   EXPECT_TRUE(Manager().IsTranslatorOwnerScaled());
   form.SetScaled(false);

@@ -43,6 +43,10 @@ TEST_F(TranslatorTest, WholeFormWrittenReadBackAndSwitched) {
   auto* check = Add<TCheckBox>(designed.get(), L"CheckBox1", L"Keep");
   auto* translator = new TTranslator(designed.get());
   translator->SetName(L"Translator1");
+  auto* table = new TStringManager(designed.get());
+  table->SetName(L"StringManager1");
+  table->EnglishStrings()->SetText(L"Yes\nNo");
+  table->FrenchStrings()->SetText(L"Oui\nNon");
 
   // The first switch of a new translator stores the English texts before it applies French.
   translator->SetLanguage(vx::lgFrench);
@@ -64,6 +68,10 @@ TEST_F(TranslatorTest, WholeFormWrittenReadBackAndSwitched) {
   ASSERT_TRUE(loadedTranslator && loadedCancel && loadedCheck);
   EXPECT_EQ(vx::lgFrench, loadedTranslator->Language());
   EXPECT_EQ(2, loadedTranslator->TranslatedControls().GetCount());
+  auto* loadedTable = loaded.FindComponentAs<TStringManager>(L"StringManager1");
+  ASSERT_TRUE(loadedTable);
+  EXPECT_EQ(table->EnglishStrings()->Lines(), loadedTable->EnglishStrings()->Lines());
+  EXPECT_EQ(table->FrenchStrings()->Lines(), loadedTable->FrenchStrings()->Lines());
 
   loadedTranslator->Translate(vx::lgEnglish);
   EXPECT_EQ(L"Cancel", loadedCancel->Caption());
