@@ -194,9 +194,9 @@ void TForm1::SaveErrorReport() {
 void TForm1::PrepareStatusEmail() {
   const TMailSettings settings = ReadMailSettings();
   for (TIdEMailAddressItem* address : {IdMessage1->Sender(), IdMessage1->From()}) {
+    address->SetDomain(settings.SenderDomain);
     address->SetAddress(settings.SenderAddress);
     address->SetName(settings.SenderName);
-    address->SetDomain(settings.SenderDomain);
   }
 
   // Exactly one error leaves the subject and priority as they were.
