@@ -217,3 +217,22 @@ TEST(ContourTracing, ConeGivesClosedCirclesOfTheRightArea) {
     EXPECT_NEAR(Area(c), std::numbers::pi * r * r, 0.01 * std::numbers::pi * r * r) << r;
   }
 }
+
+TEST(ContourTracing, CircularGridClosesRingsAcross360) {
+  for (bool circular : {false, true}) {
+    // x is an azimuth 0, 30 ... 360 and y a distance; heights grow with the distance.
+    TGridClass g = MakeGrid(13, 5, [](int, int j) { return double(j); });
+    g->setstepX(30);
+    g.SetIsCircularGrid(circular);
+    TContoursManager m;
+    m.ComputeContours(g, {2.5}, {}, {});
+    ASSERT_EQ(m.GetContoursCount(), 1);
+    const TContour &ring = *m.GetContour(0);
+    const TPoint first = *ring.GetPoint(0), last = *ring.GetPoint(ring.GetPointCount() - 1);
+    EXPECT_EQ(first == last, circular);
+    for (const TPoint &p : Vertices(ring)) {
+      EXPECT_NEAR(p.Y, 2.5, 1e-12);
+      EXPECT_LT(p.X, circular ? 360 : 361);
+    }
+  }
+}
