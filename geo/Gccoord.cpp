@@ -42,18 +42,19 @@ void GcCoord(const double& lat, const double& lon, const double& distance, const
   }
   const double b = NormaliseBearing(bearing);
   const double s = distance * InvEarthRadius_km;
-  const double c = std::cos(b) * std::sin(s) * std::cos(lat) + std::sin(lat) * std::cos(s);
+  const double sinS = std::sin(s), cosS = std::cos(s), sinLat = std::sin(lat), cosLat = std::cos(lat);
+  const double c = std::cos(b) * sinS * cosLat + sinLat * cosS;
   const double latTo = c >= 1 ? pi / 2 : (c <= -1 ? -pi / 2 : std::asin(c));
 
   double lonTo;
-  if (std::fabs(std::cos(lat)) < PoleCosine || std::fabs(std::cos(latTo)) < PoleCosine) {
+  if (std::fabs(cosLat) < PoleCosine || std::fabs(std::cos(latTo)) < PoleCosine) {
     // From (or to) a pole the path runs along the start meridian.
     lonTo = EndsOnOppositeMeridian(s) ? OppositeMeridian(lon) : lon;
   } else {
     // The two-argument arc tangent keeps the east-west offset of a path of a few metres, which an
     // arc cosine of a cosine next to 1 rounds away, and takes the side from the signs of the bearing
     // and of the distance, so that paths beyond half a turn or backwards end on the right side.
-    lonTo = lon + std::atan2(std::sin(b) * std::sin(s) * std::cos(lat), std::cos(s) - std::sin(lat) * std::sin(latTo));
+    lonTo = lon + std::atan2(std::sin(b) * sinS * cosLat, cosS - sinLat * c);
   }
   lat2 = latTo;
   lon2 = WrapLongitude(lonTo);
