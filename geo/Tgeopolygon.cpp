@@ -82,6 +82,11 @@ TGeoCoord* TGeoPolygon::RemoveLastCoord()
 
 TGeoCoord* TGeoPolygon::operator[](int index)
 {
+  return const_cast<TGeoCoord*>(std::as_const(*this)[index]);
+}
+
+const TGeoCoord* TGeoPolygon::operator[](int index) const
+{
   if (index < 0 || index >= GetCoordCount())
     return nullptr;
   return &FPoints[index];

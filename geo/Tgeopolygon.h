@@ -25,6 +25,7 @@ public:
 
   // Null outside 0..count-1. Pointers stay valid until the points next change.
   TGeoCoord* operator[](int index);
+  const TGeoCoord* operator[](int index) const;
   TGeoCoord* operator()(int index);
   TGeoCoord* FirstCoord();
   TGeoCoord* NextCoord();  // null once past the last point

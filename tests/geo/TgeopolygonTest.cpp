@@ -155,7 +155,7 @@ TEST(TGeoPolygon, PointInsideIsStrictlyInside)
     const vx::TGeoCoord inside = polygons[k].GetGeoCoordInPolygon();
     EXPECT_TRUE(polygons[k].IsGeoCoordInPolygon(inside)) << k;
     for (int i = 0; i < polygons[k].GetCoordCount(); ++i)
-      EXPECT_FALSE(*const_cast<vx::TGeoPolygon&>(polygons[k])[i] == inside) << k;
+      EXPECT_FALSE(*polygons[k][i] == inside) << k;
   }
 
   // Random star-shaped rings.
@@ -191,7 +191,7 @@ TEST(TGeoPolygon, AreaAndSmallestRadius)
   double radius;
   vx::TGeoCoord centre(0, 0);
   pair.GetSmallestRadius(radius, centre);
-  EXPECT_NEAR(radius, vx::GcDist(*const_cast<vx::TGeoPolygon&>(pair)[0], *const_cast<vx::TGeoPolygon&>(pair)[1]) / 2,
+  EXPECT_NEAR(radius, vx::GcDist(*pair[0], *pair[1]) / 2,
               1e-9);
   EXPECT_THROW(vx::TGeoPolygon().GetSmallestRadius(radius, centre), Exception);
 }
