@@ -191,8 +191,7 @@ TEST(TGeoPolygon, AreaAndSmallestRadius)
   double radius;
   vx::TGeoCoord centre(0, 0);
   pair.GetSmallestRadius(radius, centre);
-  EXPECT_NEAR(radius, vx::GcDist(*pair[0], *pair[1]) / 2,
-              1e-9);
+  EXPECT_NEAR(radius, vx::GcDist(*pair[0], *pair[1]) / 2, 1e-9);
   EXPECT_THROW(vx::TGeoPolygon().GetSmallestRadius(radius, centre), Exception);
 }
 
