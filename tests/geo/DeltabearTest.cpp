@@ -61,8 +61,9 @@ TEST(PointLineDist, Table)
     vx::TGeoCoord nearest(0, 0);
     vx::PointLineDist(c.d, c.bearing, start, length, lineBearing, distance, nearest);
     EXPECT_NEAR(distance, c.distance, 1e-9) << c.d << " " << c.bearing;
-    if (c.nearest)
+    if (c.nearest) {
       EXPECT_TRUE(nearest == *c.nearest) << c.d << " " << c.bearing;
+    }
   }
 
   double distance, nearLat, nearLon;
