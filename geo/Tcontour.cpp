@@ -17,34 +17,36 @@ TContour &TContour::operator=(const TContour &other) {
   return *this;
 }
 
-bool TContour::AddLine(const vx::TLine &line) {
+bool TContour::AddLine(const vx::TLine &line) { return AddLineAtEnd(line) != jeNone; }
+
+TContour::TJoinedEnd TContour::AddLineAtEnd(const vx::TLine &line) {
   const vx::TPoint &p1 = line.P1, &p2 = line.P2;
-  if (std::isnan(p1.X) || std::isnan(p1.Y) || std::isnan(p2.X) || std::isnan(p2.Y)) return false;
+  if (std::isnan(p1.X) || std::isnan(p1.Y) || std::isnan(p2.X) || std::isnan(p2.Y)) return jeNone;
   if (Vertices.empty()) {
     Vertices.push_back(p1);
     Vertices.push_back(p2);
-    return true;
+    return jeBack;
   }
   // The second conditions keep a segment that retraces the end edge from being added again.
   const vx::TPoint &first = Vertices.front(), &second = Vertices[1];
   const vx::TPoint &last = Vertices.back(), &beforeLast = Vertices[Vertices.size() - 2];
   if (first == p1 && second != p2) {
     Vertices.push_front(p2);
-    return true;
+    return jeFront;
   }
   if (first == p2 && second != p1) {
     Vertices.push_front(p1);
-    return true;
+    return jeFront;
   }
   if (last == p1 && beforeLast != p2) {
     Vertices.push_back(p2);
-    return true;
+    return jeBack;
   }
   if (last == p2 && beforeLast != p1) {
     Vertices.push_back(p1);
-    return true;
+    return jeBack;
   }
-  return false;
+  return jeNone;
 }
 
 vx::TPoint *TContour::GetFirstPoint() {

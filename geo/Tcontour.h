@@ -36,6 +36,9 @@ public:
 private:
   friend class TContourJoiner;
 
+  enum TJoinedEnd { jeNone, jeFront, jeBack };
+  TJoinedEnd AddLineAtEnd(const vx::TLine &line);
+
   std::deque<vx::TPoint> Vertices;  // a closed line repeats its first vertex at the end
   std::size_t VertexCursor;
 };

@@ -53,13 +53,21 @@ void TContourJoiner::Changed(int id) {
   FPending.insert(id);
   const TContour &c = FContours[id];
   if (c.Vertices.empty()) return;
+  ChangedAt(id, c.Vertices.front());
+  ChangedAt(id, c.Vertices.back());
+}
+
+// The same for one end that moved: a contour before it that met the end that stayed is waiting already,
+// or it would have taken this one.
+void TContourJoiner::ChangedAt(int id, const vx::TPoint &end) {
+  FPending.insert(id);
+  const TContour &c = FContours[id];
   std::vector<int> &near = FScratch;
   near.clear();
-  CollectNear(c.Vertices.front(), near);
-  CollectNear(c.Vertices.back(), near);
+  CollectNear(end, near);
   for (int p : near)
     if (p < id && id < RunEnd(p) && MergeCase(FContours[p], c, FCircular) != 0) FPending.insert(p);
-  if (FCircular && (c.Vertices.front().Y == 0 || c.Vertices.back().Y == 0)) {
+  if (FCircular && end.Y == 0) {
     for (int p : FOnAxis) {
       if (p >= id) break;
       if (id < RunEnd(p)) FPending.insert(p);
@@ -78,16 +86,36 @@ void TContourJoiner::UseCircular(bool circular) {
   FCircularKnown = true;
 }
 
+void TContourJoiner::IndexEnd(int id, const vx::TPoint &end) { FEnds[CellOf(end)].push_back(id); }
+
+// Takes away one mention: both ends of a contour may lie in the same cell.
+void TContourJoiner::UnindexEnd(int id, const vx::TPoint &end) {
+  auto cell = FEnds.find(CellOf(end));
+  if (cell == FEnds.end()) return;
+  std::vector<int> &ids = cell->second;
+  auto it = std::find(ids.begin(), ids.end(), id);
+  if (it != ids.end()) ids.erase(it);
+  if (ids.empty()) FEnds.erase(cell);
+}
+
+void TContourJoiner::UpdateOnAxis(int id) {
+  const auto &v = FContours[id].Vertices;
+  if (!v.empty() && (v.front().Y == 0 || v.back().Y == 0)) {
+    FOnAxis.insert(id);
+  } else {
+    FOnAxis.erase(id);
+  }
+}
+
 void TContourJoiner::Index(int id) {
   const TContour &c = FContours[id];
   if (c.Vertices.empty()) {
     FEmpty.insert(id);
     return;
   }
-  const vx::TPoint &front = c.Vertices.front(), &back = c.Vertices.back();
-  FEnds[CellOf(front)].push_back(id);
-  FEnds[CellOf(back)].push_back(id);
-  if (front.Y == 0 || back.Y == 0) FOnAxis.insert(id);
+  IndexEnd(id, c.Vertices.front());
+  IndexEnd(id, c.Vertices.back());
+  UpdateOnAxis(id);
 }
 
 void TContourJoiner::Unindex(int id) {
@@ -96,13 +124,8 @@ void TContourJoiner::Unindex(int id) {
     FEmpty.erase(id);
     return;
   }
-  for (const vx::TPoint *end : {&c.Vertices.front(), &c.Vertices.back()}) {
-    auto cell = FEnds.find(CellOf(*end));
-    if (cell == FEnds.end()) continue;
-    std::vector<int> &ids = cell->second;
-    ids.erase(std::remove(ids.begin(), ids.end(), id), ids.end());
-    if (ids.empty()) FEnds.erase(cell);
-  }
+  UnindexEnd(id, c.Vertices.front());
+  UnindexEnd(id, c.Vertices.back());
   FOnAxis.erase(id);
 }
 
@@ -150,13 +173,31 @@ void TContourJoiner::AddLine(const vx::TLine &line, double level, bool circular)
     std::sort(candidates.begin(), candidates.end());
     candidates.erase(std::unique(candidates.begin(), candidates.end()), candidates.end());
     for (int id : candidates) {
-      if (!SameLevel(FContours[id].Level, level)) continue;
-      Unindex(id);
-      const bool taken = FContours[id].AddLine(segment);
-      Index(id);
-      if (taken) {
+      TContour &c = FContours[id];
+      if (!SameLevel(c.Level, level)) continue;
+      if (c.Vertices.empty()) {
+        if (!c.AddLine(segment)) continue;
+        FEmpty.erase(id);
+        Index(id);
         Changed(id);
         return;
+      }
+      const vx::TPoint front = c.Vertices.front(), back = c.Vertices.back();
+      switch (c.AddLineAtEnd(segment)) {
+        case TContour::jeFront:
+          UnindexEnd(id, front);
+          IndexEnd(id, c.Vertices.front());
+          UpdateOnAxis(id);
+          ChangedAt(id, c.Vertices.front());
+          return;
+        case TContour::jeBack:
+          UnindexEnd(id, back);
+          IndexEnd(id, c.Vertices.back());
+          UpdateOnAxis(id);
+          ChangedAt(id, c.Vertices.back());
+          return;
+        case TContour::jeNone:
+          break;
       }
     }
     // An edge lying on the level comes once from each cell or triangle beside it; a second copy would

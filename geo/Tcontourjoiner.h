@@ -53,12 +53,16 @@ private:
   void Registered(int id);
   void Index(int id);
   void Unindex(int id);
+  void IndexEnd(int id, const vx::TPoint &end);
+  void UnindexEnd(int id, const vx::TPoint &end);
+  void UpdateOnAxis(int id);
   void CollectNear(const vx::TPoint &p, std::vector<int> &ids) const;
   int RunEnd(int id) const;
   int FindMergeCandidate(int p, std::vector<int> &scratch) const;
   bool RepeatsEndEdge(const TContour &c, const vx::TLine &line) const;
   void UseCircular(bool circular);
   void Changed(int id);
+  void ChangedAt(int id, const vx::TPoint &end);
 
   std::deque<TContour> FContours;  // in order; merged contours stay until Release, dead
   std::vector<char> FAlive;
