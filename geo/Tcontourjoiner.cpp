@@ -183,22 +183,15 @@ void TContourJoiner::AddLine(const vx::TLine &line, double level, bool circular)
         return;
       }
       const vx::TPoint front = c.Vertices.front(), back = c.Vertices.back();
-      switch (c.AddLineAtEnd(segment)) {
-        case TContour::jeFront:
-          UnindexEnd(id, front);
-          IndexEnd(id, c.Vertices.front());
-          UpdateOnAxis(id);
-          ChangedAt(id, c.Vertices.front());
-          return;
-        case TContour::jeBack:
-          UnindexEnd(id, back);
-          IndexEnd(id, c.Vertices.back());
-          UpdateOnAxis(id);
-          ChangedAt(id, c.Vertices.back());
-          return;
-        case TContour::jeNone:
-          break;
-      }
+      const TContour::TJoinedEnd joined = c.AddLineAtEnd(segment);
+      if (joined == TContour::jeNone) continue;
+      const bool atFront = joined == TContour::jeFront;
+      UnindexEnd(id, atFront ? front : back);
+      const vx::TPoint &moved = atFront ? c.Vertices.front() : c.Vertices.back();
+      IndexEnd(id, moved);
+      UpdateOnAxis(id);
+      ChangedAt(id, moved);
+      return;
     }
     // An edge lying on the level comes once from each cell or triangle beside it; a second copy would
     // start a contour that the joining folds back onto the first.
