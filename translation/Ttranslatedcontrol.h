@@ -39,7 +39,7 @@ public:
   void CopyPositionFrom(vx::TLanguage language);
   void CopySizeFrom(vx::TLanguage language);
   // "top,left,width,height" into the properties' geometry.
-  void GetSizePositionFrom(const UnicodeString& geometry, TComponentProperties& properties);
+  static void GetSizePositionFrom(const UnicodeString& geometry, TComponentProperties& properties);
 
   // The lines of the record, header first.
   std::vector<UnicodeString> GetRecordLines() const;

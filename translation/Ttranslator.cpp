@@ -63,7 +63,7 @@ void TTranslator::SetLanguage(vx::TLanguage language) {
 }
 
 void TTranslator::GetPositionSizeFrom(const UnicodeString& geometry, TComponentProperties& properties) {
-  TTranslatedControl(UnicodeString()).GetSizePositionFrom(geometry, properties);
+  TTranslatedControl::GetSizePositionFrom(geometry, properties);
 }
 
 // ---- form file ----

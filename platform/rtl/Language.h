@@ -3,6 +3,7 @@
 
 namespace vx {
 
-enum TLanguage { lgEnglish = 0, lgFrench = 1 };
+// Int-sized with a fixed type, so that a value other than 0 and 1 is a value, not undefined behaviour.
+enum TLanguage : int { lgEnglish = 0, lgFrench = 1 };
 
 }  // namespace vx
