@@ -25,8 +25,9 @@ void DouglasPeucker(double tolerance2, const std::vector<TSsPoint>& w, int j, in
 {
   if (e <= j + 1)
     return;
-  const TSsPoint& p0 = w[j];
-  const TSsPoint& p1 = w[e];
+  const Segment segment{w[j], w[e]};
+  const TSsPoint& p0 = segment.P0;
+  const TSsPoint& p1 = segment.P1;
   const TSsVector u = p1 - p0;
   const double cu = u * u;
   double maxd2 = 0;
