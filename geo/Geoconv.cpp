@@ -1,10 +1,12 @@
 #include "geo/Geoconv.h"
 
 #include "geo/Earthmodel.h"
+#include "platform/rtl/Exception.h"
 #include "platform/rtl/SysUtils.h"
 
 #include <cmath>
 #include <cstdlib>
+#include <limits>
 
 namespace vx {
 
@@ -25,6 +27,9 @@ double SplitToRad(int degrees, int minutes, double seconds, bool positive)
 void SplitDegrees(double radians, int& degrees, int& minutes, double& minuteFraction)
 {
   const double x = std::fabs(radians * DegreesPerRadian);
+  // NaN, infinities and angles of billions of degrees have no whole degrees to hold.
+  if (!(x < std::numeric_limits<int>::max()))
+    throw Exception(Format(L"%f radian cannot be written in degrees, minutes and seconds", radians));
   degrees = static_cast<int>(x);
   const double r = (x - degrees) * 60.0;
   minutes = static_cast<int>(r);

@@ -18,7 +18,8 @@ double Sexag2Rad(const UnicodeString& degrees, const UnicodeString& minutes, con
 double Sexag2Rad(const UnicodeString& packed, bool positive);
 double Sexag2Rad(const UnicodeString& packed);
 
-// From radians, always on the magnitude of the angle: no sign comes out.
+// From radians, always on the magnitude of the angle: no sign comes out. An angle that is not a finite
+// number of degrees an int can hold raises.
 void Rad2Sexag(double radians, int& degrees, int& minutes, int& seconds);     // whole seconds
 void Rad2Sexag(double radians, int& degrees, int& minutes, double& seconds);  // hundredths
 double Rad2Sexag(double radians);                                             // packed DDDMMSS.ss

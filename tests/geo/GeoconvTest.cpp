@@ -92,6 +92,15 @@ TEST(Rad2Sexag, Texts)
   }
 }
 
+TEST(Rad2Sexag, AnglesWithoutWholeDegreesRaise)
+{
+  for (double radians : {std::nan(""), INFINITY, -1e300}) {
+    EXPECT_THROW(vx::Rad2SexagFmt(radians), Exception) << radians;
+    EXPECT_THROW(vx::Rad2SexagStringInt(radians), Exception) << radians;
+    EXPECT_THROW(vx::Rad2Sexag(radians), Exception) << radians;
+  }
+}
+
 TEST(Rad2Sexag, SplitTexts)
 {
   UnicodeString d, m, s;
