@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 #include <numbers>
 
 namespace {
@@ -94,7 +95,7 @@ TEST(Rad2Sexag, Texts)
 
 TEST(Rad2Sexag, AnglesWithoutWholeDegreesRaise)
 {
-  for (double radians : {std::nan(""), INFINITY, -1e300}) {
+  for (double radians : {std::nan(""), std::numeric_limits<double>::infinity(), -1e300}) {
     EXPECT_THROW(vx::Rad2SexagFmt(radians), Exception) << radians;
     EXPECT_THROW(vx::Rad2SexagStringInt(radians), Exception) << radians;
     EXPECT_THROW(vx::Rad2Sexag(radians), Exception) << radians;
