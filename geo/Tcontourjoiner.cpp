@@ -35,6 +35,7 @@ TContourJoiner::TContourJoiner(std::vector<TContour> contours) {
 void TContourJoiner::Append(TContour &&contour) {
   FContours.push_back(std::move(contour));
   Registered(static_cast<int>(FContours.size()) - 1);
+  Changed(static_cast<int>(FContours.size()) - 1);
 }
 
 // Books the contour just put at the end.
@@ -44,7 +45,6 @@ void TContourJoiner::Registered(int id) {
   if (FBlocks.empty() || !(FBlocks.back().Level == level)) FBlocks.push_back({level, id});
   FBlockOf.push_back(static_cast<int>(FBlocks.size()) - 1);
   Index(id);
-  Changed(id);
 }
 
 // The changed contour must be looked at, and so must every contour before it, in whose run it lies, whose
@@ -60,11 +60,15 @@ void TContourJoiner::Changed(int id) {
 // The same for one end that moved: a contour before it that met the end that stayed is waiting already,
 // or it would have taken this one.
 void TContourJoiner::ChangedAt(int id, const vx::TPoint &end) {
+  FScratch.clear();
+  CollectNear(end, FScratch);
+  FlagMeeting(id, end, FScratch);
+}
+
+// near: the contours with an end near this one.
+void TContourJoiner::FlagMeeting(int id, const vx::TPoint &end, const std::vector<int> &near) {
   FPending.insert(id);
   const TContour &c = FContours[id];
-  std::vector<int> &near = FScratch;
-  near.clear();
-  CollectNear(end, near);
   for (int p : near)
     if (p < id && id < RunEnd(p) && MergeCase(FContours[p], c, FCircular) != 0) FPending.insert(p);
   if (FCircular && end.Y == 0) {
@@ -159,11 +163,16 @@ void TContourJoiner::AddLine(const vx::TLine &line, double level, bool circular)
   }
   const bool hasNaN = std::isnan(segment.P1.X) || std::isnan(segment.P1.Y) || std::isnan(segment.P2.X) ||
                       std::isnan(segment.P2.Y);
-  std::vector<int> candidates;
   if (!hasNaN) {
-    // Only a contour with an end on one of the segment's ends can take it, or an empty one.
-    CollectNear(segment.P1, candidates);
-    CollectNear(segment.P2, candidates);
+    // Only a contour with an end on one of the segment's ends can take it, or an empty one. What lies
+    // near each end serves again to find the contours the changed one comes to meet.
+    FNear1.clear();
+    FNear2.clear();
+    CollectNear(segment.P1, FNear1);
+    CollectNear(segment.P2, FNear2);
+    std::vector<int> &candidates = FCandidates;
+    candidates.assign(FNear1.begin(), FNear1.end());
+    candidates.insert(candidates.end(), FNear2.begin(), FNear2.end());
     for (int id : FEmpty) {
       if (SameLevel(FContours[id].Level, level)) {
         candidates.push_back(id);
@@ -179,7 +188,8 @@ void TContourJoiner::AddLine(const vx::TLine &line, double level, bool circular)
         if (!c.AddLine(segment)) continue;
         FEmpty.erase(id);
         Index(id);
-        Changed(id);
+        FlagMeeting(id, segment.P1, FNear1);
+        FlagMeeting(id, segment.P2, FNear2);
         return;
       }
       const vx::TPoint front = c.Vertices.front(), back = c.Vertices.back();
@@ -190,7 +200,9 @@ void TContourJoiner::AddLine(const vx::TLine &line, double level, bool circular)
       const vx::TPoint &moved = atFront ? c.Vertices.front() : c.Vertices.back();
       IndexEnd(id, moved);
       UpdateOnAxis(id);
-      ChangedAt(id, moved);
+      // The vertex added is one of the segment's ends exactly as given.
+      const bool movedIsP1 = moved.X == segment.P1.X && moved.Y == segment.P1.Y;
+      FlagMeeting(id, moved, movedIsP1 ? FNear1 : FNear2);
       return;
     }
     // An edge lying on the level comes once from each cell or triangle beside it; a second copy would
@@ -200,8 +212,15 @@ void TContourJoiner::AddLine(const vx::TLine &line, double level, bool circular)
     }
   }
   // Made in place: moving a contour costs an allocation.
+  const int id = static_cast<int>(FContours.size());
   FContours.emplace_back(level).AddLine(segment);  // refused when it holds a NaN: the contour stays empty
-  Registered(static_cast<int>(FContours.size()) - 1);
+  Registered(id);
+  if (hasNaN) {
+    FPending.insert(id);
+  } else {
+    FlagMeeting(id, segment.P1, FNear1);
+    FlagMeeting(id, segment.P2, FNear2);
+  }
 }
 
 int TContourJoiner::RunEnd(int id) const {

@@ -50,7 +50,7 @@ private:
   static TCell CellOf(const vx::TPoint &p);
 
   void Append(TContour &&contour);
-  void Registered(int id);
+  void Registered(int id);  // without looking for the contours it meets
   void Index(int id);
   void Unindex(int id);
   void IndexEnd(int id, const vx::TPoint &end);
@@ -63,6 +63,7 @@ private:
   void UseCircular(bool circular);
   void Changed(int id);
   void ChangedAt(int id, const vx::TPoint &end);
+  void FlagMeeting(int id, const vx::TPoint &end, const std::vector<int> &near);
 
   std::deque<TContour> FContours;  // in order; merged contours stay until Release, dead
   std::vector<char> FAlive;
@@ -73,7 +74,7 @@ private:
   // Contours that may have a contour after them, in their run, with a meeting end. Every other contour
   // is known to have none, so a joining pass only looks at these.
   std::set<int> FPending;
-  std::vector<int> FScratch;
+  std::vector<int> FScratch, FNear1, FNear2, FCandidates;
   std::unordered_map<TCell, std::vector<int>, TCellHash> FEnds;  // live contours by their end vertices
   std::set<int> FEmpty;             // live contours without a vertex
   std::set<int> FOnAxis;            // live contours with an end at y exactly 0
