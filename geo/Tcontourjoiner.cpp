@@ -90,16 +90,45 @@ void TContourJoiner::UseCircular(bool circular) {
   FCircularKnown = true;
 }
 
-void TContourJoiner::IndexEnd(int id, const vx::TPoint &end) { FEnds[CellOf(end)].push_back(id); }
+void TContourJoiner::TEndIds::Add(int id) {
+  if (FCount < 3) {
+    FInline[FCount] = id;
+  } else {
+    FMore.push_back(id);
+  }
+  ++FCount;
+}
+
+void TContourJoiner::TEndIds::Remove(int id) {
+  const int inlineCount = std::min(FCount, 3);
+  int *found = std::find(FInline, FInline + inlineCount, id);
+  if (found != FInline + inlineCount) {
+    // The last mention takes its place.
+    *found = FCount > 3 ? FMore.back() : FInline[inlineCount - 1];
+    if (FCount > 3) FMore.pop_back();
+    --FCount;
+    return;
+  }
+  auto more = std::find(FMore.begin(), FMore.end(), id);
+  if (more == FMore.end()) return;
+  *more = FMore.back();
+  FMore.pop_back();
+  --FCount;
+}
+
+void TContourJoiner::TEndIds::AppendTo(std::vector<int> &ids) const {
+  ids.insert(ids.end(), FInline, FInline + std::min(FCount, 3));
+  ids.insert(ids.end(), FMore.begin(), FMore.end());
+}
+
+void TContourJoiner::IndexEnd(int id, const vx::TPoint &end) { FEnds[CellOf(end)].Add(id); }
 
 // Takes away one mention: both ends of a contour may lie in the same cell.
 void TContourJoiner::UnindexEnd(int id, const vx::TPoint &end) {
   auto cell = FEnds.find(CellOf(end));
   if (cell == FEnds.end()) return;
-  std::vector<int> &ids = cell->second;
-  auto it = std::find(ids.begin(), ids.end(), id);
-  if (it != ids.end()) ids.erase(it);
-  if (ids.empty()) FEnds.erase(cell);
+  cell->second.Remove(id);
+  if (cell->second.Empty()) FEnds.erase(cell);
 }
 
 void TContourJoiner::UpdateOnAxis(int id) {
@@ -143,7 +172,7 @@ void TContourJoiner::CollectNear(const vx::TPoint &p, std::vector<int> &ids) con
     for (int b = 0; b < 2; ++b) {
       if (b == 1 && ys[1] == ys[0]) break;
       auto found = FEnds.find({xs[a], ys[b]});
-      if (found != FEnds.end()) ids.insert(ids.end(), found->second.begin(), found->second.end());
+      if (found != FEnds.end()) found->second.AppendTo(ids);
     }
   }
 }

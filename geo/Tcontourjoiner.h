@@ -41,6 +41,19 @@ private:
   struct TCellHash {
     std::size_t operator()(const TCell &c) const;
   };
+  // The contours with an end in one cell: seldom more than two, kept without an allocation of their own.
+  class TEndIds {
+  public:
+    void Add(int id);
+    void Remove(int id);  // one mention
+    bool Empty() const { return FCount == 0; }
+    void AppendTo(std::vector<int> &ids) const;
+
+  private:
+    int FCount = 0;
+    int FInline[3];
+    std::vector<int> FMore;
+  };
   struct TBlock {
     double Level;
     int Start;
@@ -75,7 +88,7 @@ private:
   // is known to have none, so a joining pass only looks at these.
   std::set<int> FPending;
   std::vector<int> FScratch, FNear1, FNear2, FCandidates;
-  std::unordered_map<TCell, std::vector<int>, TCellHash> FEnds;  // live contours by their end vertices
+  std::unordered_map<TCell, TEndIds, TCellHash> FEnds;  // live contours by their end vertices
   std::set<int> FEmpty;             // live contours without a vertex
   std::set<int> FOnAxis;            // live contours with an end at y exactly 0
 };
