@@ -58,6 +58,7 @@ enum TComponentStateFlag : unsigned {
   csFreeNotification = 1u << 8,
   csInline = 1u << 9,
   csDesignInstance = 1u << 10,
+  csSubComponent = 1u << 11,  // part of another component, which destroys it (a labeled edit's label)
 };
 
 class TComponentState {
@@ -119,6 +120,10 @@ public:
   // Design state passes to the components it owns, now and later.
   void SetDesigning(bool designing, bool setChildren = true);
   void SetLoading(bool loading);
+  void SetSubComponent(bool value) {
+    if (value) FComponentState << csSubComponent;
+    else FComponentState >> csSubComponent;
+  }
   virtual void Loaded();
   virtual void Notification(TComponent* component, TOperation operation) {}
 

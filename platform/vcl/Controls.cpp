@@ -7,6 +7,7 @@
 #include "platform/vcl/Filer.h"
 #include "platform/vcl/FormReader.h"
 #include "platform/vcl/FormWriter.h"
+#include "platform/vcl/Menus.h"
 
 VX_IMPLEMENT_CLASS(TControl, TComponent)
 VX_IMPLEMENT_CLASS(TWinControl, TControl)
@@ -176,6 +177,10 @@ void TControl::SetParentColor(bool value) {
   if (value) ParentColorChanged();
 }
 
+void TControl::Notification(TComponent* component, TOperation operation) {
+  if (operation == opRemove && component == FPopupMenu) FPopupMenu = nullptr;
+}
+
 void TControl::Click() {
   if (OnClick) OnClick(this);
 }
@@ -232,12 +237,13 @@ void TControl::DeclareProperties(TPropertyList& p) {
     return !static_cast<const TControl&>(o).ParentFont();
   });
   p.String(L"Hint", &TControl::Hint, &TControl::SetHint);
-  // ParentColor is only written when the colour was not set: setting Color clears it anyway.
+  // A colour of its own is written as Color, which clears ParentColor on reading anyway.
   p.Boolean(L"ParentColor", &TControl::ParentColor, &TControl::SetParentColor).StoredWhen([](const TObject& o) {
     auto& c = static_cast<const TControl&>(o);
-    return !c.ParentColor() && c.Color() == c.FDefaultColor;
+    return c.ParentColor() != c.FDefaultParentColor && (c.ParentColor() || c.Color() == c.FDefaultColor);
   });
   p.Boolean(L"ParentFont", &TControl::ParentFont, &TControl::SetParentFont).DefaultValue(1LL);
+  p.Component(L"PopupMenu", &TControl::PopupMenu, &TControl::SetPopupMenu);
   p.Boolean(L"ParentShowHint", &TControl::ParentShowHint, &TControl::SetParentShowHint).DefaultValue(1LL);
   p.Boolean(L"ShowHint", &TControl::ShowHint, &TControl::SetShowHint).DefaultValue(0LL);
   p.Boolean(L"Visible", &TControl::Visible, &TControl::SetVisible).DefaultValue(1LL);
@@ -257,7 +263,7 @@ TWinControl::~TWinControl() {
   while (!FControls.empty()) {
     TControl* child = FControls.back();
     RemoveControl(child);
-    child->Free();
+    if (!child->ComponentState().Contains(csSubComponent)) child->Free();
   }
 }
 

@@ -10,6 +10,7 @@
 #include "platform/vcl/Graphics.h"
 
 class TWinControl;
+class TPopupMenu;
 
 enum TAlign { alNone, alTop, alBottom, alLeft, alRight, alClient, alCustom };
 enum TAnchorKind { akLeft, akTop, akRight, akBottom };
@@ -85,6 +86,10 @@ public:
   bool ParentColor() const { return FParentColor; }
   void SetParentColor(bool value);
 
+  TPopupMenu* PopupMenu() const { return FPopupMenu; }
+  void SetPopupMenu(TPopupMenu* menu) { FPopupMenu = menu; }
+  void Notification(TComponent* component, TOperation operation) override;
+
   TNotifyEvent OnClick;
   TNotifyEvent OnDblClick;
   TNotifyEvent OnResize;
@@ -123,6 +128,7 @@ protected:
   void ParentColorChanged();
   // Defaults in the form file: a class sets what it stores when unchanged.
   TColor FDefaultColor = clBtnFace;
+  bool FDefaultParentColor = true;
 
   TWinControl* FParent = nullptr;
   int FLeft = 0, FTop = 0, FWidth = 0, FHeight = 0;
@@ -142,6 +148,7 @@ private:
   bool FSettingParentFont = false;
   TColor FColor = clBtnFace;
   bool FParentColor = true;
+  TPopupMenu* FPopupMenu = nullptr;
   // Explicit* values a newer designer writes; kept so that reading then writing changes nothing.
   int FExplicit[4] = {0, 0, 0, 0};
   bool FHasExplicit[4] = {false, false, false, false};

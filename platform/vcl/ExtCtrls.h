@@ -6,7 +6,7 @@
 #include "platform/vcl/StdCtrls.h"
 
 enum TBevelCut { bvNone, bvLowered, bvRaised, bvSpace };
-enum TBorderStyle { bsNoBorder, bsSingleBorder };
+const TEnumInfo& BevelCutIdents();
 
 class TCustomPanel : public TWinControl {
   VX_CLASS(TCustomPanel, TWinControl)
@@ -66,4 +66,56 @@ class TRadioGroup : public TCustomRadioGroup {
 public:
   using TCustomRadioGroup::TCustomRadioGroup;
   static void DeclareProperties(TPropertyList& properties);
+};
+
+// The label of a labeled edit: part of the edit, placed beside it on the same parent.
+class TBoundLabel : public TCustomLabel {
+  VX_CLASS(TBoundLabel, TCustomLabel)
+public:
+  explicit TBoundLabel(TComponent* owner) : TCustomLabel(owner) {}
+  static void DeclareProperties(TPropertyList& properties);
+};
+
+enum TLabelPosition { lpAbove, lpBelow, lpLeft, lpRight };
+
+class TCustomLabeledEdit : public TCustomEdit {
+  VX_CLASS(TCustomLabeledEdit, TCustomEdit)
+public:
+  explicit TCustomLabeledEdit(TComponent* owner);
+  ~TCustomLabeledEdit() override;
+  TBoundLabel* EditLabel() const { return FEditLabel.get(); }
+  TLabelPosition LabelPosition() const { return FLabelPosition; }
+  void SetLabelPosition(TLabelPosition value);
+  int LabelSpacing() const { return FLabelSpacing; }
+  void SetLabelSpacing(int value);
+  void SetParent(TWinControl* parent) override;
+  void SetBounds(int left, int top, int width, int height) override;
+  static void DeclareProperties(TPropertyList& properties);
+
+private:
+  void PlaceLabel();
+  std::unique_ptr<TBoundLabel> FEditLabel;
+  TLabelPosition FLabelPosition = lpAbove;
+  int FLabelSpacing = 3;
+};
+
+class TLabeledEdit : public TCustomLabeledEdit {
+  VX_CLASS(TLabeledEdit, TCustomLabeledEdit)
+public:
+  using TCustomLabeledEdit::TCustomLabeledEdit;
+  static void DeclareProperties(TPropertyList& properties);
+};
+
+enum TBevelShape { bsBox, bsFrame, bsTopLine, bsBottomLine, bsLeftLine, bsRightLine, bsSpacer };
+
+class TBevel : public TGraphicControl {
+  VX_CLASS(TBevel, TGraphicControl)
+public:
+  explicit TBevel(TComponent* owner);
+  TBevelShape Shape() const { return FShape; }
+  void SetShape(TBevelShape value) { FShape = value; }
+  static void DeclareProperties(TPropertyList& properties);
+
+private:
+  TBevelShape FShape = bsBox;
 };

@@ -142,6 +142,7 @@ void TCustomForm::SetModalResult(TModalResult value) {
 }
 
 void TCustomForm::Notification(TComponent* component, TOperation operation) {
+  TScrollingWinControl::Notification(component, operation);
   if (operation == opRemove && component == FActiveControl) FActiveControl = nullptr;
 }
 

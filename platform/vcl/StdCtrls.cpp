@@ -52,6 +52,7 @@ void TCustomLabel::SetWordWrap(bool value) {
 }
 
 void TCustomLabel::Notification(TComponent* component, TOperation operation) {
+  TGraphicControl::Notification(component, operation);
   if (operation == opRemove && component == FFocusControl) FFocusControl = nullptr;
 }
 
@@ -74,6 +75,7 @@ TCustomEdit::TCustomEdit(TComponent* owner) : TWinControl(owner) {
   FWidth = 121;
   FHeight = 21;
   FDefaultColor = clWindow;
+  FDefaultParentColor = false;
   SetColor(clWindow);
   InitTabStop(true);
 }
@@ -173,6 +175,7 @@ void TCustomMemo::DeclareProperties(TPropertyList& p) {
 TCustomListControl::TCustomListControl(TComponent* owner)
     : TWinControl(owner), FItems(std::make_unique<TControlItems>([this] { ItemsChanged(); })) {
   FDefaultColor = clWindow;
+  FDefaultParentColor = false;
   SetColor(clWindow);
   InitTabStop(true);
 }
@@ -269,10 +272,14 @@ TButtonControl::TButtonControl(TComponent* owner) : TWinControl(owner) {
 
 void TButtonControl::DeclareProperties(TPropertyList& p) { DeclareCaption(p); }
 
+void PassModalResult(TControl* button, TModalResult result) {
+  if (result != mrNone)
+    if (TCustomForm* form = GetParentForm(button)) form->SetModalResult(result);
+}
+
 void TButton::Click() {
   // The form learns the result first, so that OnClick may still change it.
-  if (FModalResult != mrNone)
-    if (TCustomForm* form = GetParentForm(this)) form->SetModalResult(FModalResult);
+  PassModalResult(this, FModalResult);
   TButtonControl::Click();
 }
 

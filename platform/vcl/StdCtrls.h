@@ -323,3 +323,5 @@ public:
 
 // The Caption property, for the classes that publish it.
 void DeclareCaption(TPropertyList& properties);
+// A button's ModalResult reaching the form it sits on (nothing for mrNone).
+void PassModalResult(TControl* button, TModalResult result);

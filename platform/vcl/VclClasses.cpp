@@ -3,7 +3,9 @@
 #include "platform/vcl/Application.h"
 #include "platform/vcl/ExtCtrls.h"
 #include "platform/vcl/Forms.h"
+#include "platform/vcl/Menus.h"
 #include "platform/vcl/StdCtrls.h"
+#include "platform/vcl/ThirdPartyControls.h"
 
 void RegisterVclClasses() {
   static bool registered = false;
@@ -13,5 +15,15 @@ void RegisterVclClasses() {
                   TCustomMemo, TMemo, TCustomListBox, TListBox, TCheckListBox, TCustomComboBox, TComboBox,
                   TButtonControl, TButton, TCheckBox, TRadioButton, TCustomGroupBox, TGroupBox, TCustomStaticText,
                   TStaticText, TCustomPanel, TPanel, TCustomRadioGroup, TRadioGroup, TScrollingWinControl,
-                  TCustomForm, TForm, TCustomFrame, TFrame>();
+                  TCustomForm, TForm, TCustomFrame, TFrame, TBoundLabel, TCustomLabeledEdit, TLabeledEdit, TBevel,
+                  TSpeedButton, TBitBtn, TCustomControl, TCustomTabControl, TTabControl, TTabSheet, TPageControl,
+                  TStatusBar, TToolBar, TToolButton, TMenuItem, TMenu, TMainMenu, TPopupMenu, TCustomListControl>();
+  // The third-party packs' classes, by the names their forms use.
+  RegisterClasses<TRzCustomPanel, TRzPanel, TRzSizePanel, TRzCustomGroupBox, TRzGroupBox, TRzCustomRadioGroup,
+                  TRzRadioGroup, TRzCustomCheckGroup, TRzCheckGroup, TRzCustomButton, TRzButton, TRzBitBtn,
+                  TRzCustomTabControl, TRzTabControl, TRzTabSheet, TRzPageControl, TRzCustomComboBox, TRzComboBox,
+                  TRzCustomListBox, TRzListBox, TRzTabbedListBox, TRzGroupBar, TRzGroup, TRzDialogButtons,
+                  TRzToolButton, TcxComponent, TcxControl, TcxGrid, TcxCustomGridView, TcxGridTableView,
+                  TcxGridDBTableView, TcxCustomGridTableItem, TcxGridColumn, TcxGridDBColumn, TCustomQuickRep,
+                  TQuickRep, TQRPrintable, TQRCustomLabel, TQRLabel>();
 }

@@ -1,0 +1,140 @@
+#include "platform/vcl/ComCtrls.h"
+
+VX_IMPLEMENT_CLASS(TCustomControl, TWinControl)
+VX_IMPLEMENT_CLASS(TCustomTabControl, TWinControl)
+VX_IMPLEMENT_CLASS(TTabControl, TCustomTabControl)
+VX_IMPLEMENT_CLASS(TTabSheet, TWinControl)
+VX_IMPLEMENT_CLASS(TPageControl, TCustomTabControl)
+VX_IMPLEMENT_CLASS(TStatusPanel, TCollectionItem)
+VX_IMPLEMENT_CLASS(TStatusBar, TWinControl)
+VX_IMPLEMENT_CLASS(TToolBar, TWinControl)
+VX_IMPLEMENT_CLASS(TToolButton, TGraphicControl)
+
+TCustomTabControl::TCustomTabControl(TComponent* owner) : TWinControl(owner) {
+  SetBounds(0, 0, 289, 193);
+  InitTabStop(true);
+}
+
+TTabControl::TTabControl(TComponent* owner)
+    : TCustomTabControl(owner), FTabs(std::make_unique<TControlItems>([this] {
+        if (FTabIndex >= FTabs->Count()) FTabIndex = FTabs->Count() - 1;
+        NotifyPeer(TPeerChange::Items);
+      })) {}
+
+void TTabControl::SetTabIndex(int index) {
+  if (!ComponentState().Contains(csLoading) && (index < -1 || index >= FTabs->Count())) index = -1;
+  if (index == FTabIndex) return;
+  FTabIndex = index;
+  NotifyPeer(TPeerChange::ItemIndex);
+  if (OnChange && !ComponentState().Contains(csLoading)) OnChange(this);
+}
+
+void TTabControl::DeclareProperties(TPropertyList& p) {
+  p.Strings(L"Tabs", &TTabControl::Tabs);
+  p.Integer(L"TabIndex", &TTabControl::TabIndex, &TTabControl::SetTabIndex).DefaultValue(-1LL);
+  p.Event(L"OnChange", &TTabControl::OnChange);
+}
+
+TPageControl* TTabSheet::PageControl() const { return dynamic_cast<TPageControl*>(Parent()); }
+
+void TTabSheet::SetPageControl(TPageControl* control) { SetParent(control); }
+
+void TTabSheet::DeclareProperties(TPropertyList& p) {
+  DeclareCaption(p);
+  p.Boolean(L"TabVisible", &TTabSheet::TabVisible, &TTabSheet::SetTabVisible).DefaultValue(1LL);
+}
+
+int TPageControl::PageCount() const {
+  int count = 0;
+  for (int i = 0; i < ControlCount(); ++i)
+    if (dynamic_cast<TTabSheet*>(Controls(i))) ++count;
+  return count;
+}
+
+TTabSheet* TPageControl::Pages(int index) const {
+  for (int i = 0; i < ControlCount(); ++i)
+    if (auto* sheet = dynamic_cast<TTabSheet*>(Controls(i)); sheet && index-- == 0) return sheet;
+  throw EListError(L"List index out of bounds");
+}
+
+void TPageControl::SetActivePage(TTabSheet* page) {
+  if (page && page->Parent() != this) throw EInvalidOperation(L"The page is not on this page control");
+  FActivePage = page;
+  NotifyPeer(TPeerChange::ItemIndex);
+}
+
+void TPageControl::Notification(TComponent* component, TOperation operation) {
+  TCustomTabControl::Notification(component, operation);
+  if (operation == opRemove && component == FActivePage) FActivePage = nullptr;
+}
+
+void TPageControl::DeclareProperties(TPropertyList& p) {
+  p.Component(L"ActivePage", &TPageControl::ActivePage, &TPageControl::SetActivePage);
+}
+
+void TStatusPanel::SetText(const UnicodeString& text) {
+  FText = text;
+  Changed();
+}
+
+void TStatusPanel::SetWidth(int width) {
+  FWidth = width;
+  Changed();
+}
+
+void TStatusPanel::SetAlignment(TAlignment value) {
+  FAlignment = value;
+  Changed();
+}
+
+void TStatusPanel::Assign(const TPersistent* source) {
+  auto* other = dynamic_cast<const TStatusPanel*>(source);
+  if (!other) return TCollectionItem::Assign(source);
+  FText = other->FText;
+  FWidth = other->FWidth;
+  FAlignment = other->FAlignment;
+  Changed();
+}
+
+void TStatusPanel::DeclareProperties(TPropertyList& p) {
+  p.Enum(L"Alignment", &TStatusPanel::Alignment, &TStatusPanel::SetAlignment, AlignmentIdents())
+      .DefaultValue(static_cast<long long>(taLeftJustify));
+  p.String(L"Text", &TStatusPanel::Text, &TStatusPanel::SetText);
+  p.Integer(L"Width", &TStatusPanel::Width, &TStatusPanel::SetWidth);
+}
+
+TStatusBar::TStatusBar(TComponent* owner)
+    : TWinControl(owner), FPanels(std::make_unique<TOwnedCollection<TStatusPanel>>(this)) {
+  FPanels->OnChange = [this] { NotifyPeer(TPeerChange::Items); };
+  SetBounds(0, 0, 185, 19);
+  SetAlign(alBottom);
+}
+
+void TStatusBar::SetSimplePanel(bool value) {
+  FSimplePanel = value;
+  NotifyPeer(TPeerChange::Items);
+}
+
+void TStatusBar::SetSimpleText(const UnicodeString& text) {
+  FSimpleText = text;
+  NotifyPeer(TPeerChange::Text);
+}
+
+void TStatusBar::DeclareProperties(TPropertyList& p) {
+  p.Enum(L"Align", &TControl::Align, &TControl::SetAlign, AlignIdents()).DefaultValue(static_cast<long long>(alBottom));
+  p.Collection(L"Panels", &TStatusBar::Panels);
+  p.Boolean(L"SimplePanel", &TStatusBar::SimplePanel, &TStatusBar::SetSimplePanel).DefaultValue(0LL);
+  p.String(L"SimpleText", &TStatusBar::SimpleText, &TStatusBar::SetSimpleText);
+}
+
+TToolBar::TToolBar(TComponent* owner) : TWinControl(owner) {
+  SetBounds(0, 0, 150, 29);
+  SetAlign(alTop);
+}
+
+TToolButton::TToolButton(TComponent* owner) : TGraphicControl(owner) { SetBounds(0, 0, 23, 22); }
+
+void TToolButton::DeclareProperties(TPropertyList& p) {
+  DeclareCaption(p);
+  p.Integer(L"ImageIndex", &TToolButton::ImageIndex, &TToolButton::SetImageIndex).DefaultValue(-1LL);
+}

@@ -1,0 +1,121 @@
+// Common controls: tab controls and page controls with their sheets, status bars with panels, and
+// tool bars with their buttons.
+#pragma once
+
+#include <memory>
+
+#include "platform/vcl/Collection.h"
+#include "platform/vcl/StdCtrls.h"
+
+// A windowed control that paints itself (the base of many third-party controls).
+class TCustomControl : public TWinControl {
+  VX_CLASS(TCustomControl, TWinControl)
+public:
+  using TWinControl::TWinControl;
+};
+
+class TCustomTabControl : public TWinControl {
+  VX_CLASS(TCustomTabControl, TWinControl)
+public:
+  explicit TCustomTabControl(TComponent* owner);
+};
+
+class TTabControl : public TCustomTabControl {
+  VX_CLASS(TTabControl, TCustomTabControl)
+public:
+  explicit TTabControl(TComponent* owner);
+  TStrings* Tabs() const { return FTabs.get(); }
+  int TabIndex() const { return FTabIndex; }
+  void SetTabIndex(int index);
+  TNotifyEvent OnChange;
+  static void DeclareProperties(TPropertyList& properties);
+
+private:
+  std::unique_ptr<TControlItems> FTabs;
+  int FTabIndex = -1;
+};
+
+class TPageControl;
+
+class TTabSheet : public TWinControl {
+  VX_CLASS(TTabSheet, TWinControl)
+public:
+  explicit TTabSheet(TComponent* owner) : TWinControl(owner) {}
+  TPageControl* PageControl() const;
+  void SetPageControl(TPageControl* control);
+  bool TabVisible() const { return FTabVisible; }
+  void SetTabVisible(bool value) { FTabVisible = value; }
+  static void DeclareProperties(TPropertyList& properties);
+
+private:
+  bool FTabVisible = true;
+};
+
+class TPageControl : public TCustomTabControl {
+  VX_CLASS(TPageControl, TCustomTabControl)
+public:
+  using TCustomTabControl::TCustomTabControl;
+  int PageCount() const;
+  TTabSheet* Pages(int index) const;
+  TTabSheet* ActivePage() const { return FActivePage; }
+  void SetActivePage(TTabSheet* page);
+  void Notification(TComponent* component, TOperation operation) override;
+  static void DeclareProperties(TPropertyList& properties);
+
+private:
+  TTabSheet* FActivePage = nullptr;
+};
+
+class TStatusPanel : public TCollectionItem {
+  VX_CLASS(TStatusPanel, TCollectionItem)
+public:
+  using TCollectionItem::TCollectionItem;
+  UnicodeString Text() const { return FText; }
+  void SetText(const UnicodeString& text);
+  int Width() const { return FWidth; }
+  void SetWidth(int width);
+  TAlignment Alignment() const { return FAlignment; }
+  void SetAlignment(TAlignment value);
+  void Assign(const TPersistent* source) override;
+  static void DeclareProperties(TPropertyList& properties);
+
+private:
+  UnicodeString FText;
+  int FWidth = 50;
+  TAlignment FAlignment = taLeftJustify;
+};
+
+class TStatusBar : public TWinControl {
+  VX_CLASS(TStatusBar, TWinControl)
+public:
+  explicit TStatusBar(TComponent* owner);
+  TOwnedCollection<TStatusPanel>* Panels() const { return FPanels.get(); }
+  bool SimplePanel() const { return FSimplePanel; }
+  void SetSimplePanel(bool value);
+  UnicodeString SimpleText() const { return FSimpleText; }
+  void SetSimpleText(const UnicodeString& text);
+  static void DeclareProperties(TPropertyList& properties);
+
+private:
+  std::unique_ptr<TOwnedCollection<TStatusPanel>> FPanels;
+  bool FSimplePanel = false;
+  UnicodeString FSimpleText;
+};
+
+class TToolBar : public TWinControl {
+  VX_CLASS(TToolBar, TWinControl)
+public:
+  explicit TToolBar(TComponent* owner);
+};
+
+class TToolButton : public TGraphicControl {
+  VX_CLASS(TToolButton, TGraphicControl)
+public:
+  explicit TToolButton(TComponent* owner);
+  int ImageIndex() const { return FImageIndex; }
+  void SetImageIndex(int value) { FImageIndex = value; }
+  static void DeclareProperties(TPropertyList& properties);
+
+private:
+  int FImageIndex = -1;
+};

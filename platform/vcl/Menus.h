@@ -1,0 +1,82 @@
+// Menus: TMenuItem (caption, hint, sub-items), TMenu with its root item, TMainMenu and TPopupMenu.
+// Items nest in form files as objects inside their menu or parent item.
+#pragma once
+
+#include <vector>
+
+#include "platform/vcl/Classes.h"
+
+class TMenu;
+
+class TMenuItem : public TComponent {
+  VX_CLASS(TMenuItem, TComponent)
+public:
+  explicit TMenuItem(TComponent* owner) : TComponent(owner) {}
+  ~TMenuItem() override;
+
+  UnicodeString Caption() const { return FCaption; }
+  void SetCaption(const UnicodeString& caption) { FCaption = caption; }
+  UnicodeString Hint() const { return FHint; }
+  void SetHint(const UnicodeString& hint) { FHint = hint; }
+  bool Checked() const { return FChecked; }
+  void SetChecked(bool value) { FChecked = value; }
+  bool Enabled() const { return FEnabled; }
+  void SetEnabled(bool value) { FEnabled = value; }
+  bool Visible() const { return FVisible; }
+  void SetVisible(bool value) { FVisible = value; }
+  // A separator is an item whose caption is a single hyphen.
+  bool IsLine() const { return FCaption == L"-"; }
+
+  int Count() const { return static_cast<int>(FItems.size()); }
+  TMenuItem* Items(int index) const;  // raises EListError outside 0..Count()-1
+  TMenuItem* Parent() const { return FParent; }
+  void Add(TMenuItem* item);
+  void Insert(int index, TMenuItem* item);
+  void Remove(TMenuItem* item);
+  int IndexOf(const TMenuItem* item) const;
+  void Click();
+
+  bool HasParent() const override { return true; }
+  TComponent* GetParentComponent() const override;
+  void SetParentComponent(TComponent* parent) override;
+  void GetChildren(const std::function<void(TComponent*)>& proc, TComponent* root) override;
+
+  TNotifyEvent OnClick;
+  static void DeclareProperties(TPropertyList& properties);
+
+private:
+  friend class TMenu;
+  UnicodeString FCaption;
+  UnicodeString FHint;
+  bool FChecked = false;
+  bool FEnabled = true;
+  bool FVisible = true;
+  TMenuItem* FParent = nullptr;
+  TMenu* FMenu = nullptr;              // the menu whose root this item is, if any
+  std::vector<TMenuItem*> FItems;      // not owned: the form owns them
+};
+
+class TMenu : public TComponent {
+  VX_CLASS(TMenu, TComponent)
+public:
+  explicit TMenu(TComponent* owner);
+  ~TMenu() override;
+  // The invisible root whose sub-items are the menu's items.
+  TMenuItem* Items() const { return FItems.get(); }
+  void GetChildren(const std::function<void(TComponent*)>& proc, TComponent* root) override;
+
+private:
+  std::unique_ptr<TMenuItem> FItems;
+};
+
+class TMainMenu : public TMenu {
+  VX_CLASS(TMainMenu, TMenu)
+public:
+  using TMenu::TMenu;
+};
+
+class TPopupMenu : public TMenu {
+  VX_CLASS(TPopupMenu, TMenu)
+public:
+  using TMenu::TMenu;
+};
