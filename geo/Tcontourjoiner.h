@@ -51,7 +51,7 @@ private:
 
   private:
     int FCount = 0;
-    int FInline[3];
+    int FInline[3] = {};
     std::vector<int> FMore;
   };
   struct TBlock {
