@@ -4,9 +4,11 @@
 #include <charconv>
 #include <cstdlib>
 #include <cstring>
+#include <cwchar>
 
 #include "foundation/Coutwin.h"
 #include "foundation/Diskdirectoryutil.h"
+#include "platform/rtl/CodePage.h"
 #include "platform/rtl/Paths.h"
 
 namespace vx {
@@ -66,9 +68,6 @@ bool TDBF::Open(const UnicodeString& fileName) {
     FFile.clear();
     return false;
   }
-  int largest = 8;
-  for (const auto& d : FDescriptors) largest = std::max(largest, d.Length());
-  FValue.assign(static_cast<std::size_t>(largest + 3), '\0');
   FOpen = true;
   return true;
 }
@@ -79,11 +78,11 @@ void TDBF::Close() {
   FFile.clear();
   FRecord.clear();
   FRecord.shrink_to_fit();
-  FValue.clear();
   FBlock.clear();
   FBlock.shrink_to_fit();
   FDescriptors.clear();
   FNameIndex.clear();
+  FRecentNames.fill(TRecentName{});
   FOpen = false;
 }
 
@@ -122,7 +121,7 @@ bool TDBF::LoadFields() {
     const auto& bytes = FDescriptors[i].Bytes;
     std::size_t length = 0;
     while (length < 11 && bytes[length] != 0) ++length;
-    FNameIndex[UnicodeString::FromAnsi(std::string_view(reinterpret_cast<const char*>(bytes.data()), length))] =
+    FNameIndex[rtl::Windows1252ToWide(std::string_view(reinterpret_cast<const char*>(bytes.data()), length))] =
         static_cast<int>(i) + 1;
   }
   return true;
@@ -168,14 +167,21 @@ TDBF& TDBF::operator[](int field) {
   return *this;
 }
 
-TDBF& TDBF::operator[](const UnicodeString& name) {
+TDBF& TDBF::SelectField(std::wstring_view name) {
+  // A walk selects the same few names for every record: remember where each text was last found, and
+  // confirm the name itself before trusting it.
+  for (const TRecentName& recent : FRecentNames)
+    if (recent.Text == name.data() && recent.Name.size() == name.size() &&
+        std::wmemcmp(recent.Name.data(), name.data(), name.size()) == 0)
+      return (*this)[recent.Field];
   FLimited = false;
   auto it = FNameIndex.find(name);
   if (it == FNameIndex.end()) {
-    WCout << name << L" is NOT a valid Field Name" << wdmError << waNewLine << waNewLine << L"Aborting Application"
-          << waShow;
+    WCout << UnicodeString(name) << L" is NOT a valid Field Name" << wdmError << waNewLine << waNewLine
+          << L"Aborting Application" << waShow;
     Abort(true);
   }
+  FRecentNames[FNextRecentName++ % FRecentNames.size()] = {name.data(), it->first, it->second};
   return (*this)[it->second];
 }
 
@@ -268,19 +274,25 @@ void TDBF::LoadField(char* destination, short field) const {
   destination[d.Length()] = '\0';
 }
 
-std::string TDBF::TrimmedCopy(short field, int limit) const {
+std::string_view TDBF::FieldText(short field, bool trimmed, int limit) const {
+  if (FRecord.empty()) return std::string_view();
   const auto& d = Descriptor(field);
-  int length = std::min(d.Length(), limit);
-  if (length <= 0 || FRecord.empty()) return std::string();
-  std::string text(FRecord.data() + d.Offset(), static_cast<std::size_t>(length));
-  text.resize(std::strlen(text.c_str()));
-  TrimInPlace(text, true, true);
+  int length = trimmed ? std::min(d.Length(), limit) : d.Length();
+  if (length <= 0) return std::string_view();
+  const char* start = FRecord.data() + d.Offset();
+  std::string_view text(start, static_cast<std::size_t>(length));
+  text = text.substr(0, text.find('\0'));
+  if (trimmed) {
+    while (!text.empty() && IsBlankOrControl(text.front())) text.remove_prefix(1);
+    while (!text.empty() && IsBlankOrControl(text.back())) text.remove_suffix(1);
+  }
   return text;
 }
 
 void TDBF::LoadFieldTrim(char* destination, short field) const {
-  const std::string text = TrimmedCopy(field, FLimited ? FLimit : 255);
-  std::memcpy(destination, text.c_str(), text.size() + 1);
+  const std::string_view text = FieldText(field, true, TrimLimit());
+  std::memcpy(destination, text.data(), text.size());
+  destination[text.size()] = '\0';
 }
 
 void TDBF::LoadFieldFormat(char* destination, short field, unsigned char flags) const {
@@ -292,26 +304,30 @@ void TDBF::LoadFieldFormat(char* destination, short field, unsigned char flags) 
 }
 
 void TDBF::ReadText(char* destination) const {
-  char* text = FTextMode ? destination + 1 : destination;
-  if (FFieldMode) LoadField(text, FCurrentField);
-  else LoadFieldTrim(text, FCurrentField);
-  if (FTextMode) {
-    std::size_t length = std::strlen(text);
-    destination[0] = '"';
-    destination[length + 1] = '"';
-    destination[length + 2] = '\0';
-  }
+  const std::string_view text = FieldText(FCurrentField, FFieldMode == fmTrimmed, TrimLimit());
+  char* out = destination;
+  if (FTextMode) *out++ = '"';
+  std::memcpy(out, text.data(), text.size());
+  out += text.size();
+  if (FTextMode) *out++ = '"';
+  *out = '\0';
 }
 
-UnicodeString TDBF::ReadString() const {
-  if (FValue.empty()) return UnicodeString();
-  ReadText(FValue.data());
-  return UnicodeString::FromAnsi(FValue.data());
+void TDBF::ReadString(UnicodeString& destination) const {
+  // Converted straight into the destination, so that a walk reading the same variables allocates nothing.
+  const std::string_view text = FieldText(FCurrentField, FFieldMode == fmTrimmed, TrimLimit());
+  std::wstring& out = destination.Std();
+  const std::size_t quote = FTextMode ? 1 : 0;
+  out.resize(text.size() + 2 * quote);
+  wchar_t* p = out.data();
+  if (quote) *p++ = L'"';
+  for (char c : text) *p++ = rtl::Windows1252ToWide(static_cast<unsigned char>(c));
+  if (quote) *p = L'"';
 }
 
 std::string TDBF::NumberText() const {
   // The number scratch holds 63 characters: longer fields are cut there.
-  std::string text = TrimmedCopy(FCurrentField, FLimited ? FLimit : 255);
+  std::string text(FieldText(FCurrentField, true, TrimLimit()));
   if (text.size() > kNumberScratch - 1) text.resize(kNumberScratch - 1);
   return text;
 }
@@ -330,7 +346,7 @@ TDBF::operator wchar_t*() {
 }
 
 TDBF::operator UnicodeString() const {
-  return UnicodeString::FromAnsi(TrimmedCopy(FCurrentField, FLimited ? FLimit : 255));
+  return UnicodeString::FromAnsi(FieldText(FCurrentField, true, TrimLimit()));
 }
 
 TDBF::operator int() const { return ReadInt(); }
@@ -345,12 +361,13 @@ char* operator<<(char* destination, const TDBF& dbf) {
 }
 
 UnicodeString& operator<<(UnicodeString& destination, const TDBF& dbf) {
-  destination = dbf.ReadString();
+  dbf.ReadString(destination);
   return destination;
 }
 
 wchar_t* operator<<(wchar_t* destination, const TDBF& dbf) {
-  const UnicodeString text = dbf.ReadString();
+  UnicodeString text;
+  dbf.ReadString(text);
   std::wmemcpy(destination, text.c_str(), static_cast<std::size_t>(text.Length()) + 1);
   return destination;
 }

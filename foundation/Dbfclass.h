@@ -8,6 +8,8 @@
 #include <cstdint>
 #include <fstream>
 #include <map>
+#include <string>
+#include <string_view>
 #include <memory>
 #include <vector>
 
@@ -42,8 +44,8 @@ public:
 
   // Field selection; each clears the length limit.
   TDBF& operator[](int field);
-  TDBF& operator[](const UnicodeString& name);
-  TDBF& operator[](const wchar_t* name) { return (*this)[UnicodeString(name)]; }
+  TDBF& operator[](const UnicodeString& name) { return SelectField(name.Std()); }
+  TDBF& operator[](const wchar_t* name) { return SelectField(name ? name : L""); }
 
   void First();
   void Next();
@@ -76,7 +78,7 @@ public:
 
   // Used by the free insertion operators below.
   void ReadText(char* destination) const;  // modes applied, into a caller's buffer
-  UnicodeString ReadString() const;        // modes applied
+  void ReadString(UnicodeString& destination) const;  // modes applied
   int ReadInt() const;
   double ReadDouble() const;
   wchar_t ReadChar() const;
@@ -99,7 +101,11 @@ private:
   int HeaderLength() const { return FHeader[8] | (FHeader[9] << 8); }
   int RecordLength() const { return FHeader[10] | (FHeader[11] << 8); }
   const TFieldDescriptor& Descriptor(short field) const;
-  std::string TrimmedCopy(short field, int limit) const;
+  // The field's text in the record buffer, up to a zero byte; trimmed: at most limit bytes, then
+  // without blanks and control characters at both ends.
+  std::string_view FieldText(short field, bool trimmed, int limit) const;
+  int TrimLimit() const { return FLimited ? FLimit : 255; }
+  TDBF& SelectField(std::wstring_view name);
   std::string NumberText() const;
   void ReadBytesAt(long long offset, char* destination, long long count);
   [[noreturn]] void Abort(bool closeFirst);
@@ -107,7 +113,6 @@ private:
   std::array<unsigned char, 32> FHeader{};
   std::vector<TFieldDescriptor> FDescriptors;
   std::vector<char> FRecord;
-  mutable std::vector<char> FValue;
   TFieldMode FFieldMode = fmTrimmed;
   TTextMode FTextMode = tmPlain;
   std::ifstream FFile;
@@ -117,7 +122,14 @@ private:
   bool FOpen = false;
   bool FLimited = false;
   int FLimit = 0;
-  std::map<UnicodeString, int> FNameIndex;
+  std::map<std::wstring, int, std::less<>> FNameIndex;
+  struct TRecentName {
+    const wchar_t* Text = nullptr;  // where the caller's name was
+    std::wstring_view Name;         // the name as the index holds it
+    int Field = 0;
+  };
+  std::array<TRecentName, 8> FRecentNames{};
+  unsigned FNextRecentName = 0;
   int FRecordsPerBlock = 0;
   int FNextRecord = 0;
   std::vector<char> FBlock;

@@ -82,7 +82,8 @@ UnicodeString TStrings::DelimitedText(wchar_t delimiter) const {
   std::wstring out;
   for (int i = 0; i < Count(); ++i) {
     if (i) out += delimiter;
-    const std::wstring& line = Get(i).Std();
+    const UnicodeString item = Get(i);
+    const std::wstring& line = item.Std();
     bool quote = line.empty() || line.find_first_of(std::wstring(L" \"") + delimiter) != std::wstring::npos;
     if (!quote) {
       out += line;

@@ -1,6 +1,7 @@
 #include "platform/rtl/SysUtils.h"
 
 #include <cerrno>
+#include <charconv>
 #include <climits>
 #include <cmath>
 #include <cstdio>
@@ -226,11 +227,19 @@ bool TryStrToFloat(const UnicodeString& text, double& value) {
     if (expDigits == 0) return false;
   }
   if (i != n) return false;
-  // Only ASCII is left, so the narrow text is exact; strtod in the "C" locale reads '.' as the separator.
-  std::string narrow(s.begin(), s.end());
-  errno = 0;
-  double v = std::strtod(narrow.c_str(), nullptr);
-  if (errno == ERANGE && std::isinf(v)) return false;
+  // Only ASCII is left: read it without the locale, which could want another decimal separator.
+  char narrow[64];
+  std::string big;
+  char* ascii = narrow;
+  if (n >= sizeof narrow) {
+    big.resize(n);
+    ascii = big.data();
+  }
+  std::size_t skip = s[0] == L'+' ? 1 : 0;
+  for (std::size_t k = skip; k < n; ++k) ascii[k - skip] = static_cast<char>(s[k]);
+  double v = 0;
+  auto result = std::from_chars(ascii, ascii + (n - skip), v);
+  if (result.ec != std::errc()) return false;  // out of range
   value = v;
   return true;
 }
