@@ -1,5 +1,6 @@
 #include "platform/qt/QtDialogs.h"
 
+#include <QFileDialog>
 #include <QMessageBox>
 #include <QPushButton>
 
@@ -89,4 +90,30 @@ int TQtDialogs::MessageBox(const UnicodeString& text, const UnicodeString& capti
 void TQtDialogs::RunModal(TCustomForm& form) {
   if (WidgetSet()) WidgetSet()->RunModal(form);
   else if (form.ModalResult() == mrNone) form.SetModalResult(mrCancel);
+}
+
+QStringList QtNameFilters(const UnicodeString& filter) {
+  QStringList parts = QString::fromStdWString(filter.Std()).split(QLatin1Char('|'));
+  QStringList filters;
+  for (int i = 0; i + 1 < parts.size(); i += 2)
+    filters << parts[i] + QStringLiteral(" (") + QString(parts[i + 1]).replace(QLatin1Char(';'), QLatin1Char(' ')) +
+                   QLatin1Char(')');
+  return filters;
+}
+
+bool TQtDialogs::ExecuteFileDialog(TFileDialogRequest& request) {
+  QFileDialog dialog(nullptr, QString::fromStdWString(request.Title.Std()), QString::fromStdWString(request.InitialDir.Std()));
+  dialog.setAcceptMode(request.Save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+  dialog.setFileMode(request.Save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+  QStringList filters = QtNameFilters(request.Filter);
+  if (!filters.isEmpty()) {
+    dialog.setNameFilters(filters);
+    if (request.FilterIndex >= 1 && request.FilterIndex <= filters.size())
+      dialog.selectNameFilter(filters[request.FilterIndex - 1]);
+  }
+  if (!request.FileName.IsEmpty()) dialog.selectFile(QString::fromStdWString(request.FileName.Std()));
+  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return false;
+  request.FileName = UnicodeString(dialog.selectedFiles().front().toStdWString());
+  request.FilterIndex = static_cast<int>(filters.indexOf(dialog.selectedNameFilter())) + 1;
+  return true;
 }

@@ -2,6 +2,8 @@
 // platform's button captions, and modal forms run in a nested event loop.
 #pragma once
 
+#include <QStringList>
+
 #include "platform/vcl/Dialogs.h"
 
 class TQtDialogs : public TDialogs {
@@ -11,4 +13,8 @@ public:
                           TMsgDlgBtn defaultButton) override;
   int MessageBox(const UnicodeString& text, const UnicodeString& caption, unsigned flags) override;
   void RunModal(TCustomForm& form) override;
+  bool ExecuteFileDialog(TFileDialogRequest& request) override;
 };
+
+// "PDF File|*.pdf|All|*.*" as Qt's name filters: "PDF File (*.pdf)", "All (*.*)".
+QStringList QtNameFilters(const UnicodeString& filter);

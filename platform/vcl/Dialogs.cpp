@@ -129,6 +129,44 @@ void TConsoleDialogs::RunModal(TCustomForm& form) {
   if (form.ModalResult() == mrNone) form.SetModalResult(mrCancel);
 }
 
+bool TConsoleDialogs::ExecuteFileDialog(TFileDialogRequest& request) {
+  PrintToStandardError(request.Title.IsEmpty() ? UnicodeString(request.Save ? L"Save As" : L"Open") : request.Title,
+                       L"(file dialog shown without a display: cancelled)");
+  return false;
+}
+
+UnicodeString WithDefaultExt(const UnicodeString& fileName, const UnicodeString& defaultExt) {
+  UnicodeString ext = defaultExt;
+  if (!ext.IsEmpty() && ext[1] == L'.') ext.Delete(1, 1);
+  if (ext.IsEmpty() || fileName.IsEmpty()) return fileName;
+  int separator = fileName.LastDelimiter(L"/\\");
+  int dot = fileName.LastDelimiter(L".");
+  return dot > separator ? fileName : fileName + L"." + ext;
+}
+
+VX_IMPLEMENT_CLASS(TCommonDialog, TComponent)
+VX_IMPLEMENT_CLASS(TOpenDialog, TCommonDialog)
+VX_IMPLEMENT_CLASS(TSaveDialog, TOpenDialog)
+VX_IMPLEMENT_CLASS(TRzOpenDialog, TOpenDialog)
+VX_IMPLEMENT_CLASS(TRzSaveDialog, TSaveDialog)
+
+bool TOpenDialog::Execute() {
+  TFileDialogRequest request = FRequest;
+  if (!Dialogs().ExecuteFileDialog(request)) return false;
+  FRequest.FileName = WithDefaultExt(request.FileName, FRequest.DefaultExt);
+  FRequest.FilterIndex = request.FilterIndex;
+  return true;
+}
+
+void TOpenDialog::DeclareProperties(TPropertyList& p) {
+  p.String(L"DefaultExt", &TOpenDialog::DefaultExt, &TOpenDialog::SetDefaultExt);
+  p.String(L"FileName", &TOpenDialog::FileName, &TOpenDialog::SetFileName);
+  p.String(L"Filter", &TOpenDialog::Filter, &TOpenDialog::SetFilter);
+  p.Integer(L"FilterIndex", &TOpenDialog::FilterIndex, &TOpenDialog::SetFilterIndex).DefaultValue(1LL);
+  p.String(L"InitialDir", &TOpenDialog::InitialDir, &TOpenDialog::SetInitialDir);
+  p.String(L"Title", &TOpenDialog::Title, &TOpenDialog::SetTitle);
+}
+
 void ShowMessage(const UnicodeString& text) { Dialogs().ShowMessage(text); }
 
 TModalResult MessageDlg(const UnicodeString& text, TMsgDlgType type, TMsgDlgButtons buttons, int helpContext) {

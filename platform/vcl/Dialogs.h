@@ -64,6 +64,19 @@ TMsgDlgType MessageBoxType(unsigned flags);
 // The caption a message box shows: its own, or "Error" as Windows does when it has none.
 UnicodeString MessageBoxCaption(const UnicodeString& caption);
 
+// What a file dialog asks: the filter is "Description|*.ext|Description|*.a;*.b".
+struct TFileDialogRequest {
+  bool Save = false;
+  UnicodeString Title;
+  UnicodeString Filter;
+  int FilterIndex = 1;  // 1-based, as the original counts filters
+  UnicodeString DefaultExt;
+  UnicodeString InitialDir;
+  UnicodeString FileName;  // proposed, and the one chosen
+};
+// The name with the default extension added when it has none.
+UnicodeString WithDefaultExt(const UnicodeString& fileName, const UnicodeString& defaultExt);
+
 class TDialogs {
 public:
   virtual ~TDialogs() = default;
@@ -77,6 +90,8 @@ public:
   // Called by ShowModal once the form is shown: returns when the form has a ModalResult or is
   // hidden (an implementation that cannot wait sets mrCancel).
   virtual void RunModal(TCustomForm& form) = 0;
+  // Asks for a file; true with request.FileName set to the one chosen, false when cancelled.
+  virtual bool ExecuteFileDialog(TFileDialogRequest& request) = 0;
 };
 
 // The installed service; the console one when none is.
@@ -92,9 +107,60 @@ public:
                           TMsgDlgBtn defaultButton) override;
   int MessageBox(const UnicodeString& text, const UnicodeString& caption, unsigned flags) override;
   void RunModal(TCustomForm& form) override;
+  bool ExecuteFileDialog(TFileDialogRequest& request) override;
 };
 
 void ShowMessage(const UnicodeString& text);
 TModalResult MessageDlg(const UnicodeString& text, TMsgDlgType type, TMsgDlgButtons buttons, int helpContext);
 TModalResult MessageDlg(const UnicodeString& text, TMsgDlgType type, TMsgDlgButtons buttons, int helpContext,
                         TMsgDlgBtn defaultButton);
+
+// The file dialog components: they keep the request's settings as properties and ask the dialogs
+// service on Execute.
+class TCommonDialog : public TComponent {
+  VX_CLASS(TCommonDialog, TComponent)
+public:
+  using TComponent::TComponent;
+};
+
+class TOpenDialog : public TCommonDialog {
+  VX_CLASS(TOpenDialog, TCommonDialog)
+public:
+  using TCommonDialog::TCommonDialog;
+  UnicodeString FileName() const { return FRequest.FileName; }
+  void SetFileName(const UnicodeString& value) { FRequest.FileName = value; }
+  UnicodeString Filter() const { return FRequest.Filter; }
+  void SetFilter(const UnicodeString& value) { FRequest.Filter = value; }
+  int FilterIndex() const { return FRequest.FilterIndex; }
+  void SetFilterIndex(int value) { FRequest.FilterIndex = value; }
+  UnicodeString DefaultExt() const { return FRequest.DefaultExt; }
+  void SetDefaultExt(const UnicodeString& value) { FRequest.DefaultExt = value; }
+  UnicodeString InitialDir() const { return FRequest.InitialDir; }
+  void SetInitialDir(const UnicodeString& value) { FRequest.InitialDir = value; }
+  UnicodeString Title() const { return FRequest.Title; }
+  void SetTitle(const UnicodeString& value) { FRequest.Title = value; }
+  // True when a file was chosen (FileName then holds it).
+  bool Execute();
+  static void DeclareProperties(TPropertyList& properties);
+
+protected:
+  TFileDialogRequest FRequest;
+};
+
+class TSaveDialog : public TOpenDialog {
+  VX_CLASS(TSaveDialog, TOpenDialog)
+public:
+  explicit TSaveDialog(TComponent* owner) : TOpenDialog(owner) { FRequest.Save = true; }
+};
+
+class TRzOpenDialog : public TOpenDialog {
+  VX_CLASS(TRzOpenDialog, TOpenDialog)
+public:
+  using TOpenDialog::TOpenDialog;
+};
+
+class TRzSaveDialog : public TSaveDialog {
+  VX_CLASS(TRzSaveDialog, TSaveDialog)
+public:
+  using TSaveDialog::TSaveDialog;
+};

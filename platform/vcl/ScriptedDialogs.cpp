@@ -55,6 +55,21 @@ void TScriptedDialogs::RunModal(TCustomForm& form) {
   Shown.push_back(shown);
 }
 
+bool TScriptedDialogs::ExecuteFileDialog(TFileDialogRequest& request) {
+  TShownDialog shown;
+  shown.Kind = TShownDialog::FileDialog;
+  shown.Caption = request.Title;
+  shown.File = request;
+  bool chosen = !FileNames.empty();
+  if (chosen) {
+    request.FileName = FileNames.front();
+    FileNames.pop_front();
+  }
+  shown.Answer = chosen ? mrOk : mrCancel;
+  Shown.push_back(shown);
+  return chosen;
+}
+
 TScriptedDialogsScope::TScriptedDialogsScope() {
   auto dialogs = std::make_unique<TScriptedDialogs>();
   FDialogs = dialogs.get();

@@ -10,7 +10,7 @@
 #include "platform/vcl/Dialogs.h"
 
 struct TShownDialog {
-  enum TKind { Message, MessageDlg, MessageBox, ModalForm };
+  enum TKind { Message, MessageDlg, MessageBox, ModalForm, FileDialog };
   TKind Kind = Message;
   UnicodeString Text;
   UnicodeString Caption;      // message boxes: as given; modal forms: the form's caption
@@ -19,6 +19,7 @@ struct TShownDialog {
   int HelpContext = 0;
   unsigned Flags = 0;         // message boxes
   UnicodeString FormName;     // modal forms
+  TFileDialogRequest File;    // file dialogs: what was asked
   int Answer = 0;             // the modal result or message box answer given
 };
 
@@ -30,12 +31,15 @@ public:
   // Runs for a modal form while it is shown (it may set fields and click buttons); the form's
   // ModalResult afterwards is the answer, else the next scripted answer, else mrCancel.
   std::function<void(TCustomForm& form)> OnModal;
+  // File names chosen in turn by file dialogs; once none is left a file dialog is cancelled.
+  std::deque<UnicodeString> FileNames;
 
   void ShowMessage(const UnicodeString& text) override;
   TModalResult MessageDlg(const UnicodeString& text, TMsgDlgType type, TMsgDlgButtons buttons, int helpContext,
                           TMsgDlgBtn defaultButton) override;
   int MessageBox(const UnicodeString& text, const UnicodeString& caption, unsigned flags) override;
   void RunModal(TCustomForm& form) override;
+  bool ExecuteFileDialog(TFileDialogRequest& request) override;
 
 private:
   int NextAnswer(int defaultAnswer);

@@ -1,6 +1,7 @@
 #include "platform/vcl/VclClasses.h"
 
 #include "platform/vcl/Application.h"
+#include "platform/vcl/Dialogs.h"
 #include "platform/vcl/ExtCtrls.h"
 #include "platform/vcl/Forms.h"
 #include "platform/vcl/Menus.h"
@@ -17,7 +18,8 @@ void RegisterVclClasses() {
                   TStaticText, TCustomPanel, TPanel, TCustomRadioGroup, TRadioGroup, TScrollingWinControl,
                   TCustomForm, TForm, TCustomFrame, TFrame, TBoundLabel, TCustomLabeledEdit, TLabeledEdit, TBevel,
                   TSpeedButton, TBitBtn, TCustomControl, TCustomTabControl, TTabControl, TTabSheet, TPageControl,
-                  TStatusBar, TToolBar, TToolButton, TMenuItem, TMenu, TMainMenu, TPopupMenu, TCustomListControl>();
+                  TStatusBar, TToolBar, TToolButton, TMenuItem, TMenu, TMainMenu, TPopupMenu, TCustomListControl,
+                  TCommonDialog, TOpenDialog, TSaveDialog>();
   // The third-party packs' classes, by the names their forms use.
   RegisterClasses<TRzCustomPanel, TRzPanel, TRzSizePanel, TRzCustomGroupBox, TRzGroupBox, TRzCustomRadioGroup,
                   TRzRadioGroup, TRzCustomCheckGroup, TRzCheckGroup, TRzCustomButton, TRzButton, TRzBitBtn,
@@ -25,5 +27,5 @@ void RegisterVclClasses() {
                   TRzCustomListBox, TRzListBox, TRzTabbedListBox, TRzGroupBar, TRzGroup, TRzDialogButtons,
                   TRzToolButton, TcxComponent, TcxControl, TcxGrid, TcxCustomGridView, TcxGridTableView,
                   TcxGridDBTableView, TcxCustomGridTableItem, TcxGridColumn, TcxGridDBColumn, TCustomQuickRep,
-                  TQuickRep, TQRPrintable, TQRCustomLabel, TQRLabel>();
+                  TQuickRep, TQRPrintable, TQRCustomLabel, TQRLabel, TRzOpenDialog, TRzSaveDialog>();
 }

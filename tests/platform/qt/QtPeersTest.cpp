@@ -156,3 +156,10 @@ TEST(QtPeers, ClosingTheMainFormWindowEndsTheApplication) {
   EXPECT_TRUE(Application->Terminated());
   form->Free();
 }
+
+TEST(QtDialogs, FiltersBecomeQtNameFilters) {
+  EXPECT_EQ(QtNameFilters(L"PDF File|*.pdf|Images|*.png;*.jpg"),
+            (QStringList{"PDF File (*.pdf)", "Images (*.png *.jpg)"}));
+  EXPECT_TRUE(QtNameFilters(L"").isEmpty());
+  EXPECT_TRUE(QtNameFilters(L"no pattern").isEmpty());
+}

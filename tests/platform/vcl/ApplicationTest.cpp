@@ -129,3 +129,25 @@ TEST(Forms, ModalFormClosedByCodeEndsWithCancelUnlessOnCloseRefuses) {
   };
   EXPECT_EQ(form.ShowModal(), mrCancel);
 }
+
+TEST(Dialogs, FileDialogsAskTheServiceAndAddTheDefaultExtension) {
+  TScriptedDialogsScope dialogs;
+  TForm form(nullptr);
+  auto* save = new TRzSaveDialog(&form);
+  save->SetFilter(L"PDF File|*.pdf");
+  save->SetDefaultExt(L".pdf");
+  save->SetFileName(L"Coverage map");
+  dialogs->FileNames = {L"/tmp/Coverage map", L"/tmp/report.v2.pdf"};
+  ASSERT_TRUE(save->Execute());
+  EXPECT_EQ(save->FileName(), L"/tmp/Coverage map.pdf");
+  ASSERT_TRUE(save->Execute());
+  EXPECT_EQ(save->FileName(), L"/tmp/report.v2.pdf");
+  EXPECT_FALSE(save->Execute());  // nobody chose a file: cancelled, the name stays
+  EXPECT_EQ(save->FileName(), L"/tmp/report.v2.pdf");
+  ASSERT_EQ(dialogs->Shown.size(), 3u);
+  EXPECT_EQ(dialogs->Shown[0].Kind, TShownDialog::FileDialog);
+  EXPECT_TRUE(dialogs->Shown[0].File.Save);
+  EXPECT_EQ(dialogs->Shown[0].File.FileName, L"Coverage map");
+  EXPECT_EQ(dialogs->Shown[0].File.Filter, L"PDF File|*.pdf");
+  EXPECT_EQ(WithDefaultExt(L"C:\\dir.x\\name", L"txt"), L"C:\\dir.x\\name.txt");
+}
