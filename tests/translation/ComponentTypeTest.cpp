@@ -2,9 +2,12 @@
 // stand-ins of the third-party ones; the entry built for each persisted record type.
 #include <gtest/gtest.h>
 
+#include <tuple>
+
 #include "platform/vcl/ExtCtrls.h"
 #include "platform/vcl/Forms.h"
 #include "platform/vcl/StdCtrls.h"
+#include "platform/vcl/VclClasses.h"
 #include "translation/Tcomponenttype.h"
 #include "translation/Tstringmanager.h"
 #include "translation/Ttranslatedcontrol.h"
@@ -144,6 +147,53 @@ TEST(ComponentType, EveryPersistedTypeReadsBackIntoItsClass) {
   }
   EXPECT_EQ(nullptr, CreateTranslatedControl(L"Name1", L"tcontrol"));
   EXPECT_EQ(nullptr, CreateTranslatedControl(L"Name1", L"TGadget"));
+}
+
+}  // namespace
+
+namespace {
+
+// The platform's own classes, created by name as form files create them, fall into the kinds their
+// class chains give.
+TEST(ComponentType, PlatformClassesByName) {
+  RegisterVclClasses();
+  const std::pair<const wchar_t*, TComponentType> cases[] = {
+      {L"TButton", ctCaptionedControl},      {L"TBitBtn", ctCaptionedControl},
+      {L"TSpeedButton", ctCaptionedControl}, {L"TCheckBox", ctCaptionedControl},
+      {L"TRadioButton", ctCaptionedControl}, {L"TGroupBox", ctCaptionedControl},
+      {L"TStaticText", ctCaptionedControl},  {L"TPanel", ctCaptionedControl},
+      {L"TTabSheet", ctCaptionedControl},    {L"TRzPanel", ctCaptionedControl},
+      {L"TRzSizePanel", ctCaptionedControl}, {L"TRzGroupBox", ctCaptionedControl},
+      {L"TRzTabSheet", ctCaptionedControl},  {L"TRadioGroup", ctRadioGroup},
+      {L"TRzRadioGroup", ctRzRadioGroup},    {L"TRzCheckGroup", ctRzCheckGroup},
+      {L"TTabControl", ctTabControl},        {L"TRzTabControl", ctTabControl},
+      {L"TComboBox", ctComboBox},            {L"TRzComboBox", ctComboBox},
+      {L"TListBox", ctListBox},              {L"TCheckListBox", ctListBox},
+      {L"TRzListBox", ctListBox},            {L"TRzTabbedListBox", ctListBox},
+      {L"TLabeledEdit", ctLabeledEdit},      {L"TStatusBar", ctStatusBar},
+      {L"TLabel", ctLabel},                  {L"TEdit", ctControlWithoutCaption},
+      {L"TMemo", ctControlWithoutCaption},   {L"TPageControl", ctControlWithoutCaption},
+      {L"TRzGroupBar", ctRzGroupBar},        {L"TRzDialogButtons", ctRzDialogButtons},
+      {L"TToolButton", ctToolButton},        {L"TRzToolButton", ctToolButton},
+      {L"TcxGridColumn", ctGridColumn},      {L"TcxGridDBColumn", ctGridColumn},
+      {L"TRzButton", ctRzButton},            {L"TRzBitBtn", ctRzButton},
+      {L"TQuickRep", ctQuickReport},         {L"TQRLabel", ctQRLabel},
+      {L"TMainMenu", ctNotTranslated},       {L"TFrame", ctFrame},
+  };
+  TForm owner(nullptr);
+  for (const auto& [name, kind] : cases) {
+    const TMetaClass* metaClass = FindClass(name);
+    ASSERT_TRUE(metaClass && metaClass->CanCreate()) << UnicodeString(name);
+    EXPECT_EQ(kind, ComponentTypeOf(metaClass->Create(&owner))) << UnicodeString(name);
+  }
+  const TMetaClass* menuItem = FindClass(L"TMenuItem");
+  ASSERT_TRUE(menuItem);
+  for (auto [name, caption, kind] : {std::tuple{L"Open1", L"&Open", ctMenuItem}, {L"N1", L"-", ctNotTranslated}}) {
+    TComponent* item = menuItem->Create(&owner);
+    item->SetName(name);
+    menuItem->FindProperty(L"Caption")->Set(*item, UnicodeString(caption));
+    EXPECT_EQ(kind, ComponentTypeOf(item)) << UnicodeString(name);
+  }
 }
 
 }  // namespace
