@@ -1,8 +1,11 @@
 // Applying, adjusting and pruning the entries of a list against an objects list.
 #include <gtest/gtest.h>
 
+#include "platform/vcl/ComCtrls.h"
+#include "platform/vcl/ExtCtrls.h"
 #include "platform/vcl/Forms.h"
 #include "platform/vcl/StdCtrls.h"
+#include "platform/vcl/ThirdPartyControls.h"
 #include "translation/Ttranslatedcontrolslist.h"
 
 namespace {
@@ -70,18 +73,6 @@ TEST_F(TranslatedControlsListApplyTest, AdjustingDropsVanishedAddsNewAndCaptures
   EXPECT_EQ(L"17", list[0]->FrenchProperties.Left);
   EXPECT_EQ(L"Un", list[1]->FrenchProperties.Caption);
 }
-
-// Stand-ins for the classes whose parts are kept by name.
-#define STAND_IN(Name)                    \
-  class Name : public TWinControl {       \
-    VX_CLASS(Name, TWinControl)           \
-  public:                                 \
-    using TWinControl::TWinControl;       \
-  };                                      \
-  VX_IMPLEMENT_CLASS(Name, TWinControl)
-STAND_IN(TLabeledEdit)
-STAND_IN(TStatusBar)
-STAND_IN(TRzDialogButtons)
 
 TEST_F(TranslatedControlsListApplyTest, PartsAreKeptWhileTheirComponentHasThem) {
   for (auto [name, component] : {std::pair<const wchar_t*, TComponent*>{L"DB1", new TRzDialogButtons(&form)},
