@@ -31,27 +31,32 @@ const TPropertyList& TMetaClass::OwnProperties() const {
 }
 
 const TPropInfo* TMetaClass::FindProperty(const UnicodeString& name) const {
-  for (const TMetaClass* c = this; c; c = c->FParent)
-    if (const TPropInfo* p = c->OwnProperties().Find(name)) return p;
-  return nullptr;
+  if (!FPropertyIndex) {
+    FPropertyIndex = std::make_unique<std::unordered_map<UnicodeString, const TPropInfo*>>();
+    for (const TPropInfo* p : AllProperties()) FPropertyIndex->emplace(UpperCase(p->Name), p);
+  }
+  auto found = FPropertyIndex->find(UpperCase(name));
+  return found == FPropertyIndex->end() ? nullptr : found->second;
 }
 
-std::vector<const TPropInfo*> TMetaClass::AllProperties() const {
+const std::vector<const TPropInfo*>& TMetaClass::AllProperties() const {
+  if (FAllProperties) return *FAllProperties;
   std::vector<const TMetaClass*> chain;
   for (const TMetaClass* c = this; c; c = c->FParent) chain.insert(chain.begin(), c);
-  std::vector<const TPropInfo*> result;
+  auto result = std::make_unique<std::vector<const TPropInfo*>>();
   for (const TMetaClass* c : chain) {
     for (const TPropInfo& p : c->OwnProperties().Items()) {
       bool replaced = false;
-      for (const TPropInfo*& known : result)
+      for (const TPropInfo*& known : *result)
         if (SameText(known->Name, p.Name)) {
           known = &p;
           replaced = true;
         }
-      if (!replaced) result.push_back(&p);
+      if (!replaced) result->push_back(&p);
     }
   }
-  return result;
+  FAllProperties = std::move(result);
+  return *FAllProperties;
 }
 
 const TMetaClass& TObject::StaticClass() {

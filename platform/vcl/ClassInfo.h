@@ -5,6 +5,7 @@
 
 #include <memory>
 #include <type_traits>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/rtl/UnicodeString.h"
@@ -37,7 +38,7 @@ public:
   const TPropInfo* FindProperty(const UnicodeString& name) const;
   // Every published property, ancestors' first, each name once (a redeclared property keeps the
   // ancestor's place but the descendant's description).
-  std::vector<const TPropInfo*> AllProperties() const;
+  const std::vector<const TPropInfo*>& AllProperties() const;
 
 private:
   UnicodeString FName;
@@ -45,6 +46,9 @@ private:
   TFactory FFactory;
   TDeclare FDeclare;
   mutable std::unique_ptr<TPropertyList> FProperties;
+  // Built on first use: classes and their properties do not change once declared.
+  mutable std::unique_ptr<std::vector<const TPropInfo*>> FAllProperties;
+  mutable std::unique_ptr<std::unordered_map<UnicodeString, const TPropInfo*>> FPropertyIndex;
 };
 
 // The root of every class that carries class information.

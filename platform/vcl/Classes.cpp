@@ -73,9 +73,12 @@ void TComponent::InsertComponent(TComponent* component) {
   ValidateInsert(component);
   if (component->FOwner) component->FOwner->RemoveComponent(component);
   FComponents.push_back(component);
+  if (!component->FName.IsEmpty()) FNameIndex[UpperCase(component->FName)] = component;
   component->FOwner = this;
   if (FComponentState.Contains(csDesigning)) component->SetDesigning(true);
-  NotifyAll(component, opInsert);
+  // Only the owner hears of a new component: telling every sibling would make loading a large form
+  // quadratic, and references are only ever dropped on removal.
+  Notification(component, opInsert);
 }
 
 void TComponent::RemoveComponent(TComponent* component) {
@@ -83,6 +86,7 @@ void TComponent::RemoveComponent(TComponent* component) {
   if (found == FComponents.end()) return;
   NotifyAll(component, opRemove);
   FComponents.erase(std::find(FComponents.begin(), FComponents.end(), component));
+  Unindex(component);
   component->FOwner = nullptr;
 }
 
@@ -98,6 +102,7 @@ void TComponent::DestroyComponents() {
   while (!FComponents.empty()) {
     TComponent* last = FComponents.back();
     FComponents.pop_back();
+    Unindex(last);
     last->FOwner = nullptr;
     last->Free();
   }
@@ -105,9 +110,13 @@ void TComponent::DestroyComponents() {
 
 TComponent* TComponent::FindComponent(const UnicodeString& name) const {
   if (name.IsEmpty()) return nullptr;
-  for (TComponent* c : FComponents)
-    if (SameText(c->FName, name)) return c;
-  return nullptr;
+  auto found = FNameIndex.find(UpperCase(name));
+  return found == FNameIndex.end() ? nullptr : found->second;
+}
+
+void TComponent::Unindex(TComponent* component) {
+  auto found = FNameIndex.find(UpperCase(component->FName));
+  if (found != FNameIndex.end() && found->second == component) FNameIndex.erase(found);
 }
 
 void TComponent::ValidateRename(TComponent* component, const UnicodeString& oldName, const UnicodeString& newName) {
@@ -121,7 +130,11 @@ void TComponent::SetName(const UnicodeString& name) {
   if (FName == name) return;
   if (!name.IsEmpty() && !IsValidIdent(name))
     throw EComponentError(L"'" + name + L"' is not a valid component name");
-  if (FOwner) FOwner->ValidateRename(this, FName, name);
+  if (FOwner) {
+    FOwner->ValidateRename(this, FName, name);
+    FOwner->Unindex(this);
+    if (!name.IsEmpty()) FOwner->FNameIndex[UpperCase(name)] = this;
+  }
   FName = name;
 }
 

@@ -21,6 +21,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/rtl/Exception.h"
@@ -167,11 +168,14 @@ protected:
 
 private:
   void NotifyAll(TComponent* component, TOperation operation);
+  void Unindex(TComponent* component);
 
   TComponent* FOwner = nullptr;
   UnicodeString FName;
   int FTag = 0;
   std::vector<TComponent*> FComponents;  // owned
+  // The named ones among them by upper-cased name, for FindComponent on large forms.
+  std::unordered_map<UnicodeString, TComponent*> FNameIndex;
   TComponentState FComponentState;
   std::map<UnicodeString, std::pair<UnicodeString, std::any>> FMethods;
   std::map<UnicodeString, UnicodeString> FEventMethods;
