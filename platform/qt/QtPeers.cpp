@@ -12,12 +12,14 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
+#include <QTabBar>
 #include <QVBoxLayout>
 
 #include "platform/vcl/Application.h"
 #include "platform/vcl/ExtCtrls.h"
 #include "platform/vcl/Forms.h"
 #include "platform/vcl/StdCtrls.h"
+#include "platform/vcl/ThirdPartyControls.h"
 
 namespace {
 
@@ -425,12 +427,140 @@ private:
   std::vector<QRadioButton*> FButtons;
 };
 
+// OK, Cancel and Help at the right end of the panel, each with its caption and width.
+class TDialogButtonsPeer : public TQtPeer {
+public:
+  explicit TDialogButtonsPeer(TRzDialogButtons& panel) : TQtPeer(panel, new QWidget), FPanel(panel) {
+    for (int index = 1; index <= 3; ++index) {
+      auto* button = new QPushButton(FWidget);
+      QObject::connect(button, &QPushButton::clicked, [this, index] { Dispatch([this, index] { FPanel.ClickButton(index); }); });
+      FButtons[index - 1] = button;
+    }
+  }
+
+protected:
+  void ApplyBounds() override {
+    TQtPeer::ApplyBounds();
+    Apply(TPeerChange::Items);
+  }
+  void Apply(TPeerChange what) override {
+    if (what != TPeerChange::Items) return;
+    int right = FPanel.Width() - 8;
+    for (int index = 3; index >= 1; --index) {
+      QPushButton* button = FButtons[index - 1];
+      button->setText(ToQ(FPanel.ButtonCaption(index)));
+      button->setVisible(FPanel.ButtonShown(index));
+      if (!FPanel.ButtonShown(index)) continue;
+      right -= FPanel.ButtonWidth(index);
+      button->setGeometry(right, (FPanel.Height() - 25) / 2, FPanel.ButtonWidth(index), 25);
+      right -= 8;
+    }
+  }
+
+private:
+  TRzDialogButtons& FPanel;
+  QPushButton* FButtons[3] = {};
+};
+
+// Tabs along the top of a container; the control keeps which one is chosen.
+class TTabsPeer : public TQtPeer {
+public:
+  TTabsPeer(TControl& control, std::function<std::vector<UnicodeString>()> tabs, std::function<int()> index,
+            std::function<void(int)> choose)
+      : TQtPeer(control, new QWidget), FBar(new QTabBar(FWidget)), FTabs(std::move(tabs)), FIndex(std::move(index)) {
+    QObject::connect(FBar, &QTabBar::currentChanged, [this, choose](int i) {
+      if (!FUpdating) Dispatch([&] { choose(i); });
+    });
+  }
+
+protected:
+  void ApplyBounds() override {
+    TQtPeer::ApplyBounds();
+    FBar->setGeometry(0, 0, FControl.Width(), FBar->sizeHint().height());
+  }
+  void Apply(TPeerChange what) override {
+    if (what == TPeerChange::Items) {
+      while (FBar->count() > 0) FBar->removeTab(0);
+      for (const UnicodeString& tab : FTabs()) FBar->addTab(ToQ(tab));
+      ApplyBounds();  // the bar's height comes with its tabs
+      what = TPeerChange::ItemIndex;
+    }
+    if (what == TPeerChange::ItemIndex) FBar->setCurrentIndex(FIndex());
+  }
+
+private:
+  QTabBar* FBar;
+  std::function<std::vector<UnicodeString>()> FTabs;
+  std::function<int()> FIndex;
+};
+
+// The simple text, or one section per panel at its width.
+class TStatusBarPeer : public TQtPeer {
+public:
+  explicit TStatusBarPeer(TStatusBar& bar) : TQtPeer(bar, new QWidget), FBar(bar) {}
+
+protected:
+  void ApplyBounds() override {
+    TQtPeer::ApplyBounds();
+    Apply(TPeerChange::Items);
+  }
+  void Apply(TPeerChange what) override {
+    if (what != TPeerChange::Items && what != TPeerChange::Text) return;
+    for (QLabel* l : FSections) delete l;
+    FSections.clear();
+    auto add = [&](const UnicodeString& text, int left, int width) {
+      auto* label = new QLabel(ToQ(text), FWidget);
+      label->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+      label->setGeometry(left, 0, width, FBar.Height());
+      label->show();
+      FSections.push_back(label);
+    };
+    if (FBar.SimplePanel() || FBar.Panels()->Count() == 0) {
+      add(FBar.SimpleText(), 0, FBar.Width());
+      return;
+    }
+    int left = 0;
+    for (int i = 0; i < FBar.Panels()->Count(); ++i) {
+      TStatusPanel* panel = FBar.Panels()->Items(i);
+      // The last panel takes the rest of the bar.
+      int width = i + 1 == FBar.Panels()->Count() ? std::max(0, FBar.Width() - left) : panel->Width();
+      add(panel->Text(), left, width);
+      left += width;
+    }
+  }
+
+private:
+  TStatusBar& FBar;
+  std::vector<QLabel*> FSections;
+};
+
+std::vector<UnicodeString> LinesOf(const TStrings& lines) {
+  std::vector<UnicodeString> result;
+  for (int i = 0; i < lines.Count(); ++i) result.push_back(lines.Get(i));
+  return result;
+}
+
 }  // namespace
 
 std::unique_ptr<TQtPeer> MakeQtPeer(TControl& control) {
   std::unique_ptr<TQtPeer> peer;
   if (auto* form = dynamic_cast<TCustomForm*>(&control)) peer = std::make_unique<TFormPeer>(*form);
+  else if (auto* buttons = dynamic_cast<TRzDialogButtons*>(&control)) peer = std::make_unique<TDialogButtonsPeer>(*buttons);
   else if (auto* panel = dynamic_cast<TCustomPanel*>(&control)) peer = std::make_unique<TPanelPeer>(*panel);
+  else if (auto* tabs = dynamic_cast<TTabControl*>(&control))
+    peer = std::make_unique<TTabsPeer>(
+        control, [tabs] { return LinesOf(*tabs->Tabs()); }, [tabs] { return tabs->TabIndex(); },
+        [tabs](int i) { tabs->SetTabIndex(i); });
+  else if (auto* rzTabs = dynamic_cast<TRzTabControl*>(&control))
+    peer = std::make_unique<TTabsPeer>(
+        control,
+        [rzTabs] {
+          std::vector<UnicodeString> captions;
+          for (int i = 0; i < rzTabs->Tabs()->Count(); ++i) captions.push_back(rzTabs->Tabs()->Items(i)->Caption());
+          return captions;
+        },
+        [rzTabs] { return rzTabs->TabIndex(); }, [rzTabs](int i) { rzTabs->SetTabIndex(i); });
+  else if (auto* bar = dynamic_cast<TStatusBar*>(&control)) peer = std::make_unique<TStatusBarPeer>(*bar);
   else if (auto* group = dynamic_cast<TCustomRadioGroup*>(&control)) peer = std::make_unique<TRadioGroupPeer>(*group);
   else if (dynamic_cast<TCustomGroupBox*>(&control)) peer = std::make_unique<TGroupBoxPeer>(control);
   else if (auto* label = dynamic_cast<TCustomLabel*>(&control)) peer = std::make_unique<TLabelPeer>(*label);

@@ -8,10 +8,15 @@
 std::unique_ptr<TControlPeer> TQtWidgetSet::CreatePeer(TControl& control) { return MakeQtPeer(control); }
 
 void TQtWidgetSet::Run() {
-  if (!Application->Terminated()) QApplication::exec();
+  if (Application->Terminated()) return;
+  FRunning = true;
+  QApplication::exec();
+  FRunning = false;
 }
 
-void TQtWidgetSet::Quit() { QCoreApplication::exit(0); }
+void TQtWidgetSet::Quit() {
+  if (FRunning) QCoreApplication::exit(0);
+}
 
 void TQtWidgetSet::ProcessMessages() {
   QCoreApplication::processEvents();

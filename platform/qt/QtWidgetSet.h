@@ -12,6 +12,11 @@ public:
   void Quit() override;
   void ProcessMessages() override;
   void RunModal(TCustomForm& form) override;
+
+private:
+  // Qt remembers an exit asked for outside its loop and would end every later loop at once, modal
+  // ones included: only a running main loop is asked to end.
+  bool FRunning = false;
 };
 
 // The widget showing control, or null while it has none (its form is not shown).

@@ -212,6 +212,13 @@ void TRzDialogButtons::SetButtonShown(int index, bool shown) {
   NotifyPeer(TPeerChange::Items);
 }
 
+void TRzDialogButtons::ClickButton(int index) {
+  if (index < 1 || index > 3) return;
+  PassModalResult(this, FResults[index - 1]);
+  const TNotifyEvent& handler = index == 1 ? OnClickOk : index == 2 ? OnClickCancel : OnClickHelp;
+  if (handler) handler(this);
+}
+
 void TRzDialogButtons::DeclareProperties(TPropertyList& p) {
   using D = TRzDialogButtons;
   p.Enum(L"Align", &TControl::Align, &TControl::SetAlign, AlignIdents()).DefaultValue(static_cast<long long>(alBottom));
@@ -226,6 +233,15 @@ void TRzDialogButtons::DeclareProperties(TPropertyList& p) {
   p.Boolean(L"ShowOKButton", &D::ShowOKButton, &D::SetShowOKButton).DefaultValue(1LL);
   p.Boolean(L"ShowCancelButton", &D::ShowCancelButton, &D::SetShowCancelButton).DefaultValue(1LL);
   p.Boolean(L"ShowHelpButton", &D::ShowHelpButton, &D::SetShowHelpButton).DefaultValue(0LL);
+  p.Integer(L"ModalResultOk", &D::ModalResultOk, &D::SetModalResultOk, &ModalResultIdents())
+      .DefaultValue(static_cast<long long>(mrOk));
+  p.Integer(L"ModalResultCancel", &D::ModalResultCancel, &D::SetModalResultCancel, &ModalResultIdents())
+      .DefaultValue(static_cast<long long>(mrCancel));
+  p.Integer(L"ModalResultHelp", &D::ModalResultHelp, &D::SetModalResultHelp, &ModalResultIdents())
+      .DefaultValue(static_cast<long long>(mrNone));
+  p.Event(L"OnClickOk", &D::OnClickOk);
+  p.Event(L"OnClickCancel", &D::OnClickCancel);
+  p.Event(L"OnClickHelp", &D::OnClickHelp);
 }
 
 TRzToolButton::TRzToolButton(TComponent* owner) : TGraphicControl(owner) { SetBounds(0, 0, 25, 25); }

@@ -255,9 +255,22 @@ public:
   void SetShowCancelButton(bool v) { SetButtonShown(2, v); }
   bool ShowHelpButton() const { return ButtonShown(3); }
   void SetShowHelpButton(bool v) { SetButtonShown(3, v); }
+  TModalResult ModalResultOk() const { return FResults[0]; }
+  void SetModalResultOk(TModalResult v) { FResults[0] = v; }
+  TModalResult ModalResultCancel() const { return FResults[1]; }
+  void SetModalResultCancel(TModalResult v) { FResults[1] = v; }
+  TModalResult ModalResultHelp() const { return FResults[2]; }
+  void SetModalResultHelp(TModalResult v) { FResults[2] = v; }
+
+  // A click on button 1, 2 or 3: its modal result reaches the form, then its event runs.
+  void ClickButton(int index);
+  TNotifyEvent OnClickOk;
+  TNotifyEvent OnClickCancel;
+  TNotifyEvent OnClickHelp;
   static void DeclareProperties(TPropertyList& properties);
 
 private:
+  TModalResult FResults[3] = {mrOk, mrCancel, mrNone};
   UnicodeString FCaptions[3] = {L"OK", L"Cancel", L"&Help"};
   int FWidths[3] = {75, 75, 75};
   bool FShown[3] = {true, true, false};

@@ -9,6 +9,7 @@
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTabBar>
 #include <QTimer>
 
 #include "platform/qt/QtDialogs.h"
@@ -18,6 +19,7 @@
 #include "platform/vcl/ExtCtrls.h"
 #include "platform/vcl/ScriptedDialogs.h"
 #include "platform/vcl/StdCtrls.h"
+#include "platform/vcl/ThirdPartyControls.h"
 
 namespace {
 
@@ -146,15 +148,20 @@ TEST(QtPeers, ModalFormRunsUntilAButtonGivesItsResult) {
 }
 
 TEST(QtPeers, ClosingTheMainFormWindowEndsTheApplication) {
+  // An application of its own, so that its end does not end the other tests' modal runs.
+  TApplication app(nullptr);
+  TApplication* saved = Application;
+  Application = &app;
   TForm* form = nullptr;
-  Application->CreateForm(form);
+  app.CreateForm(form);
   bool closed = false;
   form->OnClose = [&](TObject*, TCloseAction&) { closed = true; };
   form->Show();
   WidgetOf(*form)->close();
   EXPECT_TRUE(closed);
-  EXPECT_TRUE(Application->Terminated());
+  EXPECT_TRUE(app.Terminated());
   form->Free();
+  Application = saved;
 }
 
 TEST(QtDialogs, FiltersBecomeQtNameFilters) {
@@ -162,4 +169,46 @@ TEST(QtDialogs, FiltersBecomeQtNameFilters) {
             (QStringList{"PDF File (*.pdf)", "Images (*.png *.jpg)"}));
   EXPECT_TRUE(QtNameFilters(L"").isEmpty());
   EXPECT_TRUE(QtNameFilters(L"no pattern").isEmpty());
+}
+
+TEST(QtPeers, DialogButtonsTabsAndStatusBarShowAndAnswer) {
+  std::unique_ptr<TDialogs> previous = SetDialogs(std::make_unique<TQtDialogs>());
+  TForm form(nullptr);
+  form.SetClientWidth(400);
+  form.SetClientHeight(200);
+  auto* tabs = new TTabControl(&form);
+  tabs->SetParent(&form);
+  tabs->Tabs()->Add(L"Proxy");
+  tabs->Tabs()->Add(L"All");
+  tabs->SetTabIndex(1);
+  auto* bar = new TStatusBar(&form);
+  bar->SetParent(&form);
+  bar->Panels()->Add()->SetText(L"Ready");
+  auto* buttons = new TRzDialogButtons(&form);
+  buttons->SetParent(&form);
+  buttons->SetCaptionCancel(L"Annuler");
+  int okClicks = 0;
+  buttons->OnClickOk = [&](TObject*) { ++okClicks; };
+  QTimer::singleShot(0, [&] {
+    QWidget* panel = WidgetOf(*buttons);
+    auto found = panel->findChildren<QPushButton*>();
+    ASSERT_EQ(found.size(), 3);
+    EXPECT_EQ(found[1]->text(), "Annuler");
+    EXPECT_FALSE(found[2]->isVisible());  // no help button by default
+    EXPECT_LT(found[0]->x(), found[1]->x());
+    auto* tabBar = WidgetOf(*tabs)->findChild<QTabBar*>();
+    ASSERT_NE(tabBar, nullptr);
+    EXPECT_EQ(tabBar->count(), 2);
+    EXPECT_EQ(tabBar->currentIndex(), 1);
+    tabBar->setCurrentIndex(0);  // the user picks the first tab
+    auto sections = WidgetOf(*bar)->findChildren<QLabel*>();
+    ASSERT_EQ(sections.size(), 1);
+    EXPECT_EQ(sections[0]->text(), "Ready");
+    WidgetOf(form)->grab().save("/tmp/quorvel-qt-dialog.png");
+    found[0]->click();
+  });
+  EXPECT_EQ(form.ShowModal(), mrOk);
+  EXPECT_EQ(okClicks, 1);
+  EXPECT_EQ(tabs->TabIndex(), 0);
+  SetDialogs(std::move(previous));
 }
