@@ -79,7 +79,8 @@ void TQtPeer::ApplyAll() {
 void TQtPeer::ApplyBounds() { FWidget->setGeometry(FControl.Left(), FControl.Top(), FControl.Width(), FControl.Height()); }
 
 void TQtPeer::Changed(TPeerChange what) {
-  if (!FWidget) return;
+  // Changes the control makes while taking what the user did are in the widget already.
+  if (!FWidget || FUpdating) return;
   FUpdating = true;
   switch (what) {
     case TPeerChange::Bounds: ApplyBounds(); break;
@@ -337,6 +338,18 @@ public:
       if (!FUpdating) Dispatch([&] { FList.UpdateItemIndexFromPeer(row); });
     });
     QObject::connect(FTyped, &QListWidget::itemClicked, [this] { Dispatch([this] { FList.Click(); }); });
+    if (auto* checkList = dynamic_cast<TCheckListBox*>(&FList))
+      QObject::connect(FTyped, &QListWidget::itemChanged, [this, checkList](QListWidgetItem* item) {
+        if (FUpdating) return;
+        int row = FTyped->row(item);
+        bool checked = item->checkState() == Qt::Checked;
+        Dispatch([&] {
+          FUpdating = true;  // the box shows it already
+          checkList->SetChecked(row, checked);
+          FUpdating = false;
+          if (checkList->OnClickCheck) checkList->OnClickCheck(checkList);
+        });
+      });
   }
 
 protected:

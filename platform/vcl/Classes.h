@@ -3,18 +3,23 @@
 //
 // Overview of platform/vcl
 // - ClassInfo.h: class names with parents (ClassName, ClassParent, InheritsFrom) and the registry from
-//   class name to factory; Properties.h: the published-property table of each class.
+//   class name to factory; Properties.h: the published-property table of each class (name, kind,
+//   getter, setter, default, stored test), which the form-file reader and writer walk.
 // - Classes.h (this unit): TPersistent, TComponent (owner, name, owned components, state, events bound
-//   by method name); Collection.h: item collections; Filer.h: TFiler, TReader and TWriter as the
-//   properties a component defines for itself see them (DefineProperty, DefineBinaryProperty).
-// - FormFile.h: the text form file as a tree, parsed from and formatted to text; FormReader.h and
-//   FormWriter.h: form files into components and back.
-// - Graphics.h (colours, fonts), Controls.h (TControl, TWinControl, peers), StdCtrls.h, ExtCtrls.h,
-//   Forms.h (forms, frames, TApplication, TScreen), ThirdPartyControls.h (class names of the third-party
-//   packs that the translation units recognise), Dialogs.h (the dialogs service), ScriptedDialogs.h.
+//   by method name: a form registers its methods with RegisterMethod before reading its form file);
+//   Collection.h: item collections; Filer.h: TFiler as the properties a component defines for itself
+//   see it (DefineProperty with TReader/TWriter values, DefineBinaryProperty with streams).
+// - FormFile.h: the text form file as a tree, parsed from and formatted to text; FormReader.h (TReader,
+//   ReadFormText) and FormWriter.h (TWriter, WriteFormText): form files into components and back.
+// - Graphics.h (colours, fonts, MulDiv), Controls.h (TControl, TWinControl, alignment, scaling),
+//   StdCtrls.h, ExtCtrls.h, Buttons.h, ComCtrls.h, Menus.h, Forms.h (forms, frames), Application.h
+//   (TApplication, TScreen), ThirdPartyControls.h (the third-party packs' classes under their names).
+// - Dialogs.h: the dialogs service (message boxes, message dialogs, modal forms, file dialogs) with its
+//   console implementation; ScriptedDialogs.h: the one tests install.
 // - ControlPeer.h: the interface platform/qt implements to show controls; without one installed
 //   everything runs headless.
-// - VclClasses.h: RegisterVclClasses(), the one registration call of this library.
+// - VclClasses.h: RegisterVclClasses(), the one registration call of this library. Other libraries
+//   register their own classes with RegisterClasses<...>() from a call of their own made at start.
 #pragma once
 
 #include <any>

@@ -212,3 +212,22 @@ TEST(QtPeers, DialogButtonsTabsAndStatusBarShowAndAnswer) {
   EXPECT_EQ(tabs->TabIndex(), 0);
   SetDialogs(std::move(previous));
 }
+
+TEST(QtPeers, CheckingAnItemOfACheckListReachesTheControl) {
+  TForm form(nullptr);
+  auto* list = new TCheckListBox(&form);
+  list->SetParent(&form);
+  list->Items()->Add(L"ZOVEDEZA");
+  list->Items()->Add(L"TVSTATIO");
+  list->SetChecked(1, true);
+  int checks = 0;
+  list->OnClickCheck = [&](TObject*) { ++checks; };
+  form.Show();
+  auto* widget = qobject_cast<QListWidget*>(WidgetOf(*list));
+  ASSERT_NE(widget, nullptr);
+  EXPECT_EQ(widget->item(1)->checkState(), Qt::Checked);
+  widget->item(0)->setCheckState(Qt::Checked);  // as the user ticks it
+  EXPECT_TRUE(list->Checked(0));
+  EXPECT_EQ(checks, 1);
+  form.Hide();
+}

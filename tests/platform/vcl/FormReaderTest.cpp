@@ -329,3 +329,52 @@ TEST_F(FormReader, DamagedFormsNameComponentPropertyAndLine) {
     EXPECT_FALSE(form.ComponentState().Contains(csLoading));
   }
 }
+
+TEST_F(FormReader, FormBuiltInCodeWrittenAndReadBackHasTheSameProperties) {
+  TCheckerForm built(nullptr);
+  built.SetName(L"Built");
+  built.SetCaption(L"Caption with 'quotes', #hash and \u00e9");
+  built.SetClientWidth(300);
+  built.SetPosition(poScreenCenter);
+  auto* panel = new TPanel(&built);
+  panel->SetName(L"Panel1");
+  panel->SetParent(&built);
+  panel->SetAlign(alTop);
+  panel->SetBevelOuter(bvLowered);
+  auto* button = new TButton(&built);
+  button->SetName(L"Button1");
+  button->SetParent(panel);
+  button->SetModalResult(mrOk);
+  button->SetHint(L"line one\r\nline two");
+  button->Font()->SetStyle(1u << fsBold);
+  button->BindEvent(L"OnClick", L"Button1Click");
+  auto* list = new TListBox(&built);
+  list->SetName(L"List1");
+  list->SetParent(&built);
+  list->Items()->Add(L"");
+  list->Items()->Add(L"second");
+  list->SetEnabled(false);
+
+  UnicodeString text = WriteFormText(&built);
+  TCheckerForm read(nullptr);
+  read.ReadFormFile(text);
+  EXPECT_EQ(read.Caption(), built.Caption());
+  EXPECT_EQ(read.ClientWidth(), 300);
+  EXPECT_EQ(read.Position(), poScreenCenter);
+  auto* readPanel = read.FindComponentAs<TPanel>(L"Panel1");
+  EXPECT_EQ(readPanel->Align(), alTop);
+  EXPECT_EQ(readPanel->BevelOuter(), bvLowered);
+  auto* readButton = read.FindComponentAs<TButton>(L"Button1");
+  EXPECT_EQ(readButton->Parent(), readPanel);
+  EXPECT_EQ(readButton->ModalResult(), mrOk);
+  EXPECT_EQ(readButton->Hint(), L"line one\r\nline two");
+  EXPECT_EQ(readButton->Font()->Style(), 1u << fsBold);
+  EXPECT_FALSE(readButton->ParentFont());
+  readButton->Click();
+  EXPECT_EQ(read.LastSender, readButton);
+  auto* readList = read.FindComponentAs<TListBox>(L"List1");
+  EXPECT_EQ(readList->Items()->Count(), 2);
+  EXPECT_EQ(readList->Items()->Get(1), L"second");
+  EXPECT_FALSE(readList->Enabled());
+  EXPECT_EQ(WriteFormText(&read), text);
+}
