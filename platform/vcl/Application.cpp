@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <climits>
 
 #include "platform/vcl/Dialogs.h"
@@ -28,6 +29,19 @@ void TApplication::Terminate() {
 
 void TApplication::ProcessMessages() {
   if (WidgetSet()) WidgetSet()->ProcessMessages();
+  if (FDispatchDepth == 0) FreeReleasedForms();
+}
+
+void TApplication::ReleaseForm(TCustomForm* form) {
+  if (form && std::find(FReleased.begin(), FReleased.end(), form) == FReleased.end()) FReleased.push_back(form);
+}
+
+void TApplication::FreeReleasedForms() {
+  while (!FReleased.empty()) {
+    TCustomForm* form = FReleased.back();
+    FReleased.pop_back();
+    form->Free();
+  }
 }
 
 UnicodeString TApplication::ExeName() const {
@@ -100,4 +114,9 @@ int TApplication::MessageBox(const UnicodeString& text, const UnicodeString& cap
 
 void TApplication::Notification(TComponent* component, TOperation operation) {
   if (operation == opRemove && component == FMainForm) FMainForm = nullptr;
+}
+
+void TApplication::Forget(TCustomForm* form) {
+  if (FMainForm == form) FMainForm = nullptr;
+  std::erase(FReleased, form);
 }

@@ -44,14 +44,20 @@ public:
   UnicodeString CommandLineTail() const;
 
   // Runs an event handler: an exception it raises goes to HandleException instead of further.
+  // Forms released meanwhile are freed once the outermost handler has returned.
   template <class F>
   void Dispatch(TObject* sender, F&& handler) {
+    ++FDispatchDepth;
     try {
       handler();
     } catch (...) {
       HandleException(sender);
     }
+    if (--FDispatchDepth == 0) FreeReleasedForms();
   }
+  // Frees the form later, when no event handler of it can still be running (Release, caFree).
+  void ReleaseForm(TCustomForm* form);
+  void FreeReleasedForms();
   // Called inside a catch block: OnException when assigned, else the exception box.
   void HandleException(TObject* sender);
   // The exception box: the message (with a final '.' added as the platform does) under the
@@ -62,6 +68,8 @@ public:
   int MessageBox(const UnicodeString& text, const UnicodeString& caption, unsigned flags);
 
   void Notification(TComponent* component, TOperation operation) override;
+  // A form being destroyed, whoever owns it.
+  void Forget(TCustomForm* form);
 
 private:
   TCustomForm* FMainForm = nullptr;
@@ -69,6 +77,8 @@ private:
   bool FTerminated = false;
   UnicodeString FTitle;
   std::vector<UnicodeString> FArguments;
+  int FDispatchDepth = 0;
+  std::vector<TCustomForm*> FReleased;
 };
 
 class TScreen : public TComponent {

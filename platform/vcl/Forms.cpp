@@ -30,12 +30,17 @@ TCustomForm::TCustomForm(TComponent* owner) : TScrollingWinControl(owner), FPixe
 
 TCustomForm::~TCustomForm() {
   if (OnDestroy) Application->Dispatch(this, [this] { OnDestroy(this); });
-  if (Application->MainForm() == this) Application->SetMainForm(nullptr);
+  Application->Forget(this);
 }
 
 void TCustomForm::ReadFormFile(const UnicodeString& text) {
   ReadFormText(this, text);
   if (OnCreate) OnCreate(this);
+  // A form whose file says Visible = True shows once it is complete.
+  if (FShowWhenLoaded) {
+    FShowWhenLoaded = false;
+    Show();
+  }
 }
 
 void TCustomForm::Loaded() {
@@ -69,6 +74,10 @@ void TCustomForm::SetWindowState(TWindowState value) {
 }
 
 void TCustomForm::SetVisible(bool visible) {
+  if (ComponentState().Contains(csLoading)) {
+    FShowWhenLoaded = visible;
+    return;
+  }
   if (visible == FVisible) return;
   FVisible = visible;
   if (visible) {
@@ -112,10 +121,12 @@ void TCustomForm::Close() {
   if (action == caNone) return;
   if (Application->MainForm() == this) Application->Terminate();
   else if (action == caHide || action == caMinimize) Hide();
-  else {
-    Hide();
-    Free();
-  }
+  else Release();
+}
+
+void TCustomForm::Release() {
+  Hide();
+  Application->ReleaseForm(this);
 }
 
 TModalResult TCustomForm::ShowModal() {

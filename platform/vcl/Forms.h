@@ -79,6 +79,8 @@ public:
   // ends its modal run, another form hides (or is freed with caFree).
   void Close();
   virtual bool CloseQuery();
+  // Hides the form and frees it once the event handler running now has returned.
+  void Release();
   // Shows the form and waits until it closes or gets a ModalResult; returns that result.
   TModalResult ShowModal();
   bool Modal() const { return FModal; }
@@ -114,6 +116,7 @@ private:
   TWinControl* FActiveControl = nullptr;
   bool FModal = false;
   bool FClosing = false;
+  bool FShowWhenLoaded = false;
   TModalResult FModalResult = mrNone;
 };
 

@@ -151,3 +151,32 @@ TEST(Dialogs, FileDialogsAskTheServiceAndAddTheDefaultExtension) {
   EXPECT_EQ(dialogs->Shown[0].File.Filter, L"PDF File|*.pdf");
   EXPECT_EQ(WithDefaultExt(L"C:\\dir.x\\name", L"txt"), L"C:\\dir.x\\name.txt");
 }
+
+TEST(Forms, FormFreedOnCloseGoesOnlyOnceItsHandlerHasReturned) {
+  TForm* form = new TForm(nullptr);
+  auto* button = new TButton(form);
+  button->SetParent(form);
+  bool destroyed = false;
+  form->OnDestroy = [&](TObject*) { destroyed = true; };
+  form->OnClose = [](TObject*, TCloseAction& action) { action = caFree; };
+  button->OnClick = [&](TObject*) {
+    form->Close();
+    EXPECT_FALSE(destroyed);  // the button's handler is still running
+    button->SetCaption(L"still here");
+  };
+  form->Show();
+  Application->Dispatch(button, [&] { button->Click(); });
+  EXPECT_TRUE(destroyed);
+}
+
+TEST(Forms, FormWhoseFileSaysVisibleShowsOnceComplete) {
+  TForm form(nullptr);
+  int shows = 0;
+  form.OnShow = [&](TObject*) {
+    ++shows;
+    EXPECT_NE(form.FindComponent(L"B"), nullptr);  // every component is there already
+  };
+  form.ReadFormFile(L"object F: TForm\n  Visible = True\n  object B: TButton\n  end\nend\n");
+  EXPECT_EQ(shows, 1);
+  EXPECT_TRUE(form.Visible());
+}
