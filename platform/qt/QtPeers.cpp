@@ -8,6 +8,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -18,6 +20,7 @@
 #include "platform/vcl/Application.h"
 #include "platform/vcl/ExtCtrls.h"
 #include "platform/vcl/Forms.h"
+#include "platform/vcl/Menus.h"
 #include "platform/vcl/StdCtrls.h"
 #include "platform/vcl/ThirdPartyControls.h"
 
@@ -46,7 +49,30 @@ Qt::Alignment ToQAlignment(TAlignment alignment) {
 QWidget* ParentWidget(const TControl& control) {
   if (!control.Parent()) return nullptr;
   auto* peer = dynamic_cast<TQtPeer*>(control.Parent()->Peer());
-  return peer ? peer->Widget() : nullptr;
+  return peer ? peer->Container() : nullptr;
+}
+
+// The items of a menu item as actions and sub-menus of a Qt menu; a click runs the item's Click.
+template <class M>
+void AddMenuItems(M* menu, TMenuItem& parent) {
+  for (int i = 0; i < parent.Count(); ++i) {
+    TMenuItem* item = parent.Items(i);
+    if (!item->Visible()) continue;
+    if (item->IsLine()) {
+      menu->addSeparator();
+    } else if (item->Count() > 0) {
+      QMenu* sub = menu->addMenu(ToQ(item->Caption()));
+      sub->setEnabled(item->Enabled());
+      AddMenuItems(sub, *item);
+    } else {
+      QAction* action = menu->addAction(ToQ(item->Caption()));
+      action->setEnabled(item->Enabled());
+      action->setCheckable(item->Checked());
+      action->setChecked(item->Checked());
+      action->setToolTip(ToQ(item->Hint()));
+      QObject::connect(action, &QAction::triggered, [item] { Application->Dispatch(item, [item] { item->Click(); }); });
+    }
+  }
 }
 
 }  // namespace
@@ -58,6 +84,17 @@ void TQtPeer::Dispatch(F&& handler) {
 
 TQtPeer::TQtPeer(TControl& control, QWidget* widget) : FControl(control), FWidget(widget) {
   if (QWidget* parent = ParentWidget(control)) widget->setParent(parent);
+  // A control with a pop-up menu shows it where the user asks for a context menu.
+  if (control.PopupMenu()) {
+    widget->setContextMenuPolicy(Qt::CustomContextMenu);
+    QObject::connect(widget, &QWidget::customContextMenuRequested, [this](const QPoint& at) {
+      TPopupMenu* popup = FControl.PopupMenu();
+      if (!popup) return;
+      QMenu menu;
+      AddMenuItems(&menu, *popup->Items());
+      menu.exec(FWidget->mapToGlobal(at));
+    });
+  }
 }
 
 TQtPeer::~TQtPeer() {
@@ -137,12 +174,34 @@ private:
   void Report() {
     if (FPeer.FUpdating || !isVisible()) return;
     TCustomForm& form = FPeer.FForm;
-    form.UpdateBoundsFromPeer(x(), y(), width() + TCustomForm::FrameWidth, height() + TCustomForm::FrameHeight);
+    int clientHeight = height() - FPeer.MenuHeight();
+    FPeer.FClient->setGeometry(0, FPeer.MenuHeight(), width(), clientHeight);
+    if (FPeer.FMenuBar) FPeer.FMenuBar->setGeometry(0, 0, width(), FPeer.MenuHeight());
+    form.UpdateBoundsFromPeer(x(), y(), width() + TCustomForm::FrameWidth, clientHeight + TCustomForm::FrameHeight);
   }
   TFormPeer& FPeer;
 };
 
-TFormPeer::TFormPeer(TCustomForm& form) : TQtPeer(form, new TFormWidget(*this)), FForm(form) {}
+TFormPeer::TFormPeer(TCustomForm& form)
+    : TQtPeer(form, new TFormWidget(*this)), FForm(form), FClient(new QWidget(FWidget)) {
+  BuildMenuBar();
+}
+
+int TFormPeer::MenuHeight() const { return FMenuBar ? FMenuBar->sizeHint().height() : 0; }
+
+void TFormPeer::BuildMenuBar() {
+  if (FMenuBar) {
+    // A menu item's handler that renames items runs inside the old bar: Qt deletes it afterwards.
+    FMenuBar->hide();
+    FMenuBar->setParent(nullptr);
+    FMenuBar->deleteLater();
+    FMenuBar = nullptr;
+  }
+  if (!FForm.Menu()) return;
+  FMenuBar = new QMenuBar(FWidget);
+  AddMenuItems(FMenuBar, *FForm.Menu()->Items());
+  FMenuBar->show();
+}
 
 TFormPeer::~TFormPeer() {
   if (FModalLoop) FModalLoop->quit();
@@ -156,11 +215,19 @@ void TFormPeer::ApplyBounds() {
     top = (Screen->Height() - FForm.Height()) / 2;
   }
   FWidget->move(left, top);
-  FWidget->resize(FForm.ClientWidth(), FForm.ClientHeight());
+  // The menu bar takes room above the client area, as the window's frame does on the original.
+  int menuHeight = MenuHeight();
+  FWidget->resize(FForm.ClientWidth(), FForm.ClientHeight() + menuHeight);
+  if (FMenuBar) FMenuBar->setGeometry(0, 0, FForm.ClientWidth(), menuHeight);
+  FClient->setGeometry(0, menuHeight, FForm.ClientWidth(), FForm.ClientHeight());
 }
 
 void TFormPeer::Apply(TPeerChange what) {
   if (what == TPeerChange::Text) FWidget->setWindowTitle(ToQ(FForm.Caption()));
+  if (what == TPeerChange::Items) {
+    BuildMenuBar();
+    ApplyBounds();
+  }
   if (what == TPeerChange::ModalResult && FModalLoop && FForm.ModalResult() != mrNone) FModalLoop->quit();
 }
 

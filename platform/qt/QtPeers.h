@@ -17,6 +17,8 @@ public:
   TQtPeer& operator=(const TQtPeer&) = delete;
 
   QWidget* Widget() const { return FWidget; }
+  // Where child controls' widgets go (a form's client area, below its menu bar).
+  virtual QWidget* Container() const { return FWidget; }
   void Changed(TPeerChange what) override;
   // Brings every property of the control to the widget (once, after creation).
   void ApplyAll();
@@ -40,13 +42,18 @@ public:
   explicit TFormPeer(TCustomForm& form);
   ~TFormPeer() override;
   void RunModal();
+  QWidget* Container() const override { return FClient; }
+  int MenuHeight() const;
 
 protected:
   void Apply(TPeerChange what) override;
   void ApplyBounds() override;
 
 private:
+  void BuildMenuBar();
   TCustomForm& FForm;
+  QWidget* FClient;
+  class QMenuBar* FMenuBar = nullptr;
   QEventLoop* FModalLoop = nullptr;
   friend class TFormWidget;
 };

@@ -3,6 +3,7 @@
 #include "platform/vcl/Application.h"
 #include "platform/vcl/Dialogs.h"
 #include "platform/vcl/FormReader.h"
+#include "platform/vcl/Menus.h"
 #include "platform/vcl/StdCtrls.h"
 
 VX_IMPLEMENT_CLASS(TScrollingWinControl, TWinControl)
@@ -29,6 +30,8 @@ TCustomForm::TCustomForm(TComponent* owner) : TScrollingWinControl(owner), FPixe
 }
 
 TCustomForm::~TCustomForm() {
+  // The menu outlives this part of the form while the components are destroyed.
+  if (FMenu) FMenu->OnChange = nullptr;
   if (OnDestroy) Application->Dispatch(this, [this] { OnDestroy(this); });
   Application->Forget(this);
 }
@@ -152,9 +155,18 @@ void TCustomForm::SetModalResult(TModalResult value) {
   NotifyPeer(TPeerChange::ModalResult);
 }
 
+void TCustomForm::SetMenu(TMainMenu* menu) {
+  if (menu == FMenu) return;
+  if (FMenu) FMenu->OnChange = nullptr;
+  FMenu = menu;
+  if (FMenu) FMenu->OnChange = [this] { NotifyPeer(TPeerChange::Items); };
+  NotifyPeer(TPeerChange::Items);
+}
+
 void TCustomForm::Notification(TComponent* component, TOperation operation) {
   TScrollingWinControl::Notification(component, operation);
   if (operation == opRemove && component == FActiveControl) FActiveControl = nullptr;
+  if (operation == opRemove && component == FMenu) SetMenu(nullptr);
 }
 
 void TCustomForm::GetChildren(const std::function<void(TComponent*)>& proc, TComponent* root) {
@@ -200,6 +212,7 @@ void TCustomForm::DeclareProperties(TPropertyList& p) {
   p.Enum(L"WindowState", &TCustomForm::WindowState, &TCustomForm::SetWindowState, windowStates)
       .DefaultValue(static_cast<long long>(wsNormal));
   p.Component(L"ActiveControl", &TCustomForm::ActiveControl, &TCustomForm::SetActiveControl);
+  p.Component(L"Menu", &TCustomForm::Menu, &TCustomForm::SetMenu);
   p.Integer(L"PixelsPerInch", &TCustomForm::PixelsPerInch, &TCustomForm::SetPixelsPerInch);
   p.Integer(L"TextHeight", &TCustomForm::TextHeight, &TCustomForm::SetTextHeight);
   p.Boolean(L"Visible", &TControl::Visible, &TControl::SetVisible).DefaultValue(0LL);

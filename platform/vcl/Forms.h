@@ -4,6 +4,8 @@
 
 #include "platform/vcl/Controls.h"
 
+class TMainMenu;
+
 class TScrollingWinControl : public TWinControl {
   VX_CLASS(TScrollingWinControl, TWinControl)
 public:
@@ -71,6 +73,9 @@ public:
   void SetTextHeight(int value) { FTextHeight = value; }
   bool OldCreateOrder() const { return FOldCreateOrder; }
   void SetOldCreateOrder(bool value) { FOldCreateOrder = value; }
+  // The menu bar shown above the client area.
+  TMainMenu* Menu() const { return FMenu; }
+  void SetMenu(TMainMenu* menu);
   TWinControl* ActiveControl() const { return FActiveControl; }
   void SetActiveControl(TWinControl* control) { FActiveControl = control; }
 
@@ -114,6 +119,7 @@ private:
   int FTextHeight = 13;
   bool FOldCreateOrder = false;
   TWinControl* FActiveControl = nullptr;
+  TMainMenu* FMenu = nullptr;
   bool FModal = false;
   bool FClosing = false;
   bool FShowWhenLoaded = false;

@@ -12,6 +12,32 @@ TMenuItem::~TMenuItem() {
   for (TMenuItem* item : FItems) item->FParent = nullptr;
 }
 
+void TMenuItem::Changed() {
+  const TMenuItem* root = this;
+  while (root->FParent) root = root->FParent;
+  if (root->FMenu && root->FMenu->OnChange) root->FMenu->OnChange();
+}
+
+void TMenuItem::SetCaption(const UnicodeString& caption) {
+  FCaption = caption;
+  Changed();
+}
+
+void TMenuItem::SetChecked(bool value) {
+  FChecked = value;
+  Changed();
+}
+
+void TMenuItem::SetEnabled(bool value) {
+  FEnabled = value;
+  Changed();
+}
+
+void TMenuItem::SetVisible(bool value) {
+  FVisible = value;
+  Changed();
+}
+
 TMenuItem* TMenuItem::Items(int index) const {
   if (index < 0 || index >= Count()) throw EListError(L"Menu index out of range");
   return FItems[static_cast<size_t>(index)];
@@ -25,6 +51,7 @@ void TMenuItem::Insert(int index, TMenuItem* item) {
   if (index < 0 || index > Count()) throw EListError(L"Menu index out of range");
   FItems.insert(FItems.begin() + index, item);
   item->FParent = this;
+  Changed();
 }
 
 void TMenuItem::Remove(TMenuItem* item) {
@@ -32,6 +59,7 @@ void TMenuItem::Remove(TMenuItem* item) {
   if (found == FItems.end()) return;
   FItems.erase(found);
   item->FParent = nullptr;
+  Changed();
 }
 
 int TMenuItem::IndexOf(const TMenuItem* item) const {
@@ -73,6 +101,7 @@ TMenu::TMenu(TComponent* owner) : TComponent(owner), FItems(std::make_unique<TMe
 }
 
 TMenu::~TMenu() {
+  OnChange = nullptr;
   while (FItems->Count() > 0) FItems->Remove(FItems->Items(FItems->Count() - 1));
 }
 

@@ -15,15 +15,15 @@ public:
   ~TMenuItem() override;
 
   UnicodeString Caption() const { return FCaption; }
-  void SetCaption(const UnicodeString& caption) { FCaption = caption; }
+  void SetCaption(const UnicodeString& caption);
   UnicodeString Hint() const { return FHint; }
   void SetHint(const UnicodeString& hint) { FHint = hint; }
   bool Checked() const { return FChecked; }
-  void SetChecked(bool value) { FChecked = value; }
+  void SetChecked(bool value);
   bool Enabled() const { return FEnabled; }
-  void SetEnabled(bool value) { FEnabled = value; }
+  void SetEnabled(bool value);
   bool Visible() const { return FVisible; }
-  void SetVisible(bool value) { FVisible = value; }
+  void SetVisible(bool value);
   // A separator is an item whose caption is a single hyphen.
   bool IsLine() const { return FCaption == L"-"; }
 
@@ -46,6 +46,8 @@ public:
 
 private:
   friend class TMenu;
+  // Tells the menu this item belongs to, which tells whoever shows it.
+  void Changed();
   UnicodeString FCaption;
   UnicodeString FHint;
   bool FChecked = false;
@@ -63,6 +65,8 @@ public:
   ~TMenu() override;
   // The invisible root whose sub-items are the menu's items.
   TMenuItem* Items() const { return FItems.get(); }
+  // Called after any item of the menu changed or was added or removed (the form showing it listens).
+  std::function<void()> OnChange;
   void GetChildren(const std::function<void(TComponent*)>& proc, TComponent* root) override;
 
 private:

@@ -7,6 +7,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTabBar>
@@ -17,6 +19,7 @@
 #include "platform/qt/QtWidgetSet.h"
 #include "platform/vcl/Application.h"
 #include "platform/vcl/ExtCtrls.h"
+#include "platform/vcl/Menus.h"
 #include "platform/vcl/ScriptedDialogs.h"
 #include "platform/vcl/StdCtrls.h"
 #include "platform/vcl/ThirdPartyControls.h"
@@ -229,5 +232,39 @@ TEST(QtPeers, CheckingAnItemOfACheckListReachesTheControl) {
   widget->item(0)->setCheckState(Qt::Checked);  // as the user ticks it
   EXPECT_TRUE(list->Checked(0));
   EXPECT_EQ(checks, 1);
+  form.Hide();
+}
+
+TEST(QtPeers, MainMenuSitsAboveTheClientAreaAndItsItemsClick) {
+  TForm form(nullptr);
+  int checks = 0;
+  form.RegisterMethod(L"CheckClick", TNotifyEvent([&](TObject*) { ++checks; }));
+  form.ReadFormFile(
+      L"object F: TForm\n  ClientHeight = 100\n  ClientWidth = 200\n  Menu = MainMenu1\n"
+      L"  object Panel1: TPanel\n    Left = 0\n    Top = 0\n    Width = 200\n    Height = 41\n  end\n"
+      L"  object MainMenu1: TMainMenu\n"
+      L"    object File1: TMenuItem\n      Caption = '&File'\n"
+      L"      object Check1: TMenuItem\n        Caption = '&Check'\n        OnClick = CheckClick\n      end\n"
+      L"      object N1: TMenuItem\n        Caption = '-'\n      end\n"
+      L"    end\n  end\nend\n");
+  form.Show();
+  QWidget* window = WidgetOf(form);
+  auto* bar = window->findChild<QMenuBar*>();
+  ASSERT_NE(bar, nullptr);
+  ASSERT_EQ(bar->actions().size(), 1);
+  EXPECT_EQ(bar->actions()[0]->text(), "&File");
+  QMenu* file = bar->actions()[0]->menu();
+  ASSERT_NE(file, nullptr);
+  ASSERT_EQ(file->actions().size(), 2);
+  EXPECT_TRUE(file->actions()[1]->isSeparator());
+  file->actions()[0]->trigger();
+  EXPECT_EQ(checks, 1);
+  // The client area keeps its size below the bar: the panel at 0, 0 is not covered.
+  QWidget* panel = WidgetOf(*form.FindComponentAs<TPanel>(L"Panel1"));
+  EXPECT_EQ(panel->mapTo(window, QPoint(0, 0)).y(), bar->height());
+  EXPECT_EQ(window->height(), 100 + bar->height());
+  // A caption changed while shown (a language switch) reaches the bar.
+  form.FindComponentAs<TMenuItem>(L"File1")->SetCaption(L"&Fichier");
+  EXPECT_EQ(window->findChild<QMenuBar*>()->actions()[0]->text(), "&Fichier");
   form.Hide();
 }
