@@ -1,0 +1,181 @@
+#include "platform/vcl/Focus.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "platform/vcl/StdCtrls.h"
+
+namespace {
+
+// The control and its parents up to the form, innermost first.
+std::vector<TWinControl*> ChainOf(TWinControl* control) {
+  std::vector<TWinControl*> chain;
+  for (TWinControl* c = control; c && !dynamic_cast<TCustomForm*>(c); c = c->Parent()) chain.push_back(c);
+  return chain;
+}
+
+void Enter(TWinControl* control) {
+  if (auto* target = dynamic_cast<TFocusTarget*>(control)) target->DoEnter();
+  if (control->OnEnter) control->OnEnter(control);
+}
+
+void Exit(TWinControl* control) {
+  if (auto* target = dynamic_cast<TFocusTarget*>(control)) target->DoExit();
+  if (control->OnExit) control->OnExit(control);
+}
+
+// Every windowed control of container in tab order, each followed by its own, as the keyboard walks them.
+void AddTabOrder(const TWinControl* container, std::vector<TWinControl*>& list) {
+  for (TWinControl* c : container->TabList()) {
+    list.push_back(c);
+    AddTabOrder(c, list);
+  }
+}
+
+TWinControl* NextControl(TCustomForm* form, TWinControl* current, bool forward, bool checkTabStop) {
+  std::vector<TWinControl*> list;
+  AddTabOrder(form, list);
+  if (list.empty()) return nullptr;
+  auto found = std::find(list.begin(), list.end(), current);
+  const int count = static_cast<int>(list.size());
+  int start = found == list.end() ? (forward ? -1 : count) : static_cast<int>(found - list.begin());
+  for (int step = 1; step <= count; ++step) {
+    int index = ((forward ? start + step : start - step) % count + count) % count;
+    TWinControl* candidate = list[static_cast<size_t>(index)];
+    if (candidate == current) break;
+    if ((!checkTabStop || candidate->TabStop()) && CanFocus(candidate)) return candidate;
+  }
+  return nullptr;
+}
+
+void ForEachButton(const TWinControl* container, const std::function<bool(TButton*)>& proc) {
+  for (int i = 0; i < container->ControlCount(); ++i) {
+    TControl* c = container->Controls(i);
+    if (auto* button = dynamic_cast<TButton*>(c); button && proc(button)) return;
+    if (auto* win = dynamic_cast<TWinControl*>(c)) ForEachButton(win, proc);
+  }
+}
+
+// The form's answer to a navigation key; false when nothing on it took the key.
+bool DialogKey(TCustomForm* form, TWinControl* focused, unsigned short key, bool shift) {
+  switch (key) {
+    case VK_TAB:
+      SelectNext(form, !shift);
+      return true;
+    case VK_LEFT:
+    case VK_UP:
+    case VK_RIGHT:
+    case VK_DOWN:
+      // The arrows go to the neighbour in tab order whether it has a tab stop or not.
+      if (TWinControl* next = NextControl(form, focused, key == VK_RIGHT || key == VK_DOWN, false)) FocusControl(next);
+      return true;
+    case VK_RETURN:
+    case VK_ESCAPE: {
+      // Enter clicks the focused button, or the default button when no button has the focus.
+      auto* focusedButton = dynamic_cast<TButton*>(focused);
+      TButton* chosen = nullptr;
+      if (key == VK_RETURN && focusedButton && CanFocus(focusedButton)) chosen = focusedButton;
+      else
+        ForEachButton(form, [&](TButton* b) {
+          bool fits = key == VK_RETURN ? b->Default() && !focusedButton : b->Cancel();
+          if (fits && CanFocus(b)) chosen = b;
+          return chosen != nullptr;
+        });
+      if (chosen) chosen->Click();
+      return chosen != nullptr;
+    }
+    default: return false;
+  }
+}
+
+unsigned KeyMask(unsigned short key) {
+  switch (key) {
+    case VK_TAB: return DLGC_WANTTAB;
+    case VK_LEFT:
+    case VK_UP:
+    case VK_RIGHT:
+    case VK_DOWN: return DLGC_WANTARROWS;
+    case VK_RETURN:
+    case VK_ESCAPE: return DLGC_WANTALLKEYS;
+    default: return 0;
+  }
+}
+
+}  // namespace
+
+TWinControl* FocusedControl(const TControl* control) {
+  TCustomForm* form = GetParentForm(const_cast<TControl*>(control));
+  return form ? form->ActiveControl() : nullptr;
+}
+
+bool CanFocus(const TWinControl* control) {
+  if (!control || !GetParentForm(const_cast<TWinControl*>(control))) return false;
+  for (const TWinControl* c = control; c; c = c->Parent())
+    if (!c->Visible() && !dynamic_cast<const TCustomForm*>(c)) return false;
+    else if (!c->Enabled()) return false;
+  return true;
+}
+
+void FocusControl(TWinControl* control) {
+  if (!CanFocus(control)) return;
+  TCustomForm* form = GetParentForm(control);
+  TWinControl* old = form->ActiveControl();
+  if (old == control) return;
+  // The new control is the active one while the old ones exit, as the screen reports it then.
+  form->SetActiveControl(control);
+  std::vector<TWinControl*> leaving = old ? ChainOf(old) : std::vector<TWinControl*>();
+  std::vector<TWinControl*> entering = ChainOf(control);
+  // Controls both chains share (the common parents) neither exit nor enter.
+  while (!leaving.empty() && !entering.empty() && leaving.back() == entering.back()) {
+    leaving.pop_back();
+    entering.pop_back();
+  }
+  for (TWinControl* c : leaving) Exit(c);
+  // An exit handler may have moved the focus elsewhere: then the entering is no longer ours to do.
+  if (form->ActiveControl() != control) return;
+  for (auto c = entering.rbegin(); c != entering.rend(); ++c) Enter(*c);
+}
+
+TWinControl* FindNextControl(TCustomForm* form, TWinControl* current, bool forward) {
+  return form ? NextControl(form, current, forward, true) : nullptr;
+}
+
+void SelectNext(TCustomForm* form, bool forward) {
+  if (!form) return;
+  if (TWinControl* next = FindNextControl(form, form->ActiveControl(), forward)) FocusControl(next);
+}
+
+void DefaultWndProc(TWinControl* control, TMessage& message) {
+  switch (message.Msg) {
+    case WM_GETDLGCODE:
+      if (auto* memo = dynamic_cast<TCustomMemo*>(control))
+        message.Result = DLGC_WANTARROWS | DLGC_WANTCHARS | (memo->WantReturns() ? DLGC_WANTALLKEYS : 0u) |
+                         (memo->WantTabs() ? DLGC_WANTTAB : 0u);
+      else if (dynamic_cast<TCustomEdit*>(control)) message.Result = DLGC_WANTARROWS | DLGC_WANTCHARS;
+      break;
+    case WM_KEYDOWN:
+      if (auto* button = dynamic_cast<TButton*>(control); button && message.WParam == VK_SPACE) button->Click();
+      break;
+    case WM_NEXTDLGCTL:
+      if (auto* form = dynamic_cast<TCustomForm*>(control)) SelectNext(form, message.WParam == 0);
+      break;
+    default: break;
+  }
+}
+
+void Perform(TWinControl* control, TMessage& message) {
+  if (auto* target = dynamic_cast<TMessageTarget*>(control)) target->WndProc(message);
+  else DefaultWndProc(control, message);
+}
+
+void PressKey(TWinControl* control, unsigned short key, bool shift) {
+  if (!control) return;
+  if (unsigned mask = KeyMask(key)) {
+    TMessage query{WM_GETDLGCODE, 0, 0, 0};
+    Perform(control, query);
+    TCustomForm* form = GetParentForm(control);
+    if (form && (static_cast<unsigned>(query.Result) & mask) == 0 && DialogKey(form, control, key, shift)) return;
+  }
+  TMessage down{WM_KEYDOWN, key, 0, 0};
+  Perform(control, down);
+}
