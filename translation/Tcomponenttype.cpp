@@ -5,7 +5,34 @@
 
 #include "platform/rtl/SysUtils.h"
 #include "platform/vcl/Classes.h"
+#include "translation/Ttranslatedcomboboxitem.h"
 #include "translation/Ttranslatedcontrol.h"
+#include "translation/Ttranslatedcontrolwithoutcaption.h"
+#include "translation/Ttranslatedcustomcombobox.h"
+#include "translation/Ttranslatedcustomlistbox.h"
+#include "translation/Ttranslatedcxgridcolumn.h"
+#include "translation/Ttranslatedform.h"
+#include "translation/Ttranslatedframe.h"
+#include "translation/Ttranslatedlabel.h"
+#include "translation/Ttranslatedlabelededit.h"
+#include "translation/Ttranslatedlistboxitem.h"
+#include "translation/Ttranslatedmenuitem.h"
+#include "translation/Ttranslatedradiogroup.h"
+#include "translation/Ttranslatedradiogroupitem.h"
+#include "translation/Ttranslatedrzbutton.h"
+#include "translation/Ttranslatedrzcheckgroup.h"
+#include "translation/Ttranslatedrzcheckgroupitem.h"
+#include "translation/Ttranslatedrzdialogbuttons.h"
+#include "translation/Ttranslatedrzgroup.h"
+#include "translation/Ttranslatedrzgroupbar.h"
+#include "translation/Ttranslatedrzgroupitem.h"
+#include "translation/Ttranslatedrzradiogroup.h"
+#include "translation/Ttranslatedrzradiogroupitem.h"
+#include "translation/Ttranslatedstatusbar.h"
+#include "translation/Ttranslatedstatusbarpanel.h"
+#include "translation/Ttranslatedtabcontrol.h"
+#include "translation/Ttranslatedtabcontrolitem.h"
+#include "translation/Ttranslatedtoolbutton.h"
 
 namespace {
 
@@ -68,10 +95,43 @@ TEntryFactory Make() {
   return [](const UnicodeString& name) { return std::make_unique<T>(name); };
 }
 
+// Item entries take their index from the digits that end their name.
+template <class T>
+TEntryFactory MakeItem() {
+  return [](const UnicodeString& name) { return std::make_unique<T>(name, -1); };
+}
+
 // Persisted type names and the entry class each builds; every entry class writes its own row's name,
 // so that what the framework writes reads back into the same class. Each entry kind adds its row here.
 const std::pair<const wchar_t*, TEntryFactory> EntryFactories[] = {
     {L"TControl", Make<TTranslatedControl>()},
+    {L"TControlWithoutCaption", Make<TTranslatedControlWithoutCaption>()},
+    {L"TCustomComboBox", Make<TTranslatedCustomComboBox>()},
+    {L"TCustomListBox", Make<TTranslatedCustomListBox>()},
+    {L"TcxGridColumn", Make<TTranslatedcxGridColumn>()},
+    {L"TForm", Make<TTranslatedForm>()},
+    {L"TFrame", Make<TTranslatedFrame>()},
+    {L"TLabel", Make<TTranslatedLabel>()},
+    {L"TLabeledEdit", Make<TTranslatedLabeledEdit>()},
+    {L"TMenuItem", Make<TTranslatedMenuItem>()},
+    {L"TRadioGroup", Make<TTranslatedRadioGroup>()},
+    {L"TRzRadioGroup", Make<TTranslatedRzRadioGroup>()},
+    {L"TRzCheckGroup", Make<TTranslatedRzCheckGroup>()},
+    {L"TRzButton", Make<TTranslatedRzButton>()},
+    {L"TRzDialogButtons", Make<TTranslatedRzDialogButtons>()},
+    {L"TRzGroup", Make<TTranslatedRzGroup>()},
+    {L"TRzGroupItem", MakeItem<TTranslatedRzGroupItem>()},
+    {L"TRzGroupBar", Make<TTranslatedRzGroupBar>()},
+    {L"TStatusBar", Make<TTranslatedStatusBar>()},
+    {L"TToolButton", Make<TTranslatedToolButton>()},
+    {L"TComboBoxItem", MakeItem<TTranslatedComboBoxItem>()},
+    {L"TListBoxItem", MakeItem<TTranslatedListBoxItem>()},
+    {L"TRadioGroupItem", MakeItem<TTranslatedRadioGroupItem>()},
+    {L"TRzCheckGroupItem", MakeItem<TTranslatedRzCheckGroupItem>()},
+    {L"TStatusBarPanel", MakeItem<TTranslatedStatusBarPanel>()},
+    {L"TRzRadioGroupItem", MakeItem<TTranslatedRzRadioGroupItem>()},
+    {L"TTabControlItem", MakeItem<TTranslatedTabControlItem>()},
+    {L"TTabControl", Make<TTranslatedTabControl>()},
 };
 
 }  // namespace

@@ -6,7 +6,45 @@
 #include "platform/vcl/FormReader.h"
 #include "platform/vcl/FormWriter.h"
 #include "platform/vcl/StdCtrls.h"
+#include "platform/vcl/ThirdPartyControls.h"
+#include "translation/Itemtexts.h"
 #include "translation/Recordlines.h"
+#include "translation/Ttranslatedcomboboxitem.h"
+#include "translation/Ttranslatedcontrolwithoutcaption.h"
+#include "translation/Ttranslatedcustomcombobox.h"
+#include "translation/Ttranslatedcustomlistbox.h"
+#include "translation/Ttranslatedcxgridcolumn.h"
+#include "translation/Ttranslatedform.h"
+#include "translation/Ttranslatedframe.h"
+#include "translation/Ttranslatedlabel.h"
+#include "translation/Ttranslatedlabelededit.h"
+#include "translation/Ttranslatedlistboxitem.h"
+#include "translation/Ttranslatedmenuitem.h"
+#include "translation/Ttranslatedradiogroup.h"
+#include "translation/Ttranslatedradiogroupitem.h"
+#include "translation/Ttranslatedrzbutton.h"
+#include "translation/Ttranslatedrzcheckgroup.h"
+#include "translation/Ttranslatedrzcheckgroupitem.h"
+#include "translation/Ttranslatedrzdialogbuttons.h"
+#include "translation/Ttranslatedrzgroup.h"
+#include "translation/Ttranslatedrzgroupbar.h"
+#include "translation/Ttranslatedrzgroupitem.h"
+#include "translation/Ttranslatedrzradiogroup.h"
+#include "translation/Ttranslatedrzradiogroupitem.h"
+#include "translation/Ttranslatedstatusbar.h"
+#include "translation/Ttranslatedstatusbarpanel.h"
+#include "translation/Ttranslatedtabcontrol.h"
+#include "translation/Ttranslatedtabcontrolitem.h"
+#include "translation/Ttranslatedtoolbutton.h"
+
+namespace {
+
+template <class T>
+std::unique_ptr<TTranslatedControl> NewItem(const UnicodeString& name, int index) {
+  return std::make_unique<T>(name, index);
+}
+
+}  // namespace
 
 bool TranslationNamePrecedes(const UnicodeString& a, const UnicodeString& b) {
   return CompareText(Trim(a), Trim(b)) < 0;
@@ -121,16 +159,33 @@ bool TTranslatedControlsList::SearchTranslatedControl(int& position, const Unico
 }
 
 void TTranslatedControlsList::AddComponent(TComponent* component, vx::TLanguage language) {
+  const UnicodeString name = Trim(component->Name());
   std::unique_ptr<TTranslatedControl> entry;
   switch (GetComponentType(component)) {
-    case ctCaptionedControl: entry = std::make_unique<TTranslatedControl>(Trim(component->Name())); break;
-    // The other kinds build their own entries (and groups of entries); each kind adds its case here.
+    case ctForm: entry = std::make_unique<TTranslatedForm>(name); break;
+    case ctFrame: entry = std::make_unique<TTranslatedFrame>(name); break;
+    case ctCaptionedControl: entry = std::make_unique<TTranslatedControl>(name); break;
+    case ctAngleEdit:
+    case ctControlWithoutCaption: entry = std::make_unique<TTranslatedControlWithoutCaption>(name); break;
+    case ctMenuItem: entry = std::make_unique<TTranslatedMenuItem>(name); break;
+    case ctLabel: entry = std::make_unique<TTranslatedLabel>(name); break;
+    case ctRzGroupBar: entry = std::make_unique<TTranslatedRzGroupBar>(name); break;
+    case ctToolButton: entry = std::make_unique<TTranslatedToolButton>(name); break;
+    case ctGridColumn: entry = std::make_unique<TTranslatedcxGridColumn>(name); break;
+    case ctRzButton: entry = std::make_unique<TTranslatedRzButton>(name); break;
+    case ctRadioGroup: AddRadioGroup(component, language); break;
+    case ctRzRadioGroup: AddRzRadioGroup(component, language); break;
+    case ctTabControl: AddTabControl(component, language); break;
+    case ctComboBox: AddCustomComboBox(component, language); break;
+    case ctListBox: AddCustomListBox(component, language); break;
+    case ctLabeledEdit: AddLabeledEdit(component, language); break;
+    case ctStatusBar: AddStatusBar(component, language); break;
+    case ctRzCheckGroup: AddRzCheckGroup(component, language); break;
+    case ctRzGroup: AddRzGroup(component, language); break;
+    case ctRzDialogButtons: AddRzDialogButtons(component, language); break;
     default: break;
   }
-  if (!entry) return;
-  TTranslatedControl* added = entry.get();
-  FEntries.push_back(std::move(entry));
-  added->SetStartingValues(component, language);
+  if (entry) Append(std::move(entry), component, language);
 }
 
 void TTranslatedControlsList::AdjustList(const TObjectsList& objects, vx::TLanguage language) {
@@ -158,7 +213,16 @@ void TTranslatedControlsList::AdjustList(const TObjectsList& objects, vx::TLangu
       case ctRzButton:
         FEntries[static_cast<size_t>(position)]->AdjustComponentLanguageProperties(object.Component, language);
         break;
-      // The kinds with several entries refresh them their own way; each adds its case here.
+      case ctRadioGroup: AdjustRadioGroup(object.Component, position, language); break;
+      case ctRzRadioGroup: AdjustRzRadioGroup(object.Component, position, language); break;
+      case ctTabControl: AdjustTabControl(object.Component, position, language); break;
+      case ctComboBox: AdjustCustomComboBox(object.Component, position, language); break;
+      case ctListBox: AdjustCustomListBox(object.Component, position, language); break;
+      case ctLabeledEdit: AdjustLabeledEdit(object.Component, position, language); break;
+      case ctStatusBar: AdjustStatusBar(object.Component, position, language); break;
+      case ctRzCheckGroup: AdjustRzCheckGroup(object.Component, position, language); break;
+      case ctRzGroup: AdjustRzGroup(object.Component, position, language); break;
+      case ctRzDialogButtons: AdjustRzDialogButtons(object.Component, position, language); break;
       default: break;
     }
   }
@@ -171,14 +235,38 @@ bool TTranslatedControlsList::IsRetained(const TTranslatedControl& entry, const 
     if (SameTranslationName(entry.NamePath, object.Name)) return true;
     if (!IsTranslationPartOf(entry.NamePath, object.Name)) continue;
     const UnicodeString& name = entry.NamePath;
+    // Only item entries stand for items; an entry of another class under an item's name is dropped.
+    auto* item = dynamic_cast<TTranslatedControlItem*>(const_cast<TTranslatedControl*>(&entry));
+    TComponent* component = object.Component;
     bool retained = false;
-    switch (GetComponentType(object.Component)) {
+    switch (GetComponentType(component)) {
+      case ctRadioGroup:
+        retained = item && IsItemStillThere(item, TTranslatedRadioGroupItem::TextsOf(component), language);
+        break;
+      case ctRzRadioGroup:
+        retained = item && IsItemStillThere(item, TTranslatedRzRadioGroupItem::TextsOf(component), language);
+        break;
+      case ctComboBox:
+        retained = item && IsItemStillThere(item, TTranslatedComboBoxItem::TextsOf(component), language);
+        break;
+      case ctListBox:
+        retained = item && IsItemStillThere(item, TTranslatedListBoxItem::TextsOf(component), language);
+        break;
+      case ctRzCheckGroup:
+        retained = item && IsItemStillThere(item, TTranslatedRzCheckGroupItem::TextsOf(component), language);
+        break;
+      case ctTabControl: retained = item && IsTabSheetsRemoved(component, item, language); break;
+      case ctRzGroup:
+        retained = item && IsItemStillThere(item, TTranslatedRzGroupItem::TextsOf(component), language);
+        break;
       case ctLabeledEdit: retained = name.Pos(L"Label") > 0; break;
-      case ctStatusBar: retained = name.Pos(L"SimpleText") > 0; break;
+      case ctStatusBar:
+        retained = name.Pos(L"SimpleText") > 0 ||
+                   (item && IsItemStillThere(item, TTranslatedStatusBarPanel::TextsOf(component), language));
+        break;
       case ctRzDialogButtons:
         retained = name.Pos(L"Cancel_Btn") > 0 || name.Pos(L"Help_Btn") > 0 || name.Pos(L"OK_Btn") > 0;
         break;
-      // The item-bearing kinds judge their items themselves; each adds its case here.
       default: break;
     }
     if (retained) return true;
@@ -188,7 +276,240 @@ bool TTranslatedControlsList::IsRetained(const TTranslatedControl& entry, const 
 
 void TTranslatedControlsList::RemoveAllDeletedControl(const TObjectsList& objects, vx::TLanguage language) {
   std::vector<std::unique_ptr<TTranslatedControl>> kept;
-  for (auto& entry : FEntries)
-    if (IsRetained(*entry, objects, language)) kept.push_back(std::move(entry));
+  for (auto& entry : FEntries) {
+    if (!IsRetained(*entry, objects, language)) continue;
+    // Renumbering can give two entries one item's name; a second one would only be applied over the
+    // first with stale texts, so the first is kept.
+    const bool duplicate = std::any_of(kept.begin(), kept.end(), [&](const auto& other) {
+      return SameTranslationName(other->NamePath, entry->NamePath);
+    });
+    if (!duplicate) kept.push_back(std::move(entry));
+  }
   FEntries = std::move(kept);
+}
+
+// ---- the matchers ----
+
+bool TTranslatedControlsList::IsItemStillThere(TTranslatedControlItem* entry, const TItemTexts& texts,
+                                               vx::TLanguage language) {
+  const UnicodeString caption = Trim(entry->Properties(language).Caption);
+  const int count = texts.Count();
+  // An empty caption is an item left blank, or one not yet captured in this language: right after the
+  // first switch to a language every item entry is, while the designer types the items' new texts.
+  // Matching only blank items would drop those entries, and their other language with them.
+  if (caption.IsEmpty()) return entry->Index >= 0 && entry->Index < count;
+  // An item that still sits at the entry's index keeps it, so that two items of the same text do not
+  // both go to the first of them.
+  if (entry->Index >= 0 && entry->Index < count && Trim(texts.Get(entry->Index)) == caption) {
+    entry->SetIndex(entry->Index);
+    return true;
+  }
+  for (int i = 0; i < count; ++i) {
+    if (Trim(texts.Get(i)) != caption) continue;
+    entry->SetIndex(i);
+    return true;
+  }
+  return false;
+}
+
+bool TTranslatedControlsList::IsTranslatedControlItemInControlList(TTranslatedControlItem* entry, TStrings& items,
+                                                                   vx::TLanguage language) {
+  return IsItemStillThere(entry, TItemTexts(&items), language);
+}
+
+bool TTranslatedControlsList::IsTranslatedControlItemInCollection(TTranslatedControlItem* entry, TCollection* items,
+                                                                  TComponentType kind, vx::TLanguage language) {
+  switch (kind) {
+    case ctTabControl:
+      return IsItemStillThere(entry, TItemTexts(items, &TRzTabCollectionItem::Caption, &TRzTabCollectionItem::SetCaption),
+                              language);
+    case ctStatusBar:
+      return IsItemStillThere(entry, TItemTexts(items, &TStatusPanel::Text, &TStatusPanel::SetText), language);
+    case ctRzGroup:
+      return IsItemStillThere(entry, TItemTexts(items, &TRzGroupItem::Caption, &TRzGroupItem::SetCaption), language);
+    default: return false;
+  }
+}
+
+bool TTranslatedControlsList::IsTabSheetsRemoved(TComponent* component, TTranslatedControlItem* entry,
+                                                 vx::TLanguage language) {
+  return IsItemStillThere(entry, TTranslatedTabControlItem::TextsOf(component), language);
+}
+
+// ---- the kinds with several entries ----
+
+int TTranslatedControlsList::FindEntry(const UnicodeString& name) const {
+  for (size_t i = 0; i < FEntries.size(); ++i)
+    if (SameTranslationName(FEntries[i]->NamePath, name)) return static_cast<int>(i);
+  return -1;
+}
+
+void TTranslatedControlsList::Append(std::unique_ptr<TTranslatedControl> entry, TComponent* component,
+                                     vx::TLanguage language) {
+  TTranslatedControl* added = entry.get();
+  FEntries.push_back(std::move(entry));
+  added->SetStartingValues(component, language);
+}
+
+void TTranslatedControlsList::AdjustOrAppend(const UnicodeString& name, TComponent* component,
+                                             vx::TLanguage language,
+                                             const std::function<std::unique_ptr<TTranslatedControl>()>& make) {
+  const int found = FindEntry(name);
+  if (found >= 0)
+    FEntries[static_cast<size_t>(found)]->AdjustComponentLanguageProperties(component, language);
+  else
+    Append(make(), component, language);
+}
+
+void TTranslatedControlsList::AddWithItems(std::unique_ptr<TTranslatedControl> own, TComponent* component,
+                                           vx::TLanguage language, const wchar_t* suffix, const TItemTexts& texts,
+                                           const TItemMaker& makeItem) {
+  Append(std::move(own), component, language);
+  const UnicodeString name = Trim(component->Name()) + suffix;
+  for (int i = 0; i < texts.Count(); ++i) Append(makeItem(name + SetItemIndexNumber(i), i), component, language);
+}
+
+void TTranslatedControlsList::AdjustItems(TComponent* component, vx::TLanguage language, const wchar_t* suffix,
+                                          const TItemTexts& texts, const TItemMaker& makeItem) {
+  const UnicodeString name = Trim(component->Name()) + suffix;
+  for (int i = 0; i < texts.Count(); ++i) {
+    const UnicodeString expected = name + SetItemIndexNumber(i);
+    AdjustOrAppend(expected, component, language, [&] { return makeItem(expected, i); });
+  }
+}
+
+void TTranslatedControlsList::AddRadioGroup(TComponent* component, vx::TLanguage language) {
+  AddWithItems(std::make_unique<TTranslatedRadioGroup>(Trim(component->Name())), component, language, L"->Item",
+               TTranslatedRadioGroupItem::TextsOf(component), NewItem<TTranslatedRadioGroupItem>);
+}
+
+void TTranslatedControlsList::AddRzRadioGroup(TComponent* component, vx::TLanguage language) {
+  AddWithItems(std::make_unique<TTranslatedRzRadioGroup>(Trim(component->Name())), component, language, L"->Item",
+               TTranslatedRzRadioGroupItem::TextsOf(component), NewItem<TTranslatedRzRadioGroupItem>);
+}
+
+void TTranslatedControlsList::AddCustomComboBox(TComponent* component, vx::TLanguage language) {
+  AddWithItems(std::make_unique<TTranslatedCustomComboBox>(Trim(component->Name())), component, language,
+               L"->Item", TTranslatedComboBoxItem::TextsOf(component), NewItem<TTranslatedComboBoxItem>);
+}
+
+void TTranslatedControlsList::AddCustomListBox(TComponent* component, vx::TLanguage language) {
+  AddWithItems(std::make_unique<TTranslatedCustomListBox>(Trim(component->Name())), component, language,
+               L"->Item", TTranslatedListBoxItem::TextsOf(component), NewItem<TTranslatedListBoxItem>);
+}
+
+void TTranslatedControlsList::AddRzCheckGroup(TComponent* component, vx::TLanguage language) {
+  AddWithItems(std::make_unique<TTranslatedRzCheckGroup>(Trim(component->Name())), component, language, L"->Item",
+               TTranslatedRzCheckGroupItem::TextsOf(component), NewItem<TTranslatedRzCheckGroupItem>);
+}
+
+void TTranslatedControlsList::AddRzGroup(TComponent* component, vx::TLanguage language) {
+  AddWithItems(std::make_unique<TTranslatedRzGroup>(Trim(component->Name())), component, language, L"->Item",
+               TTranslatedRzGroupItem::TextsOf(component), NewItem<TTranslatedRzGroupItem>);
+}
+
+void TTranslatedControlsList::AddTabControl(TComponent* component, vx::TLanguage language) {
+  AddWithItems(std::make_unique<TTranslatedTabControl>(Trim(component->Name())), component, language, L"->Tab",
+               TTranslatedTabControlItem::TextsOf(component), NewItem<TTranslatedTabControlItem>);
+}
+
+void TTranslatedControlsList::AddStatusBar(TComponent* component, vx::TLanguage language) {
+  const UnicodeString name = Trim(component->Name());
+  const TItemTexts panels = TTranslatedStatusBarPanel::TextsOf(component);
+  for (int i = 0; i < panels.Count(); ++i)
+    Append(std::make_unique<TTranslatedStatusBarPanel>(name + L"->Panel" + SetItemIndexNumber(i), i), component,
+           language);
+  Append(std::make_unique<TTranslatedStatusBar>(name + L"->SimpleText"), component, language);
+}
+
+void TTranslatedControlsList::AddLabeledEdit(TComponent* component, vx::TLanguage language) {
+  const UnicodeString name = Trim(component->Name());
+  // The edit's geometry is not copied into the other language, which stays empty until designed.
+  auto edit = std::make_unique<TTranslatedLabeledEdit>(name);
+  edit->AdjustComponentLanguageProperties(component, language);
+  FEntries.push_back(std::move(edit));
+  Append(std::make_unique<TTranslatedLabeledEdit>(name + L"->Label"), component, language);
+}
+
+void TTranslatedControlsList::AddRzDialogButtons(TComponent* component, vx::TLanguage language) {
+  auto* panel = dynamic_cast<TRzDialogButtons*>(component);
+  const UnicodeString name = Trim(component->Name());
+  Append(std::make_unique<TTranslatedRzDialogButtons>(name, dbsPanel), component, language);
+  if (!panel) return;
+  // The panel numbers its buttons 1 OK, 2 Cancel, 3 Help.
+  const std::pair<int, TDialogButtonsSection> buttons[] = {{2, dbsCancel}, {3, dbsHelp}, {1, dbsOk}};
+  for (auto [index, section] : buttons)
+    if (panel->ButtonShown(index))
+      Append(std::make_unique<TTranslatedRzDialogButtons>(name, section), component, language);
+}
+
+void TTranslatedControlsList::AdjustRadioGroup(TComponent* component, int& position, vx::TLanguage language) {
+  FEntries[static_cast<size_t>(position)]->AdjustComponentLanguageProperties(component, language);
+  AdjustItems(component, language, L"->Item", TTranslatedRadioGroupItem::TextsOf(component),
+              NewItem<TTranslatedRadioGroupItem>);
+}
+
+void TTranslatedControlsList::AdjustRzRadioGroup(TComponent* component, int& position, vx::TLanguage language) {
+  FEntries[static_cast<size_t>(position)]->AdjustComponentLanguageProperties(component, language);
+  AdjustItems(component, language, L"->Item", TTranslatedRzRadioGroupItem::TextsOf(component),
+              NewItem<TTranslatedRzRadioGroupItem>);
+}
+
+void TTranslatedControlsList::AdjustCustomComboBox(TComponent* component, int& position, vx::TLanguage language) {
+  FEntries[static_cast<size_t>(position)]->AdjustComponentLanguageProperties(component, language);
+  AdjustItems(component, language, L"->Item", TTranslatedComboBoxItem::TextsOf(component),
+              NewItem<TTranslatedComboBoxItem>);
+}
+
+void TTranslatedControlsList::AdjustCustomListBox(TComponent* component, int& position, vx::TLanguage language) {
+  FEntries[static_cast<size_t>(position)]->AdjustComponentLanguageProperties(component, language);
+  AdjustItems(component, language, L"->Item", TTranslatedListBoxItem::TextsOf(component),
+              NewItem<TTranslatedListBoxItem>);
+}
+
+void TTranslatedControlsList::AdjustRzCheckGroup(TComponent* component, int& position, vx::TLanguage language) {
+  FEntries[static_cast<size_t>(position)]->AdjustComponentLanguageProperties(component, language);
+  AdjustItems(component, language, L"->Item", TTranslatedRzCheckGroupItem::TextsOf(component),
+              NewItem<TTranslatedRzCheckGroupItem>);
+}
+
+void TTranslatedControlsList::AdjustRzGroup(TComponent* component, int& position, vx::TLanguage language) {
+  FEntries[static_cast<size_t>(position)]->AdjustComponentLanguageProperties(component, language);
+  AdjustItems(component, language, L"->Item", TTranslatedRzGroupItem::TextsOf(component),
+              NewItem<TTranslatedRzGroupItem>);
+}
+
+void TTranslatedControlsList::AdjustTabControl(TComponent* component, int& position, vx::TLanguage language) {
+  // The search may have stopped on a tab entry: the control's own entry can be missing.
+  const UnicodeString name = Trim(component->Name());
+  AdjustOrAppend(name, component, language, [&] { return std::make_unique<TTranslatedTabControl>(name); });
+  AdjustItems(component, language, L"->Tab", TTranslatedTabControlItem::TextsOf(component),
+              NewItem<TTranslatedTabControlItem>);
+  position = FindEntry(name);
+}
+
+void TTranslatedControlsList::AdjustStatusBar(TComponent* component, int& position, vx::TLanguage language) {
+  AdjustItems(component, language, L"->Panel", TTranslatedStatusBarPanel::TextsOf(component),
+              NewItem<TTranslatedStatusBarPanel>);
+  // The bar's own entry is looked up by its name, never taken from where the panels ended: that place
+  // may hold another control's entry.
+  const UnicodeString simpleText = Trim(component->Name()) + L"->SimpleText";
+  AdjustOrAppend(simpleText, component, language, [&] { return std::make_unique<TTranslatedStatusBar>(simpleText); });
+  position = FindEntry(simpleText);
+}
+
+void TTranslatedControlsList::AdjustLabeledEdit(TComponent* component, int& position, vx::TLanguage language) {
+  FEntries[static_cast<size_t>(position)]->AdjustComponentLanguageProperties(component, language);
+  // A label entry missing from a form file is made again, or the label would never be translated.
+  const UnicodeString label = Trim(component->Name()) + L"->Label";
+  AdjustOrAppend(label, component, language, [&] { return std::make_unique<TTranslatedLabeledEdit>(label); });
+}
+
+void TTranslatedControlsList::AdjustRzDialogButtons(TComponent* component, int& position, vx::TLanguage language) {
+  FEntries[static_cast<size_t>(position)]->AdjustComponentLanguageProperties(component, language);
+  const UnicodeString name = Trim(component->Name());
+  for (TDialogButtonsSection section : {dbsCancel, dbsHelp, dbsOk}) {
+    const int found = FindEntry(name + TTranslatedRzDialogButtons::SectionSuffix(section));
+    if (found >= 0) FEntries[static_cast<size_t>(found)]->AdjustComponentLanguageProperties(component, language);
+  }
 }

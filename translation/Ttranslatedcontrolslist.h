@@ -3,6 +3,7 @@
 // to the owner's components by walking the entries and the objects list side by side.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -11,8 +12,12 @@
 #include "translation/Tcomponenttype.h"
 #include "translation/Ttranslatedcontrol.h"
 
+class TCollection;
 class TComponent;
+class TItemTexts;
 class TReader;
+class TStrings;
+class TTranslatedControlItem;
 class TWriter;
 
 // One line of the objects list a translator's manager prepares: a component under its name.
@@ -59,6 +64,41 @@ public:
     return CreateTranslatedControl(name, typeName);
   }
 
+  // The entries of the kinds that have several: Add... builds those of a component that has none;
+  // Adjust... refreshes them from the component (position: its first entry, as the search found it) and
+  // builds the ones its parts or items lack.
+  void AddRadioGroup(TComponent* component, vx::TLanguage language);
+  void AddRzRadioGroup(TComponent* component, vx::TLanguage language);
+  void AddCustomComboBox(TComponent* component, vx::TLanguage language);
+  void AddCustomListBox(TComponent* component, vx::TLanguage language);
+  void AddRzCheckGroup(TComponent* component, vx::TLanguage language);
+  void AddRzGroup(TComponent* component, vx::TLanguage language);
+  void AddTabControl(TComponent* component, vx::TLanguage language);
+  void AddStatusBar(TComponent* component, vx::TLanguage language);
+  void AddLabeledEdit(TComponent* component, vx::TLanguage language);
+  void AddRzDialogButtons(TComponent* component, vx::TLanguage language);
+  void AdjustRadioGroup(TComponent* component, int& position, vx::TLanguage language);
+  void AdjustRzRadioGroup(TComponent* component, int& position, vx::TLanguage language);
+  void AdjustCustomComboBox(TComponent* component, int& position, vx::TLanguage language);
+  void AdjustCustomListBox(TComponent* component, int& position, vx::TLanguage language);
+  void AdjustRzCheckGroup(TComponent* component, int& position, vx::TLanguage language);
+  void AdjustRzGroup(TComponent* component, int& position, vx::TLanguage language);
+  void AdjustTabControl(TComponent* component, int& position, vx::TLanguage language);
+  void AdjustStatusBar(TComponent* component, int& position, vx::TLanguage language);
+  void AdjustLabeledEdit(TComponent* component, int& position, vx::TLanguage language);
+  void AdjustRzDialogButtons(TComponent* component, int& position, vx::TLanguage language);
+
+  // Whether a stored item entry still has its item, found by its trimmed caption in the language (the
+  // entry is renumbered to the item's place); an empty caption stands for a blank item at its index.
+  static bool IsTranslatedControlItemInControlList(TTranslatedControlItem* entry, TStrings& items,
+                                                   vx::TLanguage language);
+  // The same over a collection: Raize tabs (ctTabControl), status-bar panels (ctStatusBar) and Raize
+  // group items (ctRzGroup); no item of any other kind matches.
+  static bool IsTranslatedControlItemInCollection(TTranslatedControlItem* entry, TCollection* items,
+                                                  TComponentType kind, vx::TLanguage language);
+  // Whether a stored tab entry still has its tab.
+  static bool IsTabSheetsRemoved(TComponent* component, TTranslatedControlItem* entry, vx::TLanguage language);
+
   // Null outside 0..GetCount()-1.
   TTranslatedControl* operator[](unsigned int index) const;
   int GetCount() const { return static_cast<int>(FEntries.size()); }
@@ -73,7 +113,25 @@ public:
   void Sort();
 
 private:
+  using TItemMaker = std::function<std::unique_ptr<TTranslatedControl>(const UnicodeString& name, int index)>;
+
   bool IsRetained(const TTranslatedControl& entry, const TObjectsList& objects, vx::TLanguage language) const;
+  static bool IsItemStillThere(TTranslatedControlItem* entry, const TItemTexts& texts, vx::TLanguage language);
+  // Index of the entry of that name, -1 when there is none.
+  int FindEntry(const UnicodeString& name) const;
+  // Appends the entry and gives it its first capture.
+  void Append(std::unique_ptr<TTranslatedControl> entry, TComponent* component, vx::TLanguage language);
+  // The entry of that name refreshed from the component, or, when there is none, made and appended.
+  void AdjustOrAppend(const UnicodeString& name, TComponent* component, vx::TLanguage language,
+                      const std::function<std::unique_ptr<TTranslatedControl>()>& make);
+  // A control's own entry followed by one entry per item, named with suffix and the item's index.
+  void AddWithItems(std::unique_ptr<TTranslatedControl> own, TComponent* component, vx::TLanguage language,
+                    const wchar_t* suffix, const TItemTexts& texts, const TItemMaker& makeItem);
+  // Items are paired with their entries by the index in the entry's name, not by where the entry sits:
+  // an entry of another component whose name begins with this one's, or an item entry left out of
+  // order, then neither takes an item's texts nor makes the item lose its own entry.
+  void AdjustItems(TComponent* component, vx::TLanguage language, const wchar_t* suffix, const TItemTexts& texts,
+                   const TItemMaker& makeItem);
 
   std::vector<std::unique_ptr<TTranslatedControl>> FEntries;
   TComponent* FOwner = nullptr;

@@ -67,7 +67,7 @@ TEST_F(TranslatorTest, WholeFormWrittenReadBackAndSwitched) {
   auto* loadedCheck = loaded.FindComponentAs<TCheckBox>(L"CheckBox1");
   ASSERT_TRUE(loadedTranslator && loadedCancel && loadedCheck);
   EXPECT_EQ(vx::lgFrench, loadedTranslator->Language());
-  EXPECT_EQ(2, loadedTranslator->TranslatedControls().GetCount());
+  EXPECT_EQ(3, loadedTranslator->TranslatedControls().GetCount());  // the form, the button, the check box
   auto* loadedTable = loaded.FindComponentAs<TStringManager>(L"StringManager1");
   ASSERT_TRUE(loadedTable);
   EXPECT_EQ(table->EnglishStrings()->Lines(), loadedTable->EnglishStrings()->Lines());

@@ -1,0 +1,5 @@
+#include "translation/Ttranslatedcontrolwithoutcaption.h"
+
+void TTranslatedControlWithoutCaption::ChangeLanguage(TComponent* component, const vx::TLanguage& language) {
+  TTranslatedPartsControl::ChangeLanguage(component, language);
+}
