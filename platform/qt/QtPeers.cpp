@@ -640,6 +640,16 @@ std::unique_ptr<TQtPeer> MakeQtPeer(TControl& control) {
           return captions;
         },
         [rzTabs] { return rzTabs->TabIndex(); }, [rzTabs](int i) { rzTabs->SetTabIndex(i); });
+  else if (auto* pages = dynamic_cast<TPageControl*>(&control))
+    peer = std::make_unique<TTabsPeer>(
+        control,
+        [pages] {
+          std::vector<UnicodeString> captions;
+          for (int i = 0; i < pages->PageCount(); ++i) captions.push_back(pages->Pages(i)->Caption());
+          return captions;
+        },
+        [pages] { return pages->ActivePageIndex(); },
+        [pages](int i) { pages->SetActivePage(i >= 0 && i < pages->PageCount() ? pages->Pages(i) : nullptr); });
   else if (auto* bar = dynamic_cast<TStatusBar*>(&control)) peer = std::make_unique<TStatusBarPeer>(*bar);
   else if (auto* group = dynamic_cast<TCustomRadioGroup*>(&control)) peer = std::make_unique<TRadioGroupPeer>(*group);
   else if (dynamic_cast<TCustomGroupBox*>(&control)) peer = std::make_unique<TGroupBoxPeer>(control);

@@ -1,5 +1,7 @@
 #include "platform/vcl/ComCtrls.h"
 
+#include <algorithm>
+
 VX_IMPLEMENT_CLASS(TCustomControl, TWinControl)
 VX_IMPLEMENT_CLASS(TCustomTabControl, TWinControl)
 VX_IMPLEMENT_CLASS(TTabControl, TCustomTabControl)
@@ -39,8 +41,29 @@ TPageControl* TTabSheet::PageControl() const { return dynamic_cast<TPageControl*
 
 void TTabSheet::SetPageControl(TPageControl* control) { SetParent(control); }
 
+void TTabSheet::SetParent(TWinControl* parent) {
+  TWinControl* old = Parent();
+  TWinControl::SetParent(parent);
+  for (TWinControl* p : {old, parent})
+    if (auto* pages = dynamic_cast<TPageControl*>(p)) {
+      pages->Realign();
+      pages->NotifyPeer(TPeerChange::Items);
+    }
+}
+
+void TTabSheet::TextChanged() {
+  if (auto* pages = PageControl()) pages->NotifyPeer(TPeerChange::Items);
+}
+
 void TTabSheet::DeclareProperties(TPropertyList& p) {
   DeclareCaption(p);
+  // Which sheet shows is the page control's ActivePage; its place is the page control's to give.
+  auto never = [](const TObject&) { return false; };
+  p.Boolean(L"Visible", &TControl::Visible, &TControl::SetVisible).StoredWhen(never);
+  p.Integer(L"Left", &TControl::Left, &TControl::SetLeft).StoredWhen(never);
+  p.Integer(L"Top", &TControl::Top, &TControl::SetTop).StoredWhen(never);
+  p.Integer(L"Width", &TControl::Width, &TControl::SetWidth).StoredWhen(never);
+  p.Integer(L"Height", &TControl::Height, &TControl::SetHeight).StoredWhen(never);
   p.Boolean(L"TabVisible", &TTabSheet::TabVisible, &TTabSheet::SetTabVisible).DefaultValue(1LL);
 }
 
@@ -57,10 +80,19 @@ TTabSheet* TPageControl::Pages(int index) const {
   throw EListError(L"List index out of bounds");
 }
 
+int TPageControl::ActivePageIndex() const {
+  for (int i = 0; i < PageCount(); ++i)
+    if (Pages(i) == FActivePage) return i;
+  return -1;
+}
+
 void TPageControl::SetActivePage(TTabSheet* page) {
   if (page && page->Parent() != this) throw EInvalidOperation(L"The page is not on this page control");
+  bool changed = page != FActivePage;
   FActivePage = page;
+  for (int i = 0; i < PageCount(); ++i) Pages(i)->SetVisible(Pages(i) == page);
   NotifyPeer(TPeerChange::ItemIndex);
+  if (changed && OnChange && !ComponentState().Contains(csLoading)) OnChange(this);
 }
 
 void TPageControl::Notification(TComponent* component, TOperation operation) {
@@ -68,8 +100,20 @@ void TPageControl::Notification(TComponent* component, TOperation operation) {
   if (operation == opRemove && component == FActivePage) FActivePage = nullptr;
 }
 
+void TPageControl::Loaded() {
+  TCustomTabControl::Loaded();
+  SetActivePage(FActivePage ? FActivePage : PageCount() > 0 ? Pages(0) : nullptr);
+}
+
+void TPageControl::AlignControls() {
+  TCustomTabControl::AlignControls();
+  for (int i = 0; i < PageCount(); ++i)
+    Pages(i)->SetBounds(4, TabHeight + 4, std::max(0, Width() - 8), std::max(0, Height() - TabHeight - 8));
+}
+
 void TPageControl::DeclareProperties(TPropertyList& p) {
   p.Component(L"ActivePage", &TPageControl::ActivePage, &TPageControl::SetActivePage);
+  p.Event(L"OnChange", &TPageControl::OnChange);
 }
 
 void TStatusPanel::SetText(const UnicodeString& text) {

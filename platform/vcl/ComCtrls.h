@@ -45,22 +45,37 @@ public:
   void SetPageControl(TPageControl* control);
   bool TabVisible() const { return FTabVisible; }
   void SetTabVisible(bool value) { FTabVisible = value; }
+  void SetParent(TWinControl* parent) override;
   static void DeclareProperties(TPropertyList& properties);
+
+protected:
+  // The caption is the tab's text on the page control.
+  void TextChanged() override;
 
 private:
   bool FTabVisible = true;
 };
 
+// Sheets one above the other below a row of tabs; only the active sheet shows.
 class TPageControl : public TCustomTabControl {
   VX_CLASS(TPageControl, TCustomTabControl)
 public:
+  // Height of the row of tabs above the sheets.
+  static constexpr int TabHeight = 24;
+
   using TCustomTabControl::TCustomTabControl;
   int PageCount() const;
-  TTabSheet* Pages(int index) const;
+  TTabSheet* Pages(int index) const;  // raises EListError outside 0..PageCount()-1
+  int ActivePageIndex() const;        // -1 without an active page
   TTabSheet* ActivePage() const { return FActivePage; }
   void SetActivePage(TTabSheet* page);
   void Notification(TComponent* component, TOperation operation) override;
+  void Loaded() override;
+  TNotifyEvent OnChange;
   static void DeclareProperties(TPropertyList& properties);
+
+protected:
+  void AlignControls() override;
 
 private:
   TTabSheet* FActivePage = nullptr;

@@ -268,3 +268,28 @@ TEST(QtPeers, MainMenuSitsAboveTheClientAreaAndItsItemsClick) {
   EXPECT_EQ(window->findChild<QMenuBar*>()->actions()[0]->text(), "&Fichier");
   form.Hide();
 }
+
+TEST(QtPeers, ChoosingATabShowsItsSheet) {
+  TForm form(nullptr);
+  auto* pages = new TPageControl(&form);
+  pages->SetParent(&form);
+  auto* first = new TTabSheet(&form);
+  first->SetCaption(L"Proxy");
+  first->SetPageControl(pages);
+  auto* second = new TTabSheet(&form);
+  second->SetCaption(L"All");
+  second->SetPageControl(pages);
+  pages->SetActivePage(first);
+  form.Show();
+  auto* bar = WidgetOf(*pages)->findChild<QTabBar*>();
+  ASSERT_NE(bar, nullptr);
+  EXPECT_EQ(bar->count(), 2);
+  EXPECT_EQ(bar->tabText(1), "All");
+  bar->setCurrentIndex(1);
+  EXPECT_EQ(pages->ActivePage(), second);
+  EXPECT_TRUE(WidgetOf(*second)->isVisible());
+  EXPECT_FALSE(WidgetOf(*first)->isVisible());
+  second->SetCaption(L"Tous");  // a language switch while shown
+  EXPECT_EQ(bar->tabText(1), "Tous");
+  form.Hide();
+}

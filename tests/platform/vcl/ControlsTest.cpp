@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "platform/vcl/Application.h"
+#include "platform/vcl/ComCtrls.h"
 #include "platform/vcl/ExtCtrls.h"
+#include "platform/vcl/FormWriter.h"
 #include "platform/vcl/StdCtrls.h"
 
 namespace {
@@ -194,4 +196,39 @@ TEST(Controls, ListSelectionStaysWithinTheItems) {
   r1->SetChecked(true);
   r2->SetChecked(true);
   EXPECT_FALSE(r1->Checked());
+}
+
+TEST(Controls, PageControlShowsOnlyItsActiveSheetBelowTheTabs) {
+  TForm form(nullptr);
+  form.ReadFormFile(
+      L"object F: TForm\n"
+      L"  object Pages1: TPageControl\n    Left = 0\n    Top = 0\n    Width = 300\n    Height = 200\n"
+      L"    ActivePage = Specific\n"
+      L"    object All: TTabSheet\n      Caption = 'All'\n    end\n"
+      L"    object Specific: TTabSheet\n      Caption = 'Specific'\n    end\n  end\nend\n");
+  auto* pages = form.FindComponentAs<TPageControl>(L"Pages1");
+  auto* all = form.FindComponentAs<TTabSheet>(L"All");
+  auto* specific = form.FindComponentAs<TTabSheet>(L"Specific");
+  EXPECT_EQ(pages->PageCount(), 2);
+  EXPECT_EQ(pages->ActivePage(), specific);
+  EXPECT_EQ(pages->ActivePageIndex(), 1);
+  EXPECT_FALSE(all->Visible());
+  EXPECT_TRUE(specific->Visible());
+  EXPECT_EQ(all->Top(), TPageControl::TabHeight + 4);
+  EXPECT_EQ(all->Width(), 292);
+  int changes = 0;
+  pages->OnChange = [&](TObject*) { ++changes; };
+  pages->SetActivePage(all);
+  EXPECT_TRUE(all->Visible());
+  EXPECT_FALSE(specific->Visible());
+  EXPECT_EQ(changes, 1);
+  pages->SetWidth(400);
+  EXPECT_EQ(specific->Width(), 392);
+  // The sheets' places and visibility are the page control's: not written for the sheets.
+  UnicodeString text = WriteFormText(&form);
+  EXPECT_EQ(text.Pos(L"Visible"), 0);
+  EXPECT_GT(text.Pos(L"ActivePage = All"), 0);
+  TForm again(nullptr);
+  again.ReadFormFile(text);
+  EXPECT_EQ(again.FindComponentAs<TPageControl>(L"Pages1")->ActivePageIndex(), 0);
 }
