@@ -33,6 +33,8 @@
 #include "translation/Ttranslatedtabcontrol.h"
 #include "translation/Ttranslatedtabcontrolitem.h"
 #include "translation/Ttranslatedtoolbutton.h"
+#include "translation/Ttranslatedtoposettingsconfigurationbutton.h"
+#include "translation/Ttranslatedtoposettingsselectiongroup.h"
 
 namespace {
 
@@ -95,6 +97,12 @@ TEntryFactory Make() {
   return [](const UnicodeString& name) { return std::make_unique<T>(name); };
 }
 
+// The selector's entries know which of its two variants they stand for.
+template <class T, TTopoSettingsType Type>
+TEntryFactory MakeTopo() {
+  return [](const UnicodeString& name) { return std::make_unique<T>(name, Type); };
+}
+
 // Item entries take their index from the digits that end their name.
 template <class T>
 TEntryFactory MakeItem() {
@@ -132,6 +140,12 @@ const std::pair<const wchar_t*, TEntryFactory> EntryFactories[] = {
     {L"TRzRadioGroupItem", MakeItem<TTranslatedRzRadioGroupItem>()},
     {L"TTabControlItem", MakeItem<TTranslatedTabControlItem>()},
     {L"TTabControl", Make<TTranslatedTabControl>()},
+    {L"TTopoSettingsCheckGroup", MakeTopo<TTranslatedTopoSettings, tsCheckGroup>()},
+    {L"TTopoSettingsRadioGroup", MakeTopo<TTranslatedTopoSettings, tsRadioGroup>()},
+    {L"TTopoSettingsCheckGroupSelectionGroup", MakeTopo<TTranslatedTopoSettingsSelectionGroup, tsCheckGroup>()},
+    {L"TTopoSettingsRadioGroupSelectionGroup", MakeTopo<TTranslatedTopoSettingsSelectionGroup, tsRadioGroup>()},
+    {L"TTopoSettingsCheckGroupConfButton", MakeTopo<TTranslatedTopoSettingsConfigurationButton, tsCheckGroup>()},
+    {L"TTopoSettingsRadioGroupConfButton", MakeTopo<TTranslatedTopoSettingsConfigurationButton, tsRadioGroup>()},
 };
 
 }  // namespace

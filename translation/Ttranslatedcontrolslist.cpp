@@ -36,6 +36,9 @@
 #include "translation/Ttranslatedtabcontrol.h"
 #include "translation/Ttranslatedtabcontrolitem.h"
 #include "translation/Ttranslatedtoolbutton.h"
+#include "translation/Ttoposettingstranslator.h"
+#include "translation/Ttranslatedtoposettingsconfigurationbutton.h"
+#include "translation/Ttranslatedtoposettingsselectiongroup.h"
 
 namespace {
 
@@ -183,6 +186,7 @@ void TTranslatedControlsList::AddComponent(TComponent* component, vx::TLanguage 
     case ctRzCheckGroup: AddRzCheckGroup(component, language); break;
     case ctRzGroup: AddRzGroup(component, language); break;
     case ctRzDialogButtons: AddRzDialogButtons(component, language); break;
+    case ctTopoSettings: AddTopoSettings(component, language); break;
     default: break;
   }
   if (entry) Append(std::move(entry), component, language);
@@ -223,6 +227,7 @@ void TTranslatedControlsList::AdjustList(const TObjectsList& objects, vx::TLangu
       case ctRzCheckGroup: AdjustRzCheckGroup(object.Component, position, language); break;
       case ctRzGroup: AdjustRzGroup(object.Component, position, language); break;
       case ctRzDialogButtons: AdjustRzDialogButtons(object.Component, position, language); break;
+      case ctTopoSettings: AdjustTopoSettings(object.Component, position, language); break;
       default: break;
     }
   }
@@ -267,6 +272,7 @@ bool TTranslatedControlsList::IsRetained(const TTranslatedControl& entry, const 
       case ctRzDialogButtons:
         retained = name.Pos(L"Cancel_Btn") > 0 || name.Pos(L"Help_Btn") > 0 || name.Pos(L"OK_Btn") > 0;
         break;
+      case ctTopoSettings: retained = IsTranslatedTopoSettingsSectionActive(component, &entry); break;
       default: break;
     }
     if (retained) return true;
@@ -512,4 +518,106 @@ void TTranslatedControlsList::AdjustRzDialogButtons(TComponent* component, int& 
     const int found = FindEntry(name + TTranslatedRzDialogButtons::SectionSuffix(section));
     if (found >= 0) FEntries[static_cast<size_t>(found)]->AdjustComponentLanguageProperties(component, language);
   }
+}
+
+// ---- the topographic-database selector ----
+
+namespace {
+
+TTopoSettingsType SettingsTypeOfClass(const TComponent* component, const wchar_t* checkClass, TTopoSettingsType match,
+                                      TTopoSettingsType otherwise) {
+  return component && SameText(component->ClassName(), checkClass) ? match : otherwise;
+}
+
+}  // namespace
+
+void TTranslatedControlsList::AddTopoSettings(TComponent* component, vx::TLanguage language) {
+  const TTopoSettingsType type = SettingsTypeOfClass(component, L"TTopoSettingsCheckGroup", tsCheckGroup, tsRadioGroup);
+  const UnicodeString name = Trim(component->Name());
+  Append(std::make_unique<TTranslatedTopoSettings>(name, type), component, language);
+  for (int i = 0; i < component->ComponentCount(); ++i) {
+    TComponent* part = component->Components(i);
+    if (!SameText(part->ClassName(), L"TRzPanel")) {
+      AddTopoSettingsSelectionGroup(name, part, language, type);
+      continue;
+    }
+    for (int j = 0; j < part->ComponentCount(); ++j) {
+      if (!SameText(part->Components(j)->ClassName(), L"TRzBitBtn")) continue;
+      AddTopoSettingsConfigurationButton(name, part->Components(j), language, type);
+      break;
+    }
+  }
+}
+
+void TTranslatedControlsList::AddTopoSettingsConfigurationButton(const UnicodeString& selectorName, TComponent* button,
+                                                                 vx::TLanguage language,
+                                                                 TTopoSettingsType settingsType) {
+  auto* control = dynamic_cast<TControl*>(button);
+  if (!control || !control->Visible()) return;
+  Append(std::make_unique<TTranslatedTopoSettingsConfigurationButton>(selectorName + L"->ConfigurationButton",
+                                                                      settingsType),
+         button, language);
+}
+
+void TTranslatedControlsList::AddTopoSettingsSelectionGroup(const UnicodeString& selectorName, TComponent* group,
+                                                            vx::TLanguage language, TTopoSettingsType settingsType) {
+  using TGroupEntry = TTranslatedTopoSettingsSelectionGroup;
+  const UnicodeString name = selectorName + L"->SelectionGroup";
+  Append(std::make_unique<TGroupEntry>(name, settingsType), group, language);
+  TStrings* items = TGroupEntry::ItemsOf(group);
+  if (!items) return;
+  // Six items when No Terrain is offered, else the five databases.
+  const int first = items->Count() > 5 ? 1 : 2;
+  for (int i = 0; i < items->Count() && first + i <= 6; ++i)
+    if (items->Get(i).Pos(L"-") > 0)
+      Append(std::make_unique<TGroupEntry>(name + TGroupEntry::ItemSuffix(first + i), settingsType), group, language);
+}
+
+void TTranslatedControlsList::AdjustTopoSettings(TComponent* component, int& position, vx::TLanguage language) {
+  using TGroupEntry = TTranslatedTopoSettingsSelectionGroup;
+  FEntries[static_cast<size_t>(position)]->AdjustComponentLanguageProperties(component, language);
+  const TTopoSettingsTranslator selector(component);
+  TControl* button = selector.GetConfigurationButton();
+  TControl* group = selector.GetSelectionGroup();
+  const TTopoSettingsType type = SettingsTypeOfClass(group, L"TRzRadioGroup", tsRadioGroup, tsCheckGroup);
+
+  // Which database items carry a description, by ItemIndex; the check variant never offers No Terrain.
+  bool described[7] = {};
+  if (TStrings* items = TGroupEntry::ItemsOf(group)) {
+    const int first = type == tsRadioGroup && items->Count() > 5 ? 1 : 2;
+    for (int i = 0; i < items->Count() && first + i <= 6; ++i) described[first + i] = items->Get(i).Pos(L"-") > 0;
+  }
+  const UnicodeString prefix = Trim(component->Name()) + L"->";
+  for (const auto& entry : FEntries) {
+    if (!IsTranslationPartOf(entry->NamePath, component->Name())) continue;
+    if (entry->NamePath.Pos(L"->ConfigurationButton") > 0 && button)
+      entry->AdjustComponentLanguageProperties(button, language);
+    auto* groupEntry = dynamic_cast<TGroupEntry*>(entry.get());
+    if (entry->NamePath.Pos(L"->SelectionGroup") == 0 || !groupEntry) continue;
+    if (group) entry->AdjustComponentLanguageProperties(group, language);
+    described[groupEntry->ItemIndex] = false;
+  }
+  if (!group) return;
+  // Descriptions that have no entry yet.
+  for (int itemIndex : {6, 1, 5, 4, 2, 3})
+    if (described[itemIndex])
+      Append(std::make_unique<TGroupEntry>(prefix + L"SelectionGroup" + TGroupEntry::ItemSuffix(itemIndex), type), group,
+             language);
+}
+
+bool TTranslatedControlsList::IsTranslatedTopoSettingsSectionActive(TComponent* component,
+                                                                    const TTranslatedControl* entry) {
+  const UnicodeString& type = entry->TypeName;
+  if (type == L"TTopoSettingsCheckGroup" || type == L"TTopoSettingsRadioGroup") return true;
+  const TTopoSettingsTranslator selector(component);
+  if (type == L"TTopoSettingsCheckGroupConfButton" || type == L"TTopoSettingsRadioGroupConfButton") {
+    TControl* button = selector.GetConfigurationButton();
+    return button && button->Visible();
+  }
+  auto* groupEntry = dynamic_cast<const TTranslatedTopoSettingsSelectionGroup*>(entry);
+  if (!groupEntry) return false;
+  if (groupEntry->ItemIndex == 0) return true;
+  TStrings* items = TTranslatedTopoSettingsSelectionGroup::ItemsOf(selector.GetSelectionGroup());
+  const int position = items ? TTranslatedTopoSettingsSelectionGroup::ItemPosition(groupEntry->ItemIndex, items->Count()) : -1;
+  return position >= 0 && items->Get(position).Pos(L"-") > 0;
 }

@@ -11,6 +11,7 @@
 #include "platform/rtl/UnicodeString.h"
 #include "translation/Tcomponenttype.h"
 #include "translation/Ttranslatedcontrol.h"
+#include "translation/Ttranslatedtoposettings.h"
 
 class TCollection;
 class TComponent;
@@ -77,6 +78,11 @@ public:
   void AddStatusBar(TComponent* component, vx::TLanguage language);
   void AddLabeledEdit(TComponent* component, vx::TLanguage language);
   void AddRzDialogButtons(TComponent* component, vx::TLanguage language);
+  void AddTopoSettings(TComponent* component, vx::TLanguage language);
+  void AddTopoSettingsConfigurationButton(const UnicodeString& selectorName, TComponent* button,
+                                          vx::TLanguage language, TTopoSettingsType settingsType);
+  void AddTopoSettingsSelectionGroup(const UnicodeString& selectorName, TComponent* group, vx::TLanguage language,
+                                     TTopoSettingsType settingsType);
   void AdjustRadioGroup(TComponent* component, int& position, vx::TLanguage language);
   void AdjustRzRadioGroup(TComponent* component, int& position, vx::TLanguage language);
   void AdjustCustomComboBox(TComponent* component, int& position, vx::TLanguage language);
@@ -87,6 +93,7 @@ public:
   void AdjustStatusBar(TComponent* component, int& position, vx::TLanguage language);
   void AdjustLabeledEdit(TComponent* component, int& position, vx::TLanguage language);
   void AdjustRzDialogButtons(TComponent* component, int& position, vx::TLanguage language);
+  void AdjustTopoSettings(TComponent* component, int& position, vx::TLanguage language);
 
   // Whether a stored item entry still has its item, found by its trimmed caption in the language (the
   // entry is renumbered to the item's place); an empty caption stands for a blank item at its index.
@@ -98,6 +105,10 @@ public:
                                                   TComponentType kind, vx::TLanguage language);
   // Whether a stored tab entry still has its tab.
   static bool IsTabSheetsRemoved(TComponent* component, TTranslatedControlItem* entry, vx::TLanguage language);
+
+  // Whether an entry of a topographic-database selector still has its part: the button while it is
+  // shown, a database description while its item has one.
+  static bool IsTranslatedTopoSettingsSectionActive(TComponent* component, const TTranslatedControl* entry);
 
   // Null outside 0..GetCount()-1.
   TTranslatedControl* operator[](unsigned int index) const;
