@@ -19,6 +19,14 @@ constexpr wchar_t DecimalSeparator = L'.';
 // The largest whole degrees the fields hold, with room for the carry of rounded seconds.
 constexpr double MaxDegrees = 2147483646.0;
 
+// A part of a coordinate text is digits (the seconds with their separator): a sign, blanks or a
+// hexadecimal prefix inside it would give a field a value the text never meant ("12-500" is no angle).
+void CheckDigits(const UnicodeString& part) {
+  for (wchar_t c : part.Std())
+    if ((c < L'0' || c > L'9') && c != DecimalSeparator)
+      throw EConvertError(L"'" + part + L"' is not a part of a coordinate");
+}
+
 }  // namespace
 
 // ---- TMyButton ----
@@ -315,13 +323,16 @@ void TAngleEditB::SetCoordinatesValue(const UnicodeString& value) {
   const UnicodeString secondsPart = text.SubString(secondsStart, text.Length());
   text.SetLength(secondsStart - 1);
   if (secondsPart.IsEmpty()) return;
+  CheckDigits(secondsPart);
   const double seconds = StrToFloat(secondsPart);
   const int minutesStart = std::max(1, text.Length() - 1);
   const UnicodeString minutesPart = text.SubString(minutesStart, 2);
   text.SetLength(minutesStart - 1);
   if (minutesPart.IsEmpty()) return;
+  CheckDigits(minutesPart);
   const int minutes = StrToInt(minutesPart);
   if (text.IsEmpty()) return;
+  CheckDigits(text);
   const int degrees = StrToInt(text);
   SetDegrees(degrees);
   SetMinutes(minutes);

@@ -55,7 +55,7 @@ public:
   // "-" for a negative angle, then the three fields' texts one after the other ("-123456.50").
   UnicodeString GetCoordinatesValue() const;
   // Takes such a text; one that is too short or has more than one decimal separator changes nothing,
-  // one whose parts are not numbers raises EConvertError and changes nothing either.
+  // one whose parts are not plain decimal numbers raises EConvertError and changes nothing either.
   void SetCoordinatesValue(const UnicodeString& value);
   int GetDotCount(const UnicodeString& text) const;
 

@@ -290,8 +290,10 @@ TEST_F(AngleEditTest, CoordinateTextsThatChangeNothing) {
     Angle->SetCoordinatesValue(text);
     EXPECT_EQ(L"102030.50", Angle->GetCoordinatesValue()) << text;
   }
-  // Parts that are not numbers raise the conversion error before any field changes.
-  for (const wchar_t* text : {L"12a456", L"12345x.5", L"ab3456"}) {
+  // Parts that are not numbers raise the conversion error before any field changes; so do signs and
+  // hexadecimal prefixes inside a part, which the number conversions would take.
+  for (const wchar_t* text : {L"12a456", L"12345x.5", L"ab3456", L"12-500", L"+-123456", L"x13456", L"1234-5.5",
+                              L"12 3456"}) {
     EXPECT_THROW(Angle->SetCoordinatesValue(text), EConvertError) << text;
     EXPECT_EQ(L"102030.50", Angle->GetCoordinatesValue()) << text;
   }
