@@ -153,13 +153,15 @@ void TQtPeer::Changed(TPeerChange what) {
 
 class TFormWidget : public QWidget {
 public:
-  explicit TFormWidget(TFormPeer& peer) : FPeer(peer) {}
+  explicit TFormWidget(TFormPeer& peer) : FPeer(&peer) {}
+  // The peer is going; Qt deletes the window a little later and may still send it events.
+  void Detach() { FPeer = nullptr; }
 
 protected:
   void closeEvent(QCloseEvent* event) override {
     // The form decides (OnCloseQuery, OnClose); its peer goes away when it hides.
     event->ignore();
-    FPeer.Dispatch([this] { FPeer.FForm.Close(); });
+    if (FPeer) FPeer->Dispatch([form = &FPeer->FForm] { form->Close(); });
   }
   void resizeEvent(QResizeEvent* event) override {
     QWidget::resizeEvent(event);
@@ -172,14 +174,15 @@ protected:
 
 private:
   void Report() {
-    if (FPeer.FUpdating || !isVisible()) return;
-    TCustomForm& form = FPeer.FForm;
-    int clientHeight = height() - FPeer.MenuHeight();
-    FPeer.FClient->setGeometry(0, FPeer.MenuHeight(), width(), clientHeight);
-    if (FPeer.FMenuBar) FPeer.FMenuBar->setGeometry(0, 0, width(), FPeer.MenuHeight());
+    if (!FPeer || FPeer->FUpdating || !isVisible()) return;
+    TCustomForm& form = FPeer->FForm;
+    int menuHeight = FPeer->MenuHeight();
+    int clientHeight = height() - menuHeight;
+    FPeer->FClient->setGeometry(0, menuHeight, width(), clientHeight);
+    if (FPeer->FMenuBar) FPeer->FMenuBar->setGeometry(0, 0, width(), menuHeight);
     form.UpdateBoundsFromPeer(x(), y(), width() + TCustomForm::FrameWidth, clientHeight + TCustomForm::FrameHeight);
   }
-  TFormPeer& FPeer;
+  TFormPeer* FPeer;
 };
 
 TFormPeer::TFormPeer(TCustomForm& form)
@@ -205,6 +208,7 @@ void TFormPeer::BuildMenuBar() {
 
 TFormPeer::~TFormPeer() {
   if (FModalLoop) FModalLoop->quit();
+  if (FWidget) static_cast<TFormWidget*>(FWidget.data())->Detach();
 }
 
 void TFormPeer::ApplyBounds() {
