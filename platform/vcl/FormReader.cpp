@@ -147,7 +147,11 @@ void TReader::ReadChild(TComponent* parent, const TFormObject& object) {
     const TMetaClass* metaClass = FindClass(object.ClassName);
     if (!metaClass) FailAt(path, object.Line, L"Class " + object.ClassName + L" not found");
     if (!metaClass->CanCreate()) FailAt(path, object.Line, L"Class " + object.ClassName + L" cannot be created");
-    component = metaClass->Create(FRoot);
+    try {
+      component = metaClass->Create(FRoot);
+    } catch (const Exception& e) {
+      FailAt(path, object.Line, e.Message);
+    }
     component->SetLoading(true);
     try {
       component->SetName(object.Name);
@@ -178,6 +182,8 @@ void TReader::ReadProperties(TPersistent& instance, const std::vector<TFormPrope
       throw;
     } catch (const Exception& e) {
       FailAt(Dotted(path, p.Name), p.Line, e.Message);
+    } catch (const std::out_of_range&) {
+      FailAt(Dotted(path, p.Name), p.Line, L"Invalid property value");
     } catch (const std::exception& e) {
       FailAt(Dotted(path, p.Name), p.Line, UnicodeString::FromUtf8(e.what()));
     }

@@ -5,7 +5,10 @@
 #include <any>
 #include <functional>
 #include <initializer_list>
+#include <limits>
 #include <optional>
+#include <stdexcept>
+#include <type_traits>
 #include <typeinfo>
 #include <utility>
 #include <variant>
@@ -182,7 +185,13 @@ private:
     p.Kind = kind;
     p.Get = [get](const TObject& o) { return TPropValue(static_cast<Stored>((dynamic_cast<const CG&>(o).*get)())); };
     p.Set = [set](TObject& o, const TPropValue& v) {
-      (dynamic_cast<CS&>(o).*set)(static_cast<V>(std::get<Stored>(v)));
+      Stored value = std::get<Stored>(v);
+      // A number too large for the property would come out as another number.
+      if constexpr (std::is_integral_v<V> && !std::is_same_v<V, bool>)
+        if (value < static_cast<Stored>(std::numeric_limits<V>::min()) ||
+            value > static_cast<Stored>(std::numeric_limits<V>::max()))
+          throw std::out_of_range("value out of range");
+      (dynamic_cast<CS&>(o).*set)(static_cast<V>(value));
     };
     return Add(std::move(p));
   }

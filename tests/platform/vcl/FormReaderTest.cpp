@@ -307,6 +307,7 @@ TEST_F(FormReader, DamagedFormsNameComponentPropertyAndLine) {
       {L"  Colour = clRed\n", L"Error reading Form1.Colour on line 2: Property Colour does not exist"},
       {L"  Font.Size2 = 9\n", L"Error reading Form1.Font.Size2 on line 2: Property Size2 does not exist"},
       {L"  Left = 'ten'\n", L"Error reading Form1.Left on line 2: Invalid property value"},
+      {L"  Left = 4294967296\n", L"Error reading Form1.Left on line 2: Invalid property value"},
       {L"  Position = poNowhere\n", L"Error reading Form1.Position on line 2: Invalid property value poNowhere"},
       {L"  OnShow = NoSuchMethod\n", L"Error reading Form1.OnShow on line 2: Method NoSuchMethod not found"},
       {L"  object X: TNoSuchClass\n  end\n", L"Error reading Form1.X on line 2: Class TNoSuchClass not found"},
