@@ -1,0 +1,224 @@
+// Entries of list-like controls: item lists, tab controls and status bars built, refreshed against
+// stored entries, matched to their items by text, and applied.
+#include "tests/translation/EntryListFixture.h"
+
+#include "platform/vcl/ThirdPartyControls.h"
+#include "translation/Ttranslatedcomboboxitem.h"
+#include "translation/Ttranslatedradiogroupitem.h"
+#include "translation/Ttranslatedstatusbarpanel.h"
+
+namespace {
+
+class ItemEntriesTest : public EntryListFixture {};
+
+TEST_F(ItemEntriesTest, AddingAControlGivesItsEntryThenOneEntryPerItem) {
+  auto* group = Add<TRadioGroup>(L"RadioGroup1");
+  group->SetCaption(L"Answer");
+  group->Items()->SetText(L"Yes\nNo");
+  Adjust(vx::lgEnglish);
+  EXPECT_EQ((std::vector<UnicodeString>{L"RadioGroup1", L"RadioGroup1->Item000", L"RadioGroup1->Item001"}), Names());
+  EXPECT_EQ(L"Answer", list[0]->EnglishProperties.Caption);
+  EXPECT_EQ(L"No", list[2]->EnglishProperties.Caption);
+  EXPECT_EQ(L"", list[2]->FrenchProperties.Caption);
+  EXPECT_EQ((std::vector<UnicodeString>{L"TRadioGroupItem Name : RadioGroup1->Item001", L" English-Section",
+                                        L" - Caption: No", L" French-Section", L" - Caption: "}),
+            list[2]->GetRecordLines());
+}
+
+// Stored entries for items 0 and 2 of three, and a look-alike control whose name begins with the
+// group's: every item ends with exactly one entry, the stored texts kept.
+TEST_F(ItemEntriesTest, AdjustingPairsItemsWithTheirEntriesByIndex) {
+  auto* group = Add<TRzRadioGroup>(L"RG1");
+  group->Items()->SetText(L"A\nB\nC");
+  Add<TButton>(L"RG1X")->SetCaption(L"Other");
+  Load({Captions(L"TRzRadioGroup", L"RG1", L"Group", L"Groupe"), Captions(L"TRzRadioGroupItem", L"RG1->Item000", L"A", L"Aa"),
+        Captions(L"TRzRadioGroupItem", L"RG1->Item002", L"C", L"Cc"), Captions(L"TControl", L"RG1X", L"Other", L"Autre")});
+  Adjust(vx::lgEnglish);
+  EXPECT_EQ((std::vector<UnicodeString>{L"RG1", L"RG1->Item000", L"RG1->Item001", L"RG1->Item002", L"RG1X"}), Names());
+  EXPECT_EQ(L"B", Entry(L"RG1->Item001")->EnglishProperties.Caption);
+  EXPECT_EQ(L"", Entry(L"RG1->Item001")->FrenchProperties.Caption);
+  EXPECT_EQ(L"Cc", Entry(L"RG1->Item002")->FrenchProperties.Caption);
+  EXPECT_EQ(L"Autre", Entry(L"RG1X")->FrenchProperties.Caption);
+
+  // Items the control gained get entries; entries of items it lost are dropped at the next adjustment.
+  group->Items()->SetText(L"A\nC");
+  Adjust(vx::lgEnglish);
+  EXPECT_EQ((std::vector<UnicodeString>{L"RG1", L"RG1->Item000", L"RG1->Item001", L"RG1X"}), Names());
+  EXPECT_EQ(L"Cc", Entry(L"RG1->Item001")->FrenchProperties.Caption) << "renumbered to where C went";
+}
+
+TEST_F(ItemEntriesTest, TwoItemsOfTheSameTextKeepTheirOwnTranslations) {
+  Add<TListBox>(L"ListBox1")->Items()->SetText(L"Same\nSame");
+  Load({Captions(L"TCustomListBox", L"ListBox1", L"", L""), Captions(L"TListBoxItem", L"ListBox1->Item000", L"Same", L"Pareil 1"),
+        Captions(L"TListBoxItem", L"ListBox1->Item001", L"Same", L"Pareil 2")});
+  Adjust(vx::lgEnglish);
+  EXPECT_EQ((std::vector<UnicodeString>{L"ListBox1", L"ListBox1->Item000", L"ListBox1->Item001"}), Names());
+  EXPECT_EQ(L"Pareil 1", list[1]->FrenchProperties.Caption);
+  EXPECT_EQ(L"Pareil 2", list[2]->FrenchProperties.Caption);
+}
+
+// The designer's first switch to French: the French item captions are still empty while the items
+// are given their French texts, and the next save must keep the English ones.
+TEST_F(ItemEntriesTest, ItemsNotYetCapturedInALanguageSurviveTheNextSave) {
+  auto* combo = Add<TComboBox>(L"ComboBox1");
+  combo->Items()->SetText(L"Red\nGreen");
+  Adjust(vx::lgEnglish);
+  Apply(vx::lgFrench);
+  EXPECT_EQ(L"", combo->Items()->Get(0));
+  combo->Items()->SetText(L"Rouge\nVert");
+  Adjust(vx::lgFrench);
+  Apply(vx::lgEnglish);
+  EXPECT_EQ(L"Red\r\nGreen\r\n", combo->Items()->Text());
+  Apply(vx::lgFrench);
+  EXPECT_EQ(L"Rouge\r\nVert\r\n", combo->Items()->Text());
+}
+
+TEST_F(ItemEntriesTest, AComboBoxKeepsItsSelectionAndTextAlone) {
+  auto* combo = Add<TComboBox>(L"ComboBox1");
+  combo->Items()->SetText(L"Red\nGreen\nBlue");
+  combo->SetItemIndex(2);
+  Adjust(vx::lgEnglish);
+  for (int i = 0; i < 3; ++i) list[i + 1]->FrenchProperties.Caption = UnicodeString(L"fr") + IntToStr(i);
+  Apply(vx::lgFrench);
+  EXPECT_EQ(2, combo->ItemIndex());
+  EXPECT_EQ(L"fr2", combo->Items()->Get(2));
+
+  // An entry for an item the combo box no longer has changes nothing.
+  TTranslatedComboBoxItem beyond(L"ComboBox1->Item005", -1);
+  beyond.EnglishProperties.Caption = L"Ghost";
+  beyond.ChangeLanguage(combo, vx::lgEnglish);
+  beyond.FrenchProperties.Caption = L"kept";
+  beyond.AdjustComponentLanguageProperties(combo, vx::lgFrench);
+  EXPECT_EQ(3, combo->Items()->Count());
+  EXPECT_EQ(L"kept", beyond.FrenchProperties.Caption);
+}
+
+TEST(ItemMatchers, StringListsAndCollections) {
+  TStringList items;
+  items.SetText(L"North\nSouth\n  ");
+  struct TCase {
+    const wchar_t* Caption;
+    int Index;
+    bool Kept;
+    int NewIndex;
+  } cases[] = {
+      {L" South ", 0, true, 1}, {L"south", 1, false, 1}, {L"", 2, true, 2}, {L"", 3, false, 3}, {L"North", 7, true, 0},
+  };
+  for (const TCase& c : cases) {
+    TTranslatedRadioGroupItem entry(L"RG1->Item" + TTranslatedControlsList::SetItemIndexNumber(c.Index), c.Index);
+    entry.FrenchProperties.Caption = c.Caption;
+    EXPECT_EQ(c.Kept, TTranslatedControlsList::IsTranslatedControlItemInControlList(&entry, items, vx::lgFrench))
+        << UnicodeString(c.Caption);
+    EXPECT_EQ(c.NewIndex, entry.Index) << UnicodeString(c.Caption);
+    EXPECT_EQ(L"RG1->Item" + TTranslatedControlsList::SetItemIndexNumber(c.NewIndex), entry.NamePath);
+  }
+
+  TStatusBar bar(nullptr);
+  bar.Panels()->Add()->SetText(L"Ready");
+  bar.Panels()->Add()->SetText(L"Line 1");
+  TTranslatedStatusBarPanel panel(L"SB1->Panel000", 0);
+  panel.EnglishProperties.Caption = L"Line 1";
+  EXPECT_FALSE(TTranslatedControlsList::IsTranslatedControlItemInCollection(&panel, bar.Panels(), ctRzGroup, vx::lgEnglish))
+      << "panels read as group items have no caption";
+  EXPECT_FALSE(TTranslatedControlsList::IsTranslatedControlItemInCollection(&panel, bar.Panels(), ctComboBox, vx::lgEnglish));
+  EXPECT_TRUE(TTranslatedControlsList::IsTranslatedControlItemInCollection(&panel, bar.Panels(), ctStatusBar, vx::lgEnglish));
+  EXPECT_EQ(L"SB1->Panel001", panel.NamePath);
+}
+
+TEST_F(ItemEntriesTest, ARaizeGroupKeepsItsHintLineBreakAndItsOpenedHeight) {
+  auto* group = Add<TRzGroup>(L"RzGroup1");
+  group->SetHint(L"Two\rlines");
+  group->SetOpenedHeight(120);
+  group->SetHeight(20);
+  group->Items()->Add()->SetCaption(L"Print");
+  Adjust(vx::lgEnglish);
+  const std::vector<UnicodeString> record = list[0]->GetRecordLines();
+  EXPECT_EQ(L" - Hint: Two\rlines", record[3]);
+  EXPECT_EQ(L" - Position & Size: ,,150,120", record[4]) << "no place; the width, then the opened height";
+  list[0]->FrenchProperties = {L"Outils", L"Deux\rlignes", L"", L"", L"140", L""};
+  list[1]->FrenchProperties.Caption = L"Imprimer";
+  Apply(vx::lgFrench);
+  EXPECT_EQ(L"Outils", group->Caption());
+  EXPECT_EQ(L"Deux\rlignes", group->Hint());
+  EXPECT_EQ(140, group->OpenedHeight());
+  EXPECT_EQ(20, group->Height());
+  EXPECT_EQ(L"Imprimer", group->Items()->Items(0)->Caption());
+}
+
+TEST_F(ItemEntriesTest, TabControlsOfBothSources) {
+  auto* tabs = Add<TTabControl>(L"TabControl1");
+  tabs->Tabs()->SetText(L"A\nB");
+  tabs->SetBounds(0, 0, 414, 135);
+  auto* raize = Add<TRzTabControl>(L"RzTabControl1");
+  raize->Tabs()->Add()->SetCaption(L"All");
+  Adjust(vx::lgEnglish);
+  EXPECT_EQ((std::vector<UnicodeString>{L"RzTabControl1", L"RzTabControl1->Tab000", L"TabControl1", L"TabControl1->Tab000",
+                                        L"TabControl1->Tab001"}),
+            Names());
+  const TTranslatedControl& own = *Entry(L"TabControl1");
+  EXPECT_EQ(L"414", own.FrenchProperties.Width);
+  EXPECT_EQ(L"", own.FrenchProperties.Hint);
+  Entry(L"RzTabControl1->Tab000")->FrenchProperties.Caption = L"Tous";
+  Entry(L"TabControl1->Tab001")->FrenchProperties.Caption = L"Bé";
+  Apply(vx::lgFrench);
+  EXPECT_EQ(L"Tous", raize->Tabs()->Items(0)->Caption());
+  EXPECT_EQ(L"Bé", tabs->Tabs()->Get(1));
+}
+
+// A stored list with only some tab entries and without the control's own entry.
+TEST_F(ItemEntriesTest, ATabControlWithoutItsOwnEntryGetsOneBack) {
+  Add<TTabControl>(L"TC1")->Tabs()->SetText(L"A\nB\nC");
+  Load({Captions(L"TTabControlItem", L"TC1->Tab000", L"A", L"Aa"), Captions(L"TTabControlItem", L"TC1->Tab002", L"C", L"Cc")});
+  int position = -1;
+  EXPECT_TRUE(list.SearchTranslatedControl(position, L"TC1", ctTabControl));
+  Adjust(vx::lgEnglish);
+  EXPECT_EQ((std::vector<UnicodeString>{L"TC1", L"TC1->Tab000", L"TC1->Tab001", L"TC1->Tab002"}), Names());
+  EXPECT_EQ(L"TTabControl", list[0]->TypeName);
+  EXPECT_EQ(L"Cc", list[3]->FrenchProperties.Caption);
+}
+
+TEST_F(ItemEntriesTest, StatusBarPanelsThenItsSimpleText) {
+  auto* bar = Add<TStatusBar>(L"StatusBar1");
+  bar->SetSimpleText(L"Ready  ");
+  bar->Panels()->Add()->SetText(L"One");
+  bar->Panels()->Add()->SetText(L"Two");
+  bar->Panels()->Items(1)->SetWidth(80);
+  Adjust(vx::lgEnglish);
+  EXPECT_EQ((std::vector<UnicodeString>{L"StatusBar1->Panel000", L"StatusBar1->Panel001", L"StatusBar1->SimpleText"}),
+            Names());
+  EXPECT_EQ(L"Ready", list[2]->EnglishProperties.Caption) << "stored trimmed";
+  EXPECT_EQ(L"80", list[1]->FrenchProperties.Width);
+  EXPECT_EQ(L" - Position & Size: ,,80,", list[1]->GetRecordLines()[3]);
+
+  // A third panel: the stored ones are refreshed, the new one gets an entry, the bar's own comes last.
+  bar->Panels()->Add()->SetText(L"Three");
+  bar->SetSimpleText(L"Set");
+  Adjust(vx::lgEnglish);
+  EXPECT_EQ(4, list.GetCount());
+  EXPECT_EQ(L"Three", Entry(L"StatusBar1->Panel002")->EnglishProperties.Caption);
+  EXPECT_EQ(L"Set", Entry(L"StatusBar1->SimpleText")->EnglishProperties.Caption);
+
+  list[1]->FrenchProperties.Width = L"";
+  list[1]->FrenchProperties.Caption = L"Deux";
+  Entry(L"StatusBar1->SimpleText")->FrenchProperties.Caption = L"Prêt ";
+  Apply(vx::lgFrench);
+  EXPECT_EQ(L"Deux", bar->Panels()->Items(1)->Text());
+  EXPECT_EQ(80, bar->Panels()->Items(1)->Width()) << "an empty width keeps the panel's";
+  EXPECT_EQ(L"Prêt ", bar->SimpleText()) << "applied as stored";
+}
+
+// Without its "->SimpleText" entry, the bar's refresh must not take over the entry that follows its
+// panels, another control's.
+TEST_F(ItemEntriesTest, AStatusBarWithoutItsOwnEntryLeavesTheNextEntryAlone) {
+  auto* bar = Add<TStatusBar>(L"SB1");
+  bar->Panels()->Add()->SetText(L"One");
+  bar->SetSimpleText(L"Bar text");
+  Add<TButton>(L"SB1Z")->SetCaption(L"Go");
+  Load({Captions(L"TStatusBarPanel", L"SB1->Panel000", L"One", L"Un"), Captions(L"TControl", L"SB1Z", L"Go", L"Aller")});
+  Adjust(vx::lgEnglish);
+  EXPECT_EQ((std::vector<UnicodeString>{L"SB1->Panel000", L"SB1->SimpleText", L"SB1Z"}), Names());
+  EXPECT_EQ(L"Go", Entry(L"SB1Z")->EnglishProperties.Caption);
+  EXPECT_EQ(L"Bar text", Entry(L"SB1->SimpleText")->EnglishProperties.Caption);
+}
+
+}  // namespace
