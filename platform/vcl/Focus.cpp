@@ -116,11 +116,32 @@ bool CanFocus(const TWinControl* control) {
   return true;
 }
 
+namespace {
+// A focus move in progress: which control's chain is still entered while handlers run, so that a
+// handler moving the focus elsewhere exits only what was really entered.
+struct TFocusMove {
+  TCustomForm* Form;
+  TWinControl* Entered;
+  TFocusMove* Outer;
+};
+TFocusMove* CurrentMove = nullptr;
+
+TWinControl* ParentWithin(TWinControl* control) {
+  TWinControl* parent = control->Parent();
+  return dynamic_cast<TCustomForm*>(parent) ? nullptr : parent;
+}
+}  // namespace
+
 void FocusControl(TWinControl* control) {
   if (!CanFocus(control)) return;
   TCustomForm* form = GetParentForm(control);
   TWinControl* old = form->ActiveControl();
-  if (old == control) return;
+  for (TFocusMove* m = CurrentMove; m; m = m->Outer)
+    if (m->Form == form) {
+      old = m->Entered;
+      break;
+    }
+  if (old == control && form->ActiveControl() == control) return;
   // The new control is the active one while the old ones exit, as the screen reports it then.
   form->SetActiveControl(control);
   std::vector<TWinControl*> leaving = old ? ChainOf(old) : std::vector<TWinControl*>();
@@ -130,10 +151,23 @@ void FocusControl(TWinControl* control) {
     leaving.pop_back();
     entering.pop_back();
   }
-  for (TWinControl* c : leaving) Exit(c);
-  // An exit handler may have moved the focus elsewhere: then the entering is no longer ours to do.
-  if (form->ActiveControl() != control) return;
-  for (auto c = entering.rbegin(); c != entering.rend(); ++c) Enter(*c);
+  TFocusMove move{form, old, CurrentMove};
+  CurrentMove = &move;
+  struct TRestore {
+    TFocusMove* Outer;
+    ~TRestore() { CurrentMove = Outer; }
+  } restore{move.Outer};
+  for (TWinControl* c : leaving) {
+    move.Entered = ParentWithin(c);
+    Exit(c);
+    // A handler moved the focus elsewhere: the rest is no longer ours to do.
+    if (form->ActiveControl() != control) return;
+  }
+  for (auto c = entering.rbegin(); c != entering.rend(); ++c) {
+    move.Entered = *c;
+    Enter(*c);
+    if (form->ActiveControl() != control) return;
+  }
 }
 
 TWinControl* FindNextControl(TCustomForm* form, TWinControl* current, bool forward) {
