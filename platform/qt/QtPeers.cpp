@@ -144,6 +144,17 @@ void TQtPeer::Changed(TPeerChange what) {
       FWidget->setAutoFillBackground(true);
       break;
     }
+    case TPeerChange::TabOrder:
+      if (auto* winControl = dynamic_cast<TWinControl*>(&FControl)) {
+        QWidget* previous = nullptr;
+        for (TWinControl* child : winControl->TabList()) {
+          auto* peer = dynamic_cast<TQtPeer*>(child->Peer());
+          if (!peer || !peer->Widget()) continue;
+          if (previous) QWidget::setTabOrder(previous, peer->Widget());
+          previous = peer->Widget();
+        }
+      }
+      break;
     default: Apply(what);
   }
   FUpdating = false;

@@ -309,7 +309,7 @@ void TWinControl::SetTabOrder(int order) {
   int target = order < 0 || order >= static_cast<int>(list.size()) ? static_cast<int>(list.size()) - 1 : order;
   list.erase(list.begin() + current);
   list.insert(list.begin() + target, this);
-  NotifyPeer(TPeerChange::TabOrder);
+  FParent->NotifyPeer(TPeerChange::TabOrder);
 }
 
 void TWinControl::Loaded() {
@@ -415,6 +415,8 @@ void TWinControl::CreatePeer() {
   TControl::CreatePeer();
   if (!FPeer) return;
   for (TControl* c : FControls) c->CreatePeer();
+  // The keyboard goes through the children in tab order, which the children's widgets now allow.
+  NotifyPeer(TPeerChange::TabOrder);
 }
 
 void TWinControl::DestroyPeer() {

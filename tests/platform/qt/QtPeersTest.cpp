@@ -116,6 +116,15 @@ TEST(QtPeers, ClicksAndTypingReachTheComponents) {
   EXPECT_EQ(memo->toPlainText(), "clicked: ZOVEDEZA.DBF\nsecond");
   form.Edit1->SetText(L"set by code");
   EXPECT_EQ(edit->text(), "set by code");
+  // The keyboard goes from the edit to the memo, as their tab order says (past a widget's own parts).
+  auto nextAfter = [](QWidget* w) {
+    QWidget* next = w->nextInFocusChain();
+    while (next != w && w->isAncestorOf(next)) next = next->nextInFocusChain();
+    return next;
+  };
+  EXPECT_EQ(nextAfter(edit), memo);
+  form.Memo1->SetTabOrder(0);
+  EXPECT_EQ(nextAfter(memo), edit);
   form.Hide();
 }
 
