@@ -234,14 +234,15 @@ void TTranslatedControlsList::AdjustList(const TObjectsList& objects, vx::TLangu
   if (!FEntries.empty()) Sort();
 }
 
-bool TTranslatedControlsList::IsRetained(const TTranslatedControl& entry, const TObjectsList& objects,
+bool TTranslatedControlsList::IsRetained(TTranslatedControl& entry, const TObjectsList& objects,
                                          vx::TLanguage language) const {
   for (const TNamedComponent& object : objects) {
     if (SameTranslationName(entry.NamePath, object.Name)) return true;
     if (!IsTranslationPartOf(entry.NamePath, object.Name)) continue;
     const UnicodeString& name = entry.NamePath;
-    // Only item entries stand for items; an entry of another class under an item's name is dropped.
-    auto* item = dynamic_cast<TTranslatedControlItem*>(const_cast<TTranslatedControl*>(&entry));
+    // Only item entries stand for items (the matchers renumber them); an entry of another class under
+    // an item's name is dropped.
+    auto* item = dynamic_cast<TTranslatedControlItem*>(&entry);
     TComponent* component = object.Component;
     bool retained = false;
     switch (GetComponentType(component)) {
@@ -384,6 +385,13 @@ void TTranslatedControlsList::AdjustItems(TComponent* component, vx::TLanguage l
   }
 }
 
+void TTranslatedControlsList::AdjustWithItems(int position, TComponent* component, vx::TLanguage language,
+                                              const wchar_t* suffix, const TItemTexts& texts,
+                                              const TItemMaker& makeItem) {
+  FEntries[static_cast<size_t>(position)]->AdjustComponentLanguageProperties(component, language);
+  AdjustItems(component, language, suffix, texts, makeItem);
+}
+
 void TTranslatedControlsList::AddRadioGroup(TComponent* component, vx::TLanguage language) {
   AddWithItems(std::make_unique<TTranslatedRadioGroup>(Trim(component->Name())), component, language, L"->Item",
                TTranslatedRadioGroupItem::TextsOf(component), NewItem<TTranslatedRadioGroupItem>);
@@ -450,39 +458,33 @@ void TTranslatedControlsList::AddRzDialogButtons(TComponent* component, vx::TLan
 }
 
 void TTranslatedControlsList::AdjustRadioGroup(TComponent* component, int& position, vx::TLanguage language) {
-  FEntries[static_cast<size_t>(position)]->AdjustComponentLanguageProperties(component, language);
-  AdjustItems(component, language, L"->Item", TTranslatedRadioGroupItem::TextsOf(component),
-              NewItem<TTranslatedRadioGroupItem>);
+  AdjustWithItems(position, component, language, L"->Item", TTranslatedRadioGroupItem::TextsOf(component),
+                  NewItem<TTranslatedRadioGroupItem>);
 }
 
 void TTranslatedControlsList::AdjustRzRadioGroup(TComponent* component, int& position, vx::TLanguage language) {
-  FEntries[static_cast<size_t>(position)]->AdjustComponentLanguageProperties(component, language);
-  AdjustItems(component, language, L"->Item", TTranslatedRzRadioGroupItem::TextsOf(component),
-              NewItem<TTranslatedRzRadioGroupItem>);
+  AdjustWithItems(position, component, language, L"->Item", TTranslatedRzRadioGroupItem::TextsOf(component),
+                  NewItem<TTranslatedRzRadioGroupItem>);
 }
 
 void TTranslatedControlsList::AdjustCustomComboBox(TComponent* component, int& position, vx::TLanguage language) {
-  FEntries[static_cast<size_t>(position)]->AdjustComponentLanguageProperties(component, language);
-  AdjustItems(component, language, L"->Item", TTranslatedComboBoxItem::TextsOf(component),
-              NewItem<TTranslatedComboBoxItem>);
+  AdjustWithItems(position, component, language, L"->Item", TTranslatedComboBoxItem::TextsOf(component),
+                  NewItem<TTranslatedComboBoxItem>);
 }
 
 void TTranslatedControlsList::AdjustCustomListBox(TComponent* component, int& position, vx::TLanguage language) {
-  FEntries[static_cast<size_t>(position)]->AdjustComponentLanguageProperties(component, language);
-  AdjustItems(component, language, L"->Item", TTranslatedListBoxItem::TextsOf(component),
-              NewItem<TTranslatedListBoxItem>);
+  AdjustWithItems(position, component, language, L"->Item", TTranslatedListBoxItem::TextsOf(component),
+                  NewItem<TTranslatedListBoxItem>);
 }
 
 void TTranslatedControlsList::AdjustRzCheckGroup(TComponent* component, int& position, vx::TLanguage language) {
-  FEntries[static_cast<size_t>(position)]->AdjustComponentLanguageProperties(component, language);
-  AdjustItems(component, language, L"->Item", TTranslatedRzCheckGroupItem::TextsOf(component),
-              NewItem<TTranslatedRzCheckGroupItem>);
+  AdjustWithItems(position, component, language, L"->Item", TTranslatedRzCheckGroupItem::TextsOf(component),
+                  NewItem<TTranslatedRzCheckGroupItem>);
 }
 
 void TTranslatedControlsList::AdjustRzGroup(TComponent* component, int& position, vx::TLanguage language) {
-  FEntries[static_cast<size_t>(position)]->AdjustComponentLanguageProperties(component, language);
-  AdjustItems(component, language, L"->Item", TTranslatedRzGroupItem::TextsOf(component),
-              NewItem<TTranslatedRzGroupItem>);
+  AdjustWithItems(position, component, language, L"->Item", TTranslatedRzGroupItem::TextsOf(component),
+                  NewItem<TTranslatedRzGroupItem>);
 }
 
 void TTranslatedControlsList::AdjustTabControl(TComponent* component, int& position, vx::TLanguage language) {

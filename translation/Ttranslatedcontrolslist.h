@@ -126,7 +126,7 @@ public:
 private:
   using TItemMaker = std::function<std::unique_ptr<TTranslatedControl>(const UnicodeString& name, int index)>;
 
-  bool IsRetained(const TTranslatedControl& entry, const TObjectsList& objects, vx::TLanguage language) const;
+  bool IsRetained(TTranslatedControl& entry, const TObjectsList& objects, vx::TLanguage language) const;
   static bool IsItemStillThere(TTranslatedControlItem* entry, const TItemTexts& texts, vx::TLanguage language);
   // Index of the entry of that name, -1 when there is none.
   int FindEntry(const UnicodeString& name) const;
@@ -143,6 +143,9 @@ private:
   // order, then neither takes an item's texts nor makes the item lose its own entry.
   void AdjustItems(TComponent* component, vx::TLanguage language, const wchar_t* suffix, const TItemTexts& texts,
                    const TItemMaker& makeItem);
+  // The control's own entry at position refreshed, then its items.
+  void AdjustWithItems(int position, TComponent* component, vx::TLanguage language, const wchar_t* suffix,
+                       const TItemTexts& texts, const TItemMaker& makeItem);
 
   std::vector<std::unique_ptr<TTranslatedControl>> FEntries;
   TComponent* FOwner = nullptr;
