@@ -34,6 +34,11 @@ void TRzCustomEdit::SetText(const UnicodeString& text) {
 }
 
 void TRzCustomEdit::UpdateTextFromPeer(const UnicodeString& text) {
+  // The widget knows nothing of what the edit takes: a text it refuses goes back to the widget.
+  if (ReadOnly() || (MaxLength() > 0 && text.Length() > MaxLength()) || !Accepts(text)) {
+    NotifyPeer(TPeerChange::Text);
+    return;
+  }
   // Typing reaches only the widget that has the focus.
   if (FocusedControl(this) != this) FocusControl(this);
   FSelStart = text.Length();

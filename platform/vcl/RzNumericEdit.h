@@ -19,7 +19,8 @@ public:
   void SetSelLength(int length);
   void SelectAll();
   void SetText(const UnicodeString& text) override;
-  // A text the user typed in the widget: the edit has the focus, the caret is at the end.
+  // A text the user typed in the widget: the edit has the focus, the caret is at the end. A text the
+  // edit would not take from typing is refused, and the widget shows the edit's text again.
   void UpdateTextFromPeer(const UnicodeString& text) override;
 
   // The user types one character (VK_BACK removes one): it replaces the selection, the caret follows it

@@ -170,6 +170,10 @@ TEST(RzNumericEdit, TextFromTheWidgetIsTypingWithTheFocus) {
   EXPECT_EQ(edit, form.ActiveControl());
   EXPECT_EQ(2, edit->SelStart());
   EXPECT_EQ(0, edit->SelLength());
+  for (const wchar_t* refused : {L"4x", L"-4", L"4.5"}) {
+    edit->UpdateTextFromPeer(refused);
+    EXPECT_EQ(L"42", edit->Text()) << refused;
+  }
 }
 
 TEST(RzNumericEdit, FormFileRoundTrip) {
