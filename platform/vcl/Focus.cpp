@@ -126,6 +126,11 @@ struct TFocusMove {
 };
 TFocusMove* CurrentMove = nullptr;
 
+TFocusFollower& Follower() {
+  static TFocusFollower follower;
+  return follower;
+}
+
 TWinControl* ParentWithin(TWinControl* control) {
   TWinControl* parent = control->Parent();
   return dynamic_cast<TCustomForm*>(parent) ? nullptr : parent;
@@ -168,7 +173,10 @@ void FocusControl(TWinControl* control) {
     Enter(*c);
     if (form->ActiveControl() != control) return;
   }
+  if (Follower()) Follower()(control);
 }
+
+void SetFocusFollower(TFocusFollower follower) { Follower() = std::move(follower); }
 
 TWinControl* FindNextControl(TCustomForm* form, TWinControl* current, bool forward) {
   return form ? NextControl(form, current, forward, true) : nullptr;

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 
 #include "platform/vcl/Forms.h"
 
@@ -40,6 +41,11 @@ public:
   virtual void DoEnter() {}
   virtual void DoExit() {}
 };
+
+// The window system's side: told of each control that has got the focus, so that a shown widget
+// follows it. None is installed headless.
+using TFocusFollower = std::function<void(TWinControl* control)>;
+void SetFocusFollower(TFocusFollower follower);
 
 // The control that has the focus on the form holding control, or null.
 TWinControl* FocusedControl(const TControl* control);

@@ -14,6 +14,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/qt/QtFocus.h"
 #include "platform/qt/QtPlatform.h"
 #include "platform/qt/QtWidgetSet.h"
 #include "platform/vcl/Application.h"
@@ -630,6 +631,7 @@ TEST_F(AngleEditTest, ShownAsWidgets) {
   const int pixelsPerInch = Screen->PixelsPerInch();
   {
     TQtPlatform platform(argc, argv);
+    InstallQtFocusFollower();
     TForm form(nullptr);
     form.SetCaption(L"Angle");
     form.SetClientWidth(260);
@@ -666,12 +668,14 @@ TEST_F(AngleEditTest, ShownAsWidgets) {
     emit minutes->textEdited("7");
     EXPECT_EQ(latitude->SecondsEdit, form.ActiveControl()) << "7 minutes: on to the seconds";
     auto* seconds = qobject_cast<QLineEdit*>(WidgetOf(*latitude->SecondsEdit));
+    EXPECT_EQ(seconds, WidgetOf(form)->focusWidget()) << "the widgets' focus follows";
     seconds->setText("52.4x");
     emit seconds->textEdited("52.4x");
     EXPECT_EQ("52.40", seconds->text()) << "what the field does not take goes back";
 
     WidgetOf(form)->grab().save("/tmp/quorvel-angle-edit.png");
     form.Hide();
+    RemoveQtFocusFollower();
   }
   Screen->SetPixelsPerInch(pixelsPerInch);
 }
