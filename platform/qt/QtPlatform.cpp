@@ -1,6 +1,7 @@
 #include "platform/qt/QtPlatform.h"
 
 #include <QApplication>
+#include <QFont>
 #include <QScreen>
 #include <cmath>
 #include <cstdlib>
@@ -26,6 +27,9 @@ TQtPlatform::TQtPlatform(int& argc, char** argv) {
   FApplication = std::make_unique<QApplication>(argc, argv);
   // The main form's closing ends the program, not the last window's.
   QApplication::setQuitOnLastWindowClosed(false);
+  // Forms were laid out for the Windows user-interface fonts; the Arial-metric font fits their labels.
+  for (const char* windowsFont : {"Tahoma", "MS Sans Serif", "Arial"})
+    QFont::insertSubstitutions(windowsFont, {"Liberation Sans", "DejaVu Sans"});
   if (QScreen* screen = QGuiApplication::primaryScreen()) {
     Screen->SetPixelsPerInch(static_cast<int>(std::lround(screen->logicalDotsPerInch())));
     Screen->SetSize(screen->geometry().width(), screen->geometry().height());
