@@ -213,4 +213,31 @@ TEST_F(EntryKindsFormTest, EveryKindSurvivesTheFormFileInBothLanguages) {
   EXPECT_EQ(records(text), records(rewritten));
 }
 
+// A frame carries its own translator: its entry keeps the hint and the size.
+TEST_F(EntryKindsFormTest, AFrameWithItsTranslator) {
+  TFrame frame(nullptr);
+  frame.SetName(L"FrameStation");
+  frame.SetDesigning(true);
+  frame.SetHint(L"Station");
+  frame.SetBounds(0, 0, 320, 240);
+  auto* frameTranslator = new TTranslator(&frame);
+  frameTranslator->SetName(L"Translator1");
+  frameTranslator->SetLanguage(vx::lgFrench);
+  frame.SetHint(L"Poste");
+  frame.SetWidth(400);
+  const UnicodeString text = WriteFormText(&frame);
+  EXPECT_NE(0, text.Pos(L"'TFrame Name : FrameStation'")) << text;
+
+  TFrame loaded(nullptr);
+  ReadFormText(&loaded, text);
+  auto* loadedTranslator = loaded.FindComponentAs<TTranslator>(L"Translator1");
+  ASSERT_NE(nullptr, loadedTranslator);
+  loadedTranslator->Translate(vx::lgEnglish);
+  EXPECT_EQ(L"Station", loaded.Hint());
+  EXPECT_EQ(320, loaded.Width());
+  loadedTranslator->Translate(vx::lgFrench);
+  EXPECT_EQ(L"Poste", loaded.Hint());
+  EXPECT_EQ(400, loaded.Width());
+}
+
 }  // namespace
