@@ -1,6 +1,7 @@
 #include "translation/Ttranslatedcontrolslist.h"
 
 #include <algorithm>
+#include <unordered_set>
 
 #include "platform/rtl/SysUtils.h"
 #include "platform/vcl/FormReader.h"
@@ -283,15 +284,12 @@ bool TTranslatedControlsList::IsRetained(TTranslatedControl& entry, const TObjec
 
 void TTranslatedControlsList::RemoveAllDeletedControl(const TObjectsList& objects, vx::TLanguage language) {
   std::vector<std::unique_ptr<TTranslatedControl>> kept;
-  for (auto& entry : FEntries) {
-    if (!IsRetained(*entry, objects, language)) continue;
-    // Renumbering can give two entries one item's name; a second one would only be applied over the
-    // first with stale texts, so the first is kept.
-    const bool duplicate = std::any_of(kept.begin(), kept.end(), [&](const auto& other) {
-      return SameTranslationName(other->NamePath, entry->NamePath);
-    });
-    if (!duplicate) kept.push_back(std::move(entry));
-  }
+  // Renumbering can give two entries one item's name; a second one would only be applied over the
+  // first with stale texts, so the first is kept.
+  std::unordered_set<std::wstring> names;
+  for (auto& entry : FEntries)
+    if (IsRetained(*entry, objects, language) && names.insert(UpperCase(Trim(entry->NamePath)).Std()).second)
+      kept.push_back(std::move(entry));
   FEntries = std::move(kept);
 }
 
@@ -345,9 +343,13 @@ bool TTranslatedControlsList::IsTabSheetsRemoved(TComponent* component, TTransla
 
 // ---- the kinds with several entries ----
 
-int TTranslatedControlsList::FindEntry(const UnicodeString& name) const {
-  for (size_t i = 0; i < FEntries.size(); ++i)
-    if (SameTranslationName(FEntries[i]->NamePath, name)) return static_cast<int>(i);
+int TTranslatedControlsList::FindEntry(const UnicodeString& name, int from) const {
+  // From the hint to the end, then from the start: a component's entries follow each other.
+  const int count = GetCount();
+  for (int n = 0; n < count; ++n) {
+    const int i = (from + n) % count;
+    if (SameTranslationName(FEntries[static_cast<size_t>(i)]->NamePath, name)) return i;
+  }
   return -1;
 }
 
@@ -358,14 +360,16 @@ void TTranslatedControlsList::Append(std::unique_ptr<TTranslatedControl> entry, 
   added->SetStartingValues(component, language);
 }
 
-void TTranslatedControlsList::AdjustOrAppend(const UnicodeString& name, TComponent* component,
-                                             vx::TLanguage language,
-                                             const std::function<std::unique_ptr<TTranslatedControl>()>& make) {
-  const int found = FindEntry(name);
-  if (found >= 0)
+int TTranslatedControlsList::AdjustOrAppend(const UnicodeString& name, TComponent* component, vx::TLanguage language,
+                                            const std::function<std::unique_ptr<TTranslatedControl>()>& make,
+                                            int from) {
+  const int found = FindEntry(name, from);
+  if (found >= 0) {
     FEntries[static_cast<size_t>(found)]->AdjustComponentLanguageProperties(component, language);
-  else
-    Append(make(), component, language);
+    return found;
+  }
+  Append(make(), component, language);
+  return GetCount() - 1;
 }
 
 void TTranslatedControlsList::AddWithItems(std::unique_ptr<TTranslatedControl> own, TComponent* component,
@@ -379,9 +383,11 @@ void TTranslatedControlsList::AddWithItems(std::unique_ptr<TTranslatedControl> o
 void TTranslatedControlsList::AdjustItems(TComponent* component, vx::TLanguage language, const wchar_t* suffix,
                                           const TItemTexts& texts, const TItemMaker& makeItem) {
   const UnicodeString name = Trim(component->Name()) + suffix;
+  // In the sorted list an item's entry follows the previous item's.
+  int next = 0;
   for (int i = 0; i < texts.Count(); ++i) {
     const UnicodeString expected = name + SetItemIndexNumber(i);
-    AdjustOrAppend(expected, component, language, [&] { return makeItem(expected, i); });
+    next = AdjustOrAppend(expected, component, language, [&] { return makeItem(expected, i); }, next) + 1;
   }
 }
 

@@ -128,13 +128,14 @@ private:
 
   bool IsRetained(TTranslatedControl& entry, const TObjectsList& objects, vx::TLanguage language) const;
   static bool IsItemStillThere(TTranslatedControlItem* entry, const TItemTexts& texts, vx::TLanguage language);
-  // Index of the entry of that name, -1 when there is none.
-  int FindEntry(const UnicodeString& name) const;
+  // Index of the entry of that name, -1 when there is none; the search starts at from.
+  int FindEntry(const UnicodeString& name, int from = 0) const;
   // Appends the entry and gives it its first capture.
   void Append(std::unique_ptr<TTranslatedControl> entry, TComponent* component, vx::TLanguage language);
-  // The entry of that name refreshed from the component, or, when there is none, made and appended.
-  void AdjustOrAppend(const UnicodeString& name, TComponent* component, vx::TLanguage language,
-                      const std::function<std::unique_ptr<TTranslatedControl>()>& make);
+  // The entry of that name refreshed from the component, or, when there is none, made and appended;
+  // its index. The search starts at from.
+  int AdjustOrAppend(const UnicodeString& name, TComponent* component, vx::TLanguage language,
+                     const std::function<std::unique_ptr<TTranslatedControl>()>& make, int from = 0);
   // A control's own entry followed by one entry per item, named with suffix and the item's index.
   void AddWithItems(std::unique_ptr<TTranslatedControl> own, TComponent* component, vx::TLanguage language,
                     const wchar_t* suffix, const TItemTexts& texts, const TItemMaker& makeItem);
