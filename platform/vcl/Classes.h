@@ -154,6 +154,11 @@ public:
   // Binds an event property to a method of the root (this component or an owner up the chain) by name.
   void BindEvent(const UnicodeString& property, const UnicodeString& method);
 
+  // The properties as its form file listed them when it was read, so that writing it again keeps
+  // their order; empty for a component built in code.
+  const std::vector<UnicodeString>& ReadOrder() const { return FReadOrder; }
+  void SetReadOrder(std::vector<UnicodeString> names) { FReadOrder = std::move(names); }
+
   // Position a non-visual component has on its form in the designer.
   int DesignLeft() const { return FDesignLeft; }
   int DesignTop() const { return FDesignTop; }
@@ -186,6 +191,7 @@ private:
   std::map<UnicodeString, UnicodeString> FEventMethods;
   int FDesignLeft = 0;
   int FDesignTop = 0;
+  std::vector<UnicodeString> FReadOrder;
 };
 
 // Whether text is an identifier: a letter or '_' first, then letters, digits and '_'.

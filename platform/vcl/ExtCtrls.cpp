@@ -78,7 +78,13 @@ void TRadioGroup::DeclareProperties(TPropertyList& p) {
   p.Event(L"OnClick", &TControl::OnClick);
 }
 
-void TBoundLabel::DeclareProperties(TPropertyList& p) { DeclareCaption(p); }
+void TBoundLabel::DeclareProperties(TPropertyList& p) {
+  DeclareCaption(p);
+  // Its place follows the edit's.
+  auto never = [](const TObject&) { return false; };
+  p.Integer(L"Left", &TControl::Left, &TControl::SetLeft).StoredWhen(never);
+  p.Integer(L"Top", &TControl::Top, &TControl::SetTop).StoredWhen(never);
+}
 
 TCustomLabeledEdit::TCustomLabeledEdit(TComponent* owner)
     : TCustomEdit(owner), FEditLabel(std::make_unique<TBoundLabel>(nullptr)) {

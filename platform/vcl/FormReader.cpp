@@ -175,6 +175,11 @@ void TReader::ReadChild(TComponent* parent, const TFormObject& object) {
 
 void TReader::ReadProperties(TPersistent& instance, const std::vector<TFormProperty>& properties,
                              TComponent* component, const UnicodeString& path) {
+  if (&instance == component) {
+    std::vector<UnicodeString> order;
+    for (const TFormProperty& p : properties) order.push_back(p.Name);
+    component->SetReadOrder(std::move(order));
+  }
   for (const TFormProperty& p : properties) {
     try {
       ReadProperty(instance, p.Name, p.Value, component);

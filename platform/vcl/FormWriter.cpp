@@ -2,6 +2,9 @@
 
 #include "platform/rtl/Strings.h"
 #include "platform/vcl/Collection.h"
+#include "platform/vcl/Controls.h"
+
+#include <algorithm>
 
 void TWriter::Add(TFormValue value) {
   if (FValues.empty()) throw EWriteError(L"A value was written outside a defined property");
@@ -85,10 +88,34 @@ TFormValue ScalarValue(const TPropInfo& info, const TPropValue& value) {
 
 }  // namespace
 
+namespace {
+
+// Controls are written as the original platform writes them: Tag, then the geometry, then the other
+// properties in alphabetical order, then the events in alphabetical order. Other classes keep the
+// order in which they declare their properties.
+std::vector<const TPropInfo*> WritingOrder(const TObject& instance) {
+  std::vector<const TPropInfo*> order = instance.ClassType().AllProperties();
+  if (!instance.InheritsFrom<TControl>()) return order;
+  auto rank = [](const TPropInfo* p) {
+    static const wchar_t* const first[] = {L"Tag", L"Left", L"Top", L"Width", L"Height"};
+    for (int i = 0; i < 5; ++i)
+      if (SameText(p->Name, first[i])) return i;
+    return p->Kind == TPropKind::Event ? 6 : 5;
+  };
+  std::stable_sort(order.begin(), order.end(), [&](const TPropInfo* a, const TPropInfo* b) {
+    int ra = rank(a), rb = rank(b);
+    if (ra != rb) return ra < rb;
+    return ra >= 5 && CompareText(a->Name, b->Name) < 0;
+  });
+  return order;
+}
+
+}  // namespace
+
 void TWriter::WriteProperties(TPersistent& instance, const UnicodeString& prefix, TComponent* component,
                               std::vector<TFormProperty>& out) {
   std::vector<const TPropInfo*> events;
-  for (const TPropInfo* info : instance.ClassType().AllProperties()) {
+  for (const TPropInfo* info : WritingOrder(instance)) {
     if (!info->IsStored(instance)) continue;
     UnicodeString name = prefix + info->Name;
     switch (info->Kind) {
@@ -108,8 +135,9 @@ void TWriter::WriteProperties(TPersistent& instance, const UnicodeString& prefix
         if (TPersistent* inner = info->GetObject(instance)) WriteProperties(*inner, name + L".", component, out);
         break;
       case TPropKind::Collection: {
+        // Written even when empty ("Panels = <>"), as the original platform does.
         auto* collection = dynamic_cast<TCollection*>(info->GetObject(instance));
-        if (!collection || collection->Count() == 0) break;
+        if (!collection) break;
         TFormValue value;
         value.Type = TFormValueType::Collection;
         for (int i = 0; i < collection->Count(); ++i) {
@@ -147,11 +175,34 @@ void TWriter::WriteProperties(TPersistent& instance, const UnicodeString& prefix
   FPrefix = savedPrefix;
 }
 
+namespace {
+
+// A component read from a file is written with its properties in the file's order; properties it
+// did not list follow in the writer's own order.
+void KeepReadOrder(const std::vector<UnicodeString>& readOrder, std::vector<TFormProperty>& properties) {
+  if (readOrder.empty()) return;
+  std::vector<TFormProperty> ordered;
+  std::vector<bool> taken(properties.size(), false);
+  for (const UnicodeString& name : readOrder)
+    for (size_t i = 0; i < properties.size(); ++i)
+      if (!taken[i] && SameText(properties[i].Name, name)) {
+        ordered.push_back(std::move(properties[i]));
+        taken[i] = true;
+        break;
+      }
+  for (size_t i = 0; i < properties.size(); ++i)
+    if (!taken[i]) ordered.push_back(std::move(properties[i]));
+  properties = std::move(ordered);
+}
+
+}  // namespace
+
 TFormObject TWriter::WriteComponent(TComponent* component) {
   TFormObject object;
   object.Name = component->Name();
   object.ClassName = component->ClassName();
   WriteProperties(*component, L"", component, object.Properties);
+  KeepReadOrder(component->ReadOrder(), object.Properties);
   component->GetChildren([&](TComponent* child) { object.Children.push_back(WriteComponent(child)); }, FRoot);
   return object;
 }

@@ -3,6 +3,7 @@
 #include "platform/vcl/Application.h"
 #include "platform/vcl/Dialogs.h"
 #include "platform/vcl/FormReader.h"
+#include "platform/vcl/FormWriter.h"
 #include "platform/vcl/Menus.h"
 #include "platform/vcl/StdCtrls.h"
 
@@ -169,6 +170,16 @@ void TCustomForm::Notification(TComponent* component, TOperation operation) {
   if (operation == opRemove && component == FMenu) SetMenu(nullptr);
 }
 
+void TCustomForm::DefineProperties(TFiler* filer) {
+  TScrollingWinControl::DefineProperties(filer);
+  filer->DefineProperty(
+      L"PixelsPerInch", [this](TReader* r) { FPixelsPerInch = static_cast<int>(r->ReadInteger()); },
+      [this](TWriter* w) { w->WriteInteger(FPixelsPerInch); }, true);
+  filer->DefineProperty(
+      L"TextHeight", [this](TReader* r) { FTextHeight = static_cast<int>(r->ReadInteger()); },
+      [this](TWriter* w) { w->WriteInteger(FTextHeight); }, true);
+}
+
 void TCustomForm::GetChildren(const std::function<void(TComponent*)>& proc, TComponent* root) {
   // Controls first, then the components that have no parent control (e-mail components, translators).
   TScrollingWinControl::GetChildren(proc, root);
@@ -207,14 +218,12 @@ void TCustomForm::DeclareProperties(TPropertyList& p) {
   p.Boolean(L"KeyPreview", &TCustomForm::KeyPreview, &TCustomForm::SetKeyPreview).DefaultValue(0LL);
   p.Boolean(L"OldCreateOrder", &TCustomForm::OldCreateOrder, &TCustomForm::SetOldCreateOrder);
   p.Enum(L"Position", &TCustomForm::Position, &TCustomForm::SetPosition, positions)
-      .DefaultValue(static_cast<long long>(poDesigned));
+      .DefaultValue(static_cast<long long>(poDefaultPosOnly));
   p.Boolean(L"Scaled", &TCustomForm::Scaled, &TCustomForm::SetScaled).DefaultValue(1LL);
   p.Enum(L"WindowState", &TCustomForm::WindowState, &TCustomForm::SetWindowState, windowStates)
       .DefaultValue(static_cast<long long>(wsNormal));
   p.Component(L"ActiveControl", &TCustomForm::ActiveControl, &TCustomForm::SetActiveControl);
   p.Component(L"Menu", &TCustomForm::Menu, &TCustomForm::SetMenu);
-  p.Integer(L"PixelsPerInch", &TCustomForm::PixelsPerInch, &TCustomForm::SetPixelsPerInch);
-  p.Integer(L"TextHeight", &TCustomForm::TextHeight, &TCustomForm::SetTextHeight);
   p.Boolean(L"Visible", &TControl::Visible, &TControl::SetVisible).DefaultValue(0LL);
   p.Event(L"OnActivate", &TCustomForm::OnActivate);
   p.Event(L"OnClose", &TCustomForm::OnClose);

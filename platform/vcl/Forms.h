@@ -96,6 +96,8 @@ public:
   void Loaded() override;
   void Notification(TComponent* component, TOperation operation) override;
   void GetChildren(const std::function<void(TComponent*)>& proc, TComponent* root) override;
+  // PixelsPerInch and TextHeight are the form's own, written after its published properties.
+  void DefineProperties(TFiler* filer) override;
 
   TNotifyEvent OnShow;
   TNotifyEvent OnHide;
@@ -108,7 +110,7 @@ public:
   static void DeclareProperties(TPropertyList& properties);
 
 private:
-  TPosition FPosition = poDesigned;
+  TPosition FPosition = poDefaultPosOnly;
   TFormBorderStyle FBorderStyle = bsSizeable;
   TBorderIcons FBorderIcons = (1u << biSystemMenu) | (1u << biMinimize) | (1u << biMaximize);
   TWindowState FWindowState = wsNormal;

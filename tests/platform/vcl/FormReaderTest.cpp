@@ -261,14 +261,14 @@ TEST_F(FormReader, CollectionsAndNestedPathsRoundTrip) {
       L"object Form1: TCheckerForm\n"
       L"  Left = 0\n"
       L"  Top = 0\n"
+      L"  ClientHeight = 100\n"
+      L"  ClientWidth = 200\n"
       L"  Color = clBtnFace\n"
       L"  Font.Charset = DEFAULT_CHARSET\n"
       L"  Font.Color = clRed\n"
       L"  Font.Height = -13\n"
       L"  Font.Name = 'Arial'\n"
       L"  Font.Style = [fsBold, fsUnderline]\n"
-      L"  ClientHeight = 100\n"
-      L"  ClientWidth = 200\n"
       L"  OldCreateOrder = False\n"
       L"  PixelsPerInch = 96\n"
       L"  TextHeight = 13\n"
@@ -277,7 +277,6 @@ TEST_F(FormReader, CollectionsAndNestedPathsRoundTrip) {
       L"    Top = 0\n"
       L"    Width = 200\n"
       L"    Height = 19\n"
-      L"    TabOrder = 0\n"
       L"    Panels = <\n"
       L"      item\n"
       L"        Text = 'Ready'\n"
@@ -286,6 +285,7 @@ TEST_F(FormReader, CollectionsAndNestedPathsRoundTrip) {
       L"      item\n"
       L"        Width = 80\n"
       L"      end>\n"
+      L"    TabOrder = 0\n"
       L"  end\n"
       L"end\n";
   TCheckerForm form(nullptr);
@@ -378,4 +378,46 @@ TEST_F(FormReader, FormBuiltInCodeWrittenAndReadBackHasTheSameProperties) {
   EXPECT_EQ(readList->Items()->Get(1), L"second");
   EXPECT_FALSE(readList->Enabled());
   EXPECT_EQ(WriteFormText(&read), text);
+}
+
+TEST_F(FormReader, PropertiesKeepTheFileOrderAndOthersFollowThePlatformsOrder) {
+  // As another designer wrote it: the order is kept on writing.
+  const UnicodeString unusual =
+      L"object Form1: TCheckerForm\n"
+      L"  Caption = 'Odd'\n"
+      L"  TextHeight = 13\n"
+      L"  Left = 5\n"
+      L"  object Button1: TButton\n"
+      L"    OnClick = Button1Click\n"
+      L"    Caption = 'Go'\n"
+      L"    Left = 1\n"
+      L"    Top = 2\n"
+      L"    Width = 3\n"
+      L"    Height = 4\n"
+      L"    TabOrder = 0\n"
+      L"  end\n"
+      L"end\n";
+  TCheckerForm form(nullptr);
+  form.ReadFormFile(unusual);
+  UnicodeString written = WriteFormText(&form);
+  // What the file did not list (the top, always written) follows what it did.
+  EXPECT_EQ(written.Pos(L"object Form1: TCheckerForm\n  Caption = 'Odd'\n  TextHeight = 13\n  Left = 5\n  Top = 0\n"), 1)
+      << written;
+  EXPECT_GT(written.Pos(L"    OnClick = Button1Click\n    Caption = 'Go'\n    Left = 1\n"), 0);
+  // A control built in code: geometry first, then properties and events alphabetically, as the
+  // original platform writes them (the main form's file reads back to the same bytes this way).
+  TCheckerForm built(nullptr);
+  built.SetName(L"Built");
+  auto* button = new TButton(&built);
+  button->SetName(L"Button1");
+  button->SetParent(&built);
+  button->SetBounds(1, 2, 3, 4);
+  button->SetTag(7);
+  button->BindEvent(L"OnClick", L"Button1Click");
+  UnicodeString text = WriteFormText(&built);
+  EXPECT_GT(text.Pos(L"    Tag = 7\n    Left = 1\n    Top = 2\n    Width = 3\n    Height = 4\n"
+                     L"    Caption = 'Button1'\n    TabOrder = 0\n    OnClick = Button1Click\n"),
+            0)
+      << text;
+  EXPECT_GT(text.Pos(L"  OldCreateOrder = False\n  PixelsPerInch = 96\n  TextHeight = 13\n"), 0) << text;
 }
