@@ -229,7 +229,8 @@ void TFormPeer::ApplyBounds() {
     left = (Screen->Width() - FForm.Width()) / 2;
     top = (Screen->Height() - FForm.Height()) / 2;
   }
-  FWidget->move(left, top);
+  // A form placed by default goes where the window system puts new windows.
+  if (FForm.Position() != poDefault && FForm.Position() != poDefaultPosOnly) FWidget->move(left, top);
   // The menu bar takes room above the client area, as the window's frame does on the original.
   int menuHeight = MenuHeight();
   FWidget->resize(FForm.ClientWidth(), FForm.ClientHeight() + menuHeight);
