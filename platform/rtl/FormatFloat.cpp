@@ -27,12 +27,17 @@ UnicodeString FormatFloat(const UnicodeString& picture, double value) {
       throw EConvertError(L"Unsupported character in the number picture '" + picture + L"'");
     }
   }
-  // printf rounds the binary value half to even; numeric fields round half away from zero.
-  const double scale = std::pow(10.0, fracDigits);
-  double magnitude = std::round(std::fabs(value) * scale) / scale;
-  char buffer[400];
-  std::snprintf(buffer, sizeof buffer, "%.*f", fracDigits, magnitude);
-  std::string text(buffer);
+  // printf rounds the binary value half to even; numeric fields round half away from zero. Beyond 15
+  // decimals a double has no digits left to round, and scaling by the power of ten would overflow.
+  double magnitude = std::fabs(value);
+  if (fracDigits <= 15) {
+    const double scale = std::pow(10.0, fracDigits);
+    const double scaled = std::round(magnitude * scale);
+    if (std::isfinite(scaled)) magnitude = scaled / scale;
+  }
+  // A finite double has at most 309 digits before the point.
+  std::string text(static_cast<size_t>(fracDigits) + 320, '\0');
+  text.resize(static_cast<size_t>(std::snprintf(text.data(), text.size(), "%.*f", fracDigits, magnitude)));
   std::string::size_type point = text.find('.');
   std::string whole = point == std::string::npos ? text : text.substr(0, point);
   std::string decimals = point == std::string::npos ? std::string() : text.substr(point + 1);

@@ -624,6 +624,17 @@ TEST_F(AngleEditTest, FormFileReadAndWrittenBack) {
   EXPECT_EQ(written, WriteFormText(&again));
 }
 
+TEST_F(AngleEditTest, UnknownKindInAFormFileIsAReadError) {
+  TAngleForm form(nullptr);
+  try {
+    ReadFormText(&form, ReadFixture("angle_unknown_kind.dfm"));
+    FAIL() << "read";
+  } catch (const Exception& e) {
+    EXPECT_NE(0, e.Message.Pos(L"st_Altitude")) << e.Message;
+    EXPECT_NE(0, e.Message.Pos(L"7")) << "the line: " << e.Message;
+  }
+}
+
 TEST_F(AngleEditTest, ShownAsWidgets) {
   int argc = 1;
   char name[] = "translation_tests";

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <limits>
+#include <string>
 
 #include "platform/rtl/Exception.h"
 #include "platform/rtl/FormatFloat.h"
@@ -22,6 +23,15 @@ TEST(FormatFloat, Pictures) {
   };
   for (const TCase& c : cases)
     EXPECT_EQ(UnicodeString(c.Expected), FormatFloat(c.Picture, c.Value)) << UnicodeString(c.Picture) << " " << c.Value;
+}
+
+TEST(FormatFloat, LongPicturesAndHugeValues) {
+  const UnicodeString many = UnicodeString(L"0.") + UnicodeString(std::wstring(40, L'0'));
+  EXPECT_EQ(UnicodeString(L"0.5") + UnicodeString(std::wstring(39, L'0')), FormatFloat(many, 0.5));
+  const UnicodeString huge = FormatFloat(L"00.00", 1e300);
+  EXPECT_EQ(304, huge.Length());
+  EXPECT_EQ(L"1", huge.SubString(1, 1));
+  EXPECT_EQ(L".00", huge.SubString(302, 3));
 }
 
 TEST(FormatFloat, RefusesWhatItCannotShow) {
