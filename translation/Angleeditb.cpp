@@ -473,6 +473,8 @@ void TAngleEditB::DeclareProperties(TPropertyList& p) {
       .DefaultValue(static_cast<long long>(clWindow));
   p.Boolean(L"TabOnEnter", &TAngleEditB::TabOnEnter, &TAngleEditB::SetTabOnEnter).DefaultValue(0LL);
   p.Boolean(L"Enabled", &TAngleEditB::GetEnabled, &TAngleEditB::SetEnabled).DefaultValue(1LL);
+  p.Boolean(L"Ctl3D", &TAngleEditB::Ctl3D, &TAngleEditB::SetCtl3D).DefaultValue(1LL);
+  p.Boolean(L"ParentCtl3D", &TAngleEditB::ParentCtl3D, &TAngleEditB::SetParentCtl3D).DefaultValue(1LL);
   p.Event(L"OnChangeEditArea", &TAngleEditB::OnChangeEditArea);
   p.Event(L"OnChange", &TAngleEditB::OnChange);
   p.Event(L"OnBtnClick", &TAngleEditB::OnBtnClick);

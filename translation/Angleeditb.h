@@ -77,6 +77,12 @@ public:
   bool GetEnabled() const;
   void SetEnabled(bool enabled) override;
 
+  // The three-dimensional look of older systems: kept for form files, every control here looks alike.
+  bool Ctl3D() const { return FCtl3D; }
+  void SetCtl3D(bool value) { FCtl3D = value; }
+  bool ParentCtl3D() const { return FParentCtl3D; }
+  void SetParentCtl3D(bool value) { FParentCtl3D = value; }
+
   void SetFocus();
   bool Focused() const;
   void Clear();
@@ -141,6 +147,8 @@ private:
   bool FPositiveState = true;
   TColor FEditColor = clWindow;
   bool FTabOnEnter = false;
+  bool FCtl3D = true;
+  bool FParentCtl3D = true;
   // The size the parts were last placed for: a move alone does not place them again.
   int FLaidOutWidth = 0;
   int FLaidOutHeight = 0;

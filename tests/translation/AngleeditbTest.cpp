@@ -592,6 +592,7 @@ void ExpectReadAsDesigned(TAngleForm& form) {
   EXPECT_FALSE(longitude->GetEnabled());
   EXPECT_EQ(200, longitude->Width());
   EXPECT_EQ(166, longitude->SignButton->Left()) << "the read size placed the parts";
+  EXPECT_FALSE(longitude->Ctl3D());
   auto* angle = form.FindComponentAs<TAngleEditB>(L"AngleEdit");
   ASSERT_NE(nullptr, angle);
   EXPECT_EQ(st_SexaAngle, angle->ComponentType());
