@@ -1,7 +1,11 @@
 #include "translation/Translationclasses.h"
 
 #include "platform/vcl/ClassInfo.h"
+#include "translation/Angleeditb.h"
 #include "translation/Tstringmanager.h"
 #include "translation/Ttranslator.h"
 
-void RegisterTranslationClasses() { RegisterClasses<TTranslator, TStringManager>(); }
+void RegisterTranslationClasses() {
+  RegisterClasses<TTranslator, TStringManager>();
+  Angleeditb::Register();
+}

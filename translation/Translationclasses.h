@@ -1,5 +1,5 @@
-// RegisterTranslationClasses(): makes the translator and the string table known to the form-file
-// reader; called once at start by programs whose forms carry them.
+// RegisterTranslationClasses(): makes the translator, the string table and the angle-entry control
+// known to the form-file reader; called once at start by programs whose forms carry them.
 #pragma once
 
 void RegisterTranslationClasses();

@@ -7,6 +7,7 @@
 #include <cstdlib>
 
 #include "platform/qt/QtDialogs.h"
+#include "platform/qt/QtFocus.h"
 #include "platform/qt/QtWidgetSet.h"
 #include "platform/vcl/Application.h"
 
@@ -36,6 +37,7 @@ TQtPlatform::TQtPlatform(int& argc, char** argv) {
   }
   FWidgetSet = std::make_unique<TQtWidgetSet>();
   SetWidgetSet(FWidgetSet.get());
+  InstallQtFocusFollower();
   if (HasDisplay()) {
     SetDialogs(std::make_unique<TQtDialogs>());
     FDialogsInstalled = true;
@@ -46,5 +48,6 @@ TQtPlatform::~TQtPlatform() {
   Application->DestroyComponents();
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   if (FDialogsInstalled) SetDialogs(nullptr);
+  RemoveQtFocusFollower();
   SetWidgetSet(nullptr);
 }

@@ -5,6 +5,7 @@
 #include "platform/vcl/ExtCtrls.h"
 #include "platform/vcl/Forms.h"
 #include "platform/vcl/Menus.h"
+#include "platform/vcl/RzNumericEdit.h"
 #include "platform/vcl/StdCtrls.h"
 #include "platform/vcl/ThirdPartyControls.h"
 
@@ -28,4 +29,5 @@ void RegisterVclClasses() {
                   TRzToolButton, TcxComponent, TcxControl, TcxGrid, TcxCustomGridView, TcxGridTableView,
                   TcxGridDBTableView, TcxCustomGridTableItem, TcxGridColumn, TcxGridDBColumn, TCustomQuickRep,
                   TQuickRep, TQRPrintable, TQRCustomLabel, TQRLabel, TRzOpenDialog, TRzSaveDialog>();
+  RegisterRzEditClasses();
 }
