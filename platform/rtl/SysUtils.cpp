@@ -211,15 +211,19 @@ long long StrToInt64(const UnicodeString& text) {
 bool TryStrToFloat(const UnicodeString& text, double& value) {
   const std::wstring& s = text.Std();
   std::size_t i = 0, n = s.size();
+  const bool negative = n > 0 && s[0] == L'-';
   if (i < n && (s[i] == L'+' || s[i] == L'-')) ++i;
-  std::size_t digits = 0;
-  while (i < n && s[i] >= L'0' && s[i] <= L'9') ++i, ++digits;
+  std::size_t digits = 0, fractionDigits = 0;
+  unsigned long long mantissa = 0;
+  while (i < n && s[i] >= L'0' && s[i] <= L'9') mantissa = mantissa * 10 + (s[i++] - L'0'), ++digits;
   if (i < n && s[i] == L'.') {
     ++i;
-    while (i < n && s[i] >= L'0' && s[i] <= L'9') ++i, ++digits;
+    while (i < n && s[i] >= L'0' && s[i] <= L'9') mantissa = mantissa * 10 + (s[i++] - L'0'), ++digits, ++fractionDigits;
   }
   if (digits == 0) return false;
+  bool exponent = false;
   if (i < n && (s[i] == L'e' || s[i] == L'E')) {
+    exponent = true;
     ++i;
     if (i < n && (s[i] == L'+' || s[i] == L'-')) ++i;
     std::size_t expDigits = 0;
@@ -227,6 +231,13 @@ bool TryStrToFloat(const UnicodeString& text, double& value) {
     if (expDigits == 0) return false;
   }
   if (i != n) return false;
+  if (!exponent && digits <= 15) {
+    // Both the digits and the power of ten are exact doubles, so one division rounds correctly.
+    static constexpr double kPowersOfTen[] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+    const double magnitude = static_cast<double>(mantissa) / kPowersOfTen[fractionDigits];
+    value = negative ? -magnitude : magnitude;
+    return true;
+  }
   // Only ASCII is left: read it without the locale, which could want another decimal separator.
   char narrow[64];
   std::string big;

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstdlib>
+
 #include "platform/rtl/SysUtils.h"
 
 namespace {
@@ -23,7 +26,9 @@ TEST(StrToInt, AcceptsOnlyTheStrictSyntax) {
   for (const auto& c : cases) {
     int v = -999;
     EXPECT_EQ(TryStrToInt(c.text, v), c.ok) << UnicodeString(c.text);
-    if (c.ok) EXPECT_EQ(v, c.value) << UnicodeString(c.text);
+    if (c.ok) {
+      EXPECT_EQ(v, c.value) << UnicodeString(c.text);
+    }
   }
   EXPECT_THROW(StrToInt(L"7A"), EConvertError);
   EXPECT_EQ(StrToIntDef(L"?", 5), 5);
@@ -42,7 +47,9 @@ TEST(StrToFloat, AcceptsDecimalPointAndExponentOnly) {
   for (const auto& c : cases) {
     double v = -999;
     EXPECT_EQ(TryStrToFloat(c.text, v), c.ok) << UnicodeString(c.text);
-    if (c.ok) EXPECT_DOUBLE_EQ(v, c.value) << UnicodeString(c.text);
+    if (c.ok) {
+      EXPECT_DOUBLE_EQ(v, c.value) << UnicodeString(c.text);
+    }
   }
   EXPECT_THROW(StrToFloat(L"88,1"), EConvertError);
 }
@@ -89,6 +96,23 @@ TEST(UnicodeString, OneBasedEditing) {
   EXPECT_EQ(UnicodeString::FromAnsi("\x80\xE9"), L"€é");
   EXPECT_EQ(UnicodeString(L"€é\x4E2D").ToAnsi(), "\x80\xE9?");
   EXPECT_EQ(UnicodeString("février").Length(), 7);
+}
+
+}  // namespace
+
+namespace {
+
+// Short decimals take a quicker road than long ones or exponents: both must give the correctly
+// rounded double the standard library gives.
+TEST(StrToFloat, ShortAndLongDecimalsRoundAlike) {
+  const char* texts[] = {"0.1", "88.100", "-0.0", "123456789012345", "0.000000000000001", "9007199254740993",
+                         "1234567890.12345", "-3.14159265358979", "0.30000000000000004", "1e-7", "+2.5"};
+  for (const char* t : texts) {
+    double ours = -1;
+    ASSERT_TRUE(TryStrToFloat(UnicodeString(t), ours)) << t;
+    EXPECT_EQ(ours, std::strtod(t, nullptr)) << t;
+    EXPECT_EQ(std::signbit(ours), std::signbit(std::strtod(t, nullptr))) << t;
+  }
 }
 
 }  // namespace
