@@ -28,7 +28,7 @@ UnicodeString DateText(const bool& english) {
   // The hour after midnight prints as 0, as the report always did.
   const int clockHour = hour <= 12 ? hour : hour - 12;
   const wchar_t* suffix = hour < 12 ? L"AM" : L"PM";
-  const UnicodeString month_ = MonthName(english, static_cast<short>(month - 1));
-  if (english) return Format(L"%s %d, %d   %d:%02d %s", month_, day, year, clockHour, minute, suffix);
-  return Format(L"Le %d %s  %d  %d:%02d %s", day, month_, year, clockHour, minute, suffix);
+  const UnicodeString monthName = MonthName(english, static_cast<short>(month - 1));
+  if (english) return Format(L"%s %d, %d   %d:%02d %s", monthName, day, year, clockHour, minute, suffix);
+  return Format(L"Le %d %s  %d  %d:%02d %s", day, monthName, year, clockHour, minute, suffix);
 }

@@ -1,7 +1,6 @@
 #include "app/dBaseQuorv.h"
 
 #include "app/Datetext.h"
-#include "app/Settings.h"
 #include "foundation/Coutwin.h"
 #include "foundation/Dbfclass.h"
 #include "platform/vcl/Application.h"
@@ -36,10 +35,10 @@ TForm1::TForm1(TComponent* owner) : TForm(owner) {
   RegisterMethod(L"Button2Click", TNotifyEvent([this](TObject* sender) { Button2Click(sender); }));
   ReadFormFile(UnicodeString::FromUtf8(kDBaseQuorvFormFile));
   BindComponents();
-  const TMailSettings settings = ReadMailSettings();
-  smtpMAIL->SetHost(settings.Host);
-  smtpMAIL->SetPort(settings.Port);
-  smtpMAIL->SetUsername(settings.SenderAddress);
+  FMailSettings = ReadMailSettings();
+  smtpMAIL->SetHost(FMailSettings.Host);
+  smtpMAIL->SetPort(FMailSettings.Port);
+  smtpMAIL->SetUsername(FMailSettings.SenderAddress);
   smtpMAIL->SetAuthType(satNone);
 }
 
@@ -192,11 +191,10 @@ void TForm1::SaveErrorReport() {
 }
 
 void TForm1::PrepareStatusEmail() {
-  const TMailSettings settings = ReadMailSettings();
   for (TIdEMailAddressItem* address : {IdMessage1->Sender(), IdMessage1->From()}) {
-    address->SetDomain(settings.SenderDomain);
-    address->SetAddress(settings.SenderAddress);
-    address->SetName(settings.SenderName);
+    address->SetDomain(FMailSettings.SenderDomain);
+    address->SetAddress(FMailSettings.SenderAddress);
+    address->SetName(FMailSettings.SenderName);
   }
 
   // Exactly one error leaves the subject and priority as they were.

@@ -3,6 +3,7 @@
 // that by itself when first shown and closes.
 #pragma once
 
+#include "app/Settings.h"
 #include "platform/net/IdMessage.h"
 #include "platform/net/IdSMTP.h"
 #include "platform/vcl/ExtCtrls.h"
@@ -57,6 +58,7 @@ private:
   void BindComponents();
   void RunUnattended();
 
+  TMailSettings FMailSettings;  // read from the environment once, when the form is made
   int TotalErrors = 0;
   UnicodeString ErrorLine;
   UnicodeString CurrentCallSign;

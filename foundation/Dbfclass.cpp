@@ -115,7 +115,7 @@ bool TDBF::LoadFields() {
     WCout << L"Maximum record length exceeded " << position + last << waNewLine << L"bufferPos = " << position
           << L" LastField " << last << waNewLine << L"MAX = " << RecordLength() << waShow;
     FOpen = true;  // so that Abort closes the stream
-    Abort(true);
+    Abort();
   }
   for (std::size_t i = 0; i < FDescriptors.size(); ++i) {
     const auto& bytes = FDescriptors[i].Bytes;
@@ -127,8 +127,8 @@ bool TDBF::LoadFields() {
   return true;
 }
 
-void TDBF::Abort(bool closeFirst) {
-  if (closeFirst) Close();
+void TDBF::Abort() {
+  Close();
   // A table the program cannot read is a failed run: whatever scheduled it must see that.
   std::exit(1);
 }
@@ -155,13 +155,13 @@ TDBF& TDBF::operator[](int field) {
   if (field <= 0) {
     WCout << L"dBASE Fields start at 1 not 0" << wdmError << waNewLine << L"Please adjust all field numbers.."
           << waNewLine << L"Aborting program " << waShow;
-    Abort(true);
+    Abort();
   }
   if (field > FFieldCount) {
     WCout << L"Field number " << field << L" is INVALID" << wdmError << waNewLine << L"Last field number is "
           << FFieldCount << waNewLine << waNewLine << L"Please repair.." << waNewLine << L"Aborting program "
           << waShow;
-    Abort(true);
+    Abort();
   }
   FCurrentField = static_cast<short>(field);
   return *this;
@@ -179,7 +179,7 @@ TDBF& TDBF::SelectField(std::wstring_view name) {
   if (it == FNameIndex.end()) {
     WCout << UnicodeString(name) << L" is NOT a valid Field Name" << wdmError << waNewLine << waNewLine
           << L"Aborting Application" << waShow;
-    Abort(true);
+    Abort();
   }
   FRecentNames[FNextRecentName++ % FRecentNames.size()] = {name.data(), it->first, it->second};
   return (*this)[it->second];

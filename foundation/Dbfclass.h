@@ -108,7 +108,7 @@ private:
   TDBF& SelectField(std::wstring_view name);
   std::string NumberText() const;
   void ReadBytesAt(long long offset, char* destination, long long count);
-  [[noreturn]] void Abort(bool closeFirst);
+  [[noreturn]] void Abort();  // closes the table and ends the process with a failure
 
   std::array<unsigned char, 32> FHeader{};
   std::vector<TFieldDescriptor> FDescriptors;
