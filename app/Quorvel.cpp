@@ -1,13 +1,7 @@
 // Start-up of the checker: the command line, the window system (Qt's offscreen platform when there is
 // no display), the main form and the message loop.
-#include <sys/stat.h>
-#include <unistd.h>
-
-#include <cerrno>
 #include <clocale>
 #include <cstdio>
-#include <cstdlib>
-#include <string>
 
 #include "app/dBaseQuorv.h"
 #include "platform/net/NetClasses.h"
@@ -15,18 +9,6 @@
 #include "platform/rtl/SysUtils.h"
 #include "platform/vcl/Application.h"
 #include "platform/vcl/VclClasses.h"
-
-namespace {
-
-// Scheduled runs often have no session and so no XDG_RUNTIME_DIR; the window system would warn about it
-// on every run and then use the same private folder that this names.
-void UsePrivateRuntimeFolder() {
-  if (std::getenv("XDG_RUNTIME_DIR")) return;
-  const std::string folder = "/tmp/runtime-" + std::to_string(getuid());
-  if (mkdir(folder.c_str(), 0700) == 0 || errno == EEXIST) setenv("XDG_RUNTIME_DIR", folder.c_str(), 0);
-}
-
-}  // namespace
 
 int main(int argc, char** argv) {
   // Numbers are read and written with '.' as the decimal separator, whatever the user's locale.
@@ -40,7 +22,6 @@ int main(int argc, char** argv) {
     return 2;
   }
 
-  if (!HasDisplay()) UsePrivateRuntimeFolder();
   RegisterVclClasses();
   RegisterNetClasses();
   TQtPlatform platform(argc, argv);

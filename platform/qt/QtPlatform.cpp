@@ -1,10 +1,15 @@
 #include "platform/qt/QtPlatform.h"
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <QApplication>
 #include <QFont>
 #include <QScreen>
+#include <cerrno>
 #include <cmath>
 #include <cstdlib>
+#include <string>
 
 #include "platform/qt/QtDialogs.h"
 #include "platform/qt/QtFocus.h"
@@ -20,7 +25,14 @@ bool HasDisplay() {
 }
 
 void PrepareQtPlatform() {
-  if (!HasDisplay()) setenv("QT_QPA_PLATFORM", "offscreen", 0);
+  if (HasDisplay()) return;
+  setenv("QT_QPA_PLATFORM", "offscreen", 0);
+  // Scheduled runs often have no session and so no XDG_RUNTIME_DIR; Qt would warn about it on every
+  // run and then use the same private folder that this names.
+  if (!std::getenv("XDG_RUNTIME_DIR")) {
+    const std::string folder = "/tmp/runtime-" + std::to_string(getuid());
+    if (mkdir(folder.c_str(), 0700) == 0 || errno == EEXIST) setenv("XDG_RUNTIME_DIR", folder.c_str(), 0);
+  }
 }
 
 TQtPlatform::TQtPlatform(int& argc, char** argv) {
