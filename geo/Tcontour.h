@@ -3,10 +3,10 @@
 #pragma once
 
 #include <cstddef>
-#include <deque>
 
 #include "geo/Tline.h"
 #include "geo/Tpoint.h"
+#include "geo/Tvertexlist.h"
 
 namespace vx {
 
@@ -39,7 +39,7 @@ private:
   enum TJoinedEnd { jeNone, jeFront, jeBack };
   TJoinedEnd AddLineAtEnd(const vx::TLine &line);
 
-  std::deque<vx::TPoint> Vertices;  // a closed line repeats its first vertex at the end
+  TVertexList Vertices;  // a closed line repeats its first vertex at the end
   std::size_t VertexCursor;
 };
 

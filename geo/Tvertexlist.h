@@ -1,0 +1,51 @@
+// The vertices of one contour: a single block that grows at either end with room kept on both sides, so a
+// line traced from both ends costs few allocations and no more memory than a small multiple of its points.
+#pragma once
+
+#include <cstddef>
+#include <memory>
+
+#include "geo/Tpoint.h"
+
+namespace vx {
+
+class TVertexList {
+public:
+  TVertexList() = default;
+  TVertexList(const TVertexList &other);
+  TVertexList(TVertexList &&other) noexcept;
+  TVertexList &operator=(const TVertexList &other);
+  TVertexList &operator=(TVertexList &&other) noexcept;
+  ~TVertexList() = default;
+
+  std::size_t size() const { return FEnd - FBegin; }
+  bool empty() const { return FEnd == FBegin; }
+  vx::TPoint &operator[](std::size_t index) { return FData[FBegin + index]; }
+  const vx::TPoint &operator[](std::size_t index) const { return FData[FBegin + index]; }
+  vx::TPoint &front() { return FData[FBegin]; }
+  const vx::TPoint &front() const { return FData[FBegin]; }
+  vx::TPoint &back() { return FData[FEnd - 1]; }
+  const vx::TPoint &back() const { return FData[FEnd - 1]; }
+  const vx::TPoint *begin() const { return FData.get() + FBegin; }
+  const vx::TPoint *end() const { return FData.get() + FEnd; }
+
+  void push_front(const vx::TPoint &p) {
+    if (FBegin == 0) Grow(1, 0);
+    FData[--FBegin] = p;
+  }
+  void push_back(const vx::TPoint &p) {
+    if (FEnd == FCapacity) Grow(0, 1);
+    FData[FEnd++] = p;
+  }
+  void clear() { FBegin = FEnd = FCapacity / 2; }
+
+private:
+  void Grow(std::size_t front, std::size_t back);
+
+  std::unique_ptr<vx::TPoint[]> FData;
+  std::size_t FCapacity = 0;
+  std::size_t FBegin = 0;
+  std::size_t FEnd = 0;
+};
+
+}  // namespace vx
