@@ -287,6 +287,7 @@ void TContourJoiner::MergeAll(bool circular) {
       Unindex(q);
       Merge(FContours[p], FContours[q], FCircular);
       FAlive[q] = 0;
+      FContours[q].Vertices = TVertexList();  // its points live on in p
       FPending.Erase(q);
       Index(p);
       Changed(p);
