@@ -28,7 +28,8 @@ void TContourEnds::Rehash(std::size_t capacity) {
 }
 
 void TContourEnds::Add(TCell cell, int id) {
-  if (2 * (FCount + 1) > FSlots.size()) Rehash(FSlots.empty() ? 64 : 2 * FSlots.size());
+  // Growing fourfold keeps the number of fresh blocks, each a round of page faults, small.
+  if (2 * (FCount + 1) > FSlots.size()) Rehash(FSlots.empty() ? 256 : 4 * FSlots.size());
   const std::size_t mask = FSlots.size() - 1;
   std::size_t k = Home(cell);
   while (FSlots[k].Id >= 0) k = (k + 1) & mask;

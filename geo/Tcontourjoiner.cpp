@@ -269,7 +269,9 @@ void TContourJoiner::AddLine(const vx::TLine &line, double level, bool circular,
   }
   // Made in place: moving a contour costs an allocation.
   const int id = static_cast<int>(FContours.size());
-  FContours.emplace_back(level).AddLine(segment);  // refused when it holds a NaN: the contour stays empty
+  TContour &made = FContours.emplace_back(level);
+  made.Vertices.UseArena(FArena.get());
+  made.AddLine(segment);  // refused when it holds a NaN: the contour stays empty
   FFrontKey.push_back(key1);
   FBackKey.push_back(key2);
   Registered(id);
@@ -338,8 +340,10 @@ void TContourJoiner::MergeAll(bool circular) {
 
 std::vector<TContour> TContourJoiner::Release() {
   std::vector<TContour> result;
+  result.reserve(std::count(FAlive.begin(), FAlive.end(), 1));
   for (std::size_t id = 0; id < FContours.size(); ++id)
-    if (FAlive[id]) result.push_back(std::move(FContours[id]));
+    if (FAlive[id]) result.push_back(FContours[id]);  // a copy of its own, off the arena
+  FContours.clear();
   const bool byPlace = FByPlace;
   *this = TContourJoiner({});
   FByPlace = byPlace;

@@ -80,6 +80,8 @@ private:
   void FlagMeeting(int id, const TEnd &end, const std::vector<int> &near);
   void FlagMeetingNear(int id, const TEnd &end, double level, const std::vector<int> &near);
 
+  // Before the contours, so that it outlives them: the blocks of the contours made here come from it.
+  std::unique_ptr<TVertexArena> FArena = std::make_unique<TVertexArena>();
   std::deque<TContour> FContours;  // in order; merged contours stay until Release, dead
   std::vector<char> FAlive;
   std::vector<int> FBlockOf;        // index in FBlocks

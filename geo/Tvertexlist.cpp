@@ -6,39 +6,59 @@ namespace vx {
 
 TVertexList::TVertexList(const TVertexList &other) { *this = other; }
 
-TVertexList::TVertexList(TVertexList &&other) noexcept
-    : FData(std::move(other.FData)), FCapacity(other.FCapacity), FBegin(other.FBegin), FEnd(other.FEnd) {
-  other.FCapacity = other.FBegin = other.FEnd = 0;
-}
+TVertexList::TVertexList(TVertexList &&other) noexcept { Take(other); }
 
 TVertexList &TVertexList::operator=(const TVertexList &other) {
   if (this == &other) return *this;
-  // A copy holds just its points: copies are what callers keep.
+  // A copy holds just its points, on the heap: copies are what callers keep.
+  Release();
   const std::size_t n = other.size();
-  FData = n ? std::make_unique_for_overwrite<vx::TPoint[]>(n) : nullptr;
-  std::copy(other.begin(), other.end(), FData.get());
+  FData = n ? new vx::TPoint[n] : nullptr;
+  std::copy(other.begin(), other.end(), FData);
   FCapacity = FEnd = n;
-  FBegin = 0;
   return *this;
 }
 
 TVertexList &TVertexList::operator=(TVertexList &&other) noexcept {
-  if (this == &other) return *this;
-  FData = std::move(other.FData);
-  FCapacity = other.FCapacity, FBegin = other.FBegin, FEnd = other.FEnd;
-  other.FCapacity = other.FBegin = other.FEnd = 0;
+  if (this != &other) {
+    Release();
+    Take(other);
+  }
   return *this;
+}
+
+void TVertexList::Take(TVertexList &other) {
+  FData = other.FData, FArena = other.FArena, FCapacity = other.FCapacity;
+  FBegin = other.FBegin, FEnd = other.FEnd;
+  other.FData = nullptr;
+  other.FArena = nullptr;
+  other.FCapacity = other.FBegin = other.FEnd = 0;
+}
+
+void TVertexList::Release() {
+  if (FArena) {
+    FArena->Free(FData, FCapacity);
+  } else {
+    delete[] FData;
+  }
+  FData = nullptr;
+  FCapacity = FBegin = FEnd = 0;
 }
 
 // A new block twice the size, most of its spare room on the side that ran out.
 void TVertexList::Grow(std::size_t front, std::size_t back) {
   const std::size_t n = size();
-  const std::size_t capacity = std::max<std::size_t>(4, 2 * n + front + back);
+  // Eight points to start with: most lines of a noisy grid never need more.
+  std::size_t capacity = std::max<std::size_t>(8, 2 * n + front + back);
+  vx::TPoint *data = FArena ? FArena->Allocate(capacity) : new vx::TPoint[capacity];
   const std::size_t spare = capacity - n;
-  const std::size_t begin = front ? spare - spare / 4 : spare / 4;
-  auto data = std::make_unique_for_overwrite<vx::TPoint[]>(capacity);
-  std::copy(this->begin(), this->end(), data.get() + begin);
-  FData = std::move(data);
+  // The first block keeps room on both sides, since lines grow at either end.
+  const std::size_t begin = n == 0 ? spare / 2 : front ? spare - spare / 4 : spare / 4;
+  std::copy(this->begin(), this->end(), data + begin);
+  TVertexArena *arena = FArena;
+  Release();
+  FData = data;
+  FArena = arena;
   FCapacity = capacity;
   FBegin = begin;
   FEnd = begin + n;

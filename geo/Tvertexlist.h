@@ -1,11 +1,13 @@
 // The vertices of one contour: a single block that grows at either end with room kept on both sides, so a
 // line traced from both ends costs few allocations and no more memory than a small multiple of its points.
+// While a joining grows it the block may come from the joining's arena; a copy always has a block of its
+// own.
 #pragma once
 
 #include <cstddef>
-#include <memory>
 
 #include "geo/Tpoint.h"
+#include "geo/Tvertexarena.h"
 
 namespace vx {
 
@@ -16,7 +18,10 @@ public:
   TVertexList(TVertexList &&other) noexcept;
   TVertexList &operator=(const TVertexList &other);
   TVertexList &operator=(TVertexList &&other) noexcept;
-  ~TVertexList() = default;
+  ~TVertexList() { Release(); }
+
+  // Blocks come from the arena from now on; only while empty, and the arena must outlive the list.
+  void UseArena(TVertexArena *arena) { FArena = arena; }
 
   std::size_t size() const { return FEnd - FBegin; }
   bool empty() const { return FEnd == FBegin; }
@@ -26,8 +31,8 @@ public:
   const vx::TPoint &front() const { return FData[FBegin]; }
   vx::TPoint &back() { return FData[FEnd - 1]; }
   const vx::TPoint &back() const { return FData[FEnd - 1]; }
-  const vx::TPoint *begin() const { return FData.get() + FBegin; }
-  const vx::TPoint *end() const { return FData.get() + FEnd; }
+  const vx::TPoint *begin() const { return FData + FBegin; }
+  const vx::TPoint *end() const { return FData + FEnd; }
 
   void push_front(const vx::TPoint &p) {
     if (FBegin == 0) Grow(1, 0);
@@ -37,12 +42,14 @@ public:
     if (FEnd == FCapacity) Grow(0, 1);
     FData[FEnd++] = p;
   }
-  void clear() { FBegin = FEnd = FCapacity / 2; }
 
 private:
   void Grow(std::size_t front, std::size_t back);
+  void Release();
+  void Take(TVertexList &other);
 
-  std::unique_ptr<vx::TPoint[]> FData;
+  vx::TPoint *FData = nullptr;
+  TVertexArena *FArena = nullptr;  // not owned; null: the heap
   std::size_t FCapacity = 0;
   std::size_t FBegin = 0;
   std::size_t FEnd = 0;
