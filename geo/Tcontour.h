@@ -35,6 +35,7 @@ public:
 
 private:
   friend class TContourJoiner;
+  friend class TPlaceJoiner;
 
   enum TJoinedEnd { jeNone, jeFront, jeBack };
   TJoinedEnd AddLineAtEnd(const vx::TLine &line);

@@ -3,12 +3,14 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <memory>
 #include <vector>
 #include <cstdint>
 #include <unordered_set>
 
 #include "geo/Interp.h"
 #include "geo/Tcontourjoiner.h"
+#include "geo/Tplacejoiner.h"
 #include "geo/Tcontoursmanager.h"
 
 namespace vx {
@@ -113,6 +115,8 @@ public:
     const double sine = std::min(sx, sy) / std::hypot(sx, sy);
     const double radius = 5 * Tolerance / sine;
     usable = usable && radius * 8 <= std::min(sx, sy);
+    // Keys of every place at every level must stay exact as doubles.
+    usable = usable && double(RowPlaces()) * (grid.getnbX() + 1) * (double(levels.size()) + 1) < 0x1p52;
     FUsable = usable;
     FNearAlongY = radius / sy;
     FNearAlongX = radius / sx;
@@ -120,6 +124,7 @@ public:
   }
 
   bool Usable() const { return FUsable; }
+  std::int64_t RowPlaces() const { return (std::int64_t(FNbY) + 1) * 8; }
 
   enum TKind { kPoint, kCentre, kSideAlongY, kSideAlongX, kHalfDiagonal };  // four half-diagonals: 4 to 7
   std::int64_t Key(int i, int j, int kind) const { return ((std::int64_t(i) * (FNbY + 1) + j) << 3) | kind; }
@@ -215,17 +220,26 @@ void TContoursManager::ComputeContours(TGridClass &handle, const std::set<double
 
   const TCellBlocks blocks(grid);
   const TPlaces places(grid, levels, blocks.HasInfinity());
-  TContourJoiner joiner = places.Usable() ? TContourJoiner::ByPlace() : TContourJoiner({});
+  std::unique_ptr<TPlaceJoiner> byPlace;
+  if (places.Usable()) byPlace = std::make_unique<TPlaceJoiner>(places.RowPlaces(), static_cast<int>(levels.size()));
+  TContourJoiner joiner({});
   std::unordered_set<TEdgeKey, TEdgeKeyHash> edgesOnLevel;
   for (double level : levels) {
     if (Aborted) break;
     edgesOnLevel.clear();
+    if (byPlace) byPlace->StartLevel(level);
     auto emit = [&](const vx::TPoint &a, const vx::TPoint &b, bool onLevel, std::int64_t keyA, std::int64_t keyB) {
       // An edge on the level is a side of two triangles; the second copy would only retrace the first.
       if (onLevel && !edgesOnLevel.insert(TEdgeKey(a, b)).second) return;
-      joiner.AddLine(vx::TLine(a, b), level, circular, keyA, keyB);
+      if (byPlace) {
+        byPlace->AddLine(a, keyA, b, keyB);
+      } else {
+        joiner.AddLine(vx::TLine(a, b), level, circular);
+      }
     };
+    auto mergeAll = [&] { byPlace ? byPlace->MergeAll() : joiner.MergeAll(circular); };
     for (int i = 0; i + 1 < nbX; ++i) {
+      if (byPlace) byPlace->StartRow(i);
       for (int block = 0; block < blocks.PerRow(); ++block) {
         const int jEnd = std::min(nbY - 1, (block + 1) * TCellBlocks::Width);
         if (!blocks.MayCross(i, block, level)) {
@@ -274,11 +288,11 @@ void TContoursManager::ComputeContours(TGridClass &handle, const std::set<double
         Aborted = true;
         break;
       }
-      joiner.MergeAll(circular);
+      mergeAll();
     }
-    if (!Aborted) joiner.MergeAll(circular);
+    if (!Aborted) mergeAll();
   }
-  Contours = joiner.Release();
+  Contours = byPlace ? byPlace->Release() : joiner.Release();
 }
 
 void TContoursManager::AddLineToContour(const vx::TLine &line, const double &level, const bool &circular) {
