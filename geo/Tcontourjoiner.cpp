@@ -29,20 +29,6 @@ TContourJoiner::TContourJoiner(std::vector<TContour> contours) {
   for (TContour &c : contours) Append(std::move(c));
 }
 
-TContourJoiner TContourJoiner::ByPlace() {
-  TContourJoiner joiner({});
-  joiner.FByPlace = true;
-  return joiner;
-}
-
-TContourJoiner::TCell TContourJoiner::CellOf(const TEnd &end) const {
-  return FByPlace ? TCell{static_cast<double>(end.Key), 0.0} : CellOf(end.P);
-}
-
-TContourJoiner::TEnd TContourJoiner::FrontOf(int id) const { return {FContours[id].Vertices.front(), FFrontKey[id]}; }
-
-TContourJoiner::TEnd TContourJoiner::BackOf(int id) const { return {FContours[id].Vertices.back(), FBackKey[id]}; }
-
 void TContourJoiner::Append(TContour &&contour) {
   FContours.push_back(std::move(contour));
   Registered(static_cast<int>(FContours.size()) - 1);
@@ -53,8 +39,6 @@ void TContourJoiner::Append(TContour &&contour) {
 void TContourJoiner::Registered(int id) {
   const double level = FContours[id].Level;
   FAlive.push_back(1);
-  FFrontKey.resize(FContours.size());  // a new segment's keys come in first
-  FBackKey.resize(FContours.size());
   if (FBlocks.empty() || !(FBlocks.back().Level == level)) FBlocks.push_back({level, id});
   FBlockOf.push_back(static_cast<int>(FBlocks.size()) - 1);
   Index(id);
@@ -66,25 +50,25 @@ void TContourJoiner::Changed(int id) {
   FPending.Insert(id);
   const TContour &c = FContours[id];
   if (c.Vertices.empty()) return;
-  ChangedAt(id, FrontOf(id));
-  ChangedAt(id, BackOf(id));
+  ChangedAt(id, c.Vertices.front());
+  ChangedAt(id, c.Vertices.back());
 }
 
 // The same for one end that moved: a contour before it that met the end that stayed is waiting already,
 // or it would have taken this one.
-void TContourJoiner::ChangedAt(int id, const TEnd &end) {
+void TContourJoiner::ChangedAt(int id, const vx::TPoint &end) {
   FScratch.clear();
   CollectNear(end, FContours[id].Level, FScratch);
   FlagMeeting(id, end, FScratch);
 }
 
 // near: the contours with an end near this one.
-void TContourJoiner::FlagMeeting(int id, const TEnd &end, const std::vector<int> &near) {
+void TContourJoiner::FlagMeeting(int id, const vx::TPoint &end, const std::vector<int> &near) {
   FPending.Insert(id);
   const TContour &c = FContours[id];
   for (int p : near)
     if (p < id && id < RunEnd(p) && MergeCase(FContours[p], c, FCircular) != 0) FPending.Insert(p);
-  if (FCircular && end.P.Y == 0) {
+  if (FCircular && end.Y == 0) {
     for (int p : FOnAxis) {
       if (p >= id) break;
       if (id < RunEnd(p)) FPending.Insert(p);
@@ -94,7 +78,7 @@ void TContourJoiner::FlagMeeting(int id, const TEnd &end, const std::vector<int>
 
 // near: the contours of a level within the tolerance of the given one with an end near this one. They serve
 // when the contour has that level exactly; a contour of a level just beside it has neighbours of its own.
-void TContourJoiner::FlagMeetingNear(int id, const TEnd &end, double level, const std::vector<int> &near) {
+void TContourJoiner::FlagMeetingNear(int id, const vx::TPoint &end, double level, const std::vector<int> &near) {
   if (std::bit_cast<std::uint64_t>(FContours[id].Level) == std::bit_cast<std::uint64_t>(level)) {
     FlagMeeting(id, end, near);
   } else {
@@ -135,10 +119,10 @@ const std::vector<TContourEnds *> &TContourJoiner::EndsNear(double level) {
   return FNearEnds;
 }
 
-void TContourJoiner::IndexEnd(int id, const TEnd &end) { EndsOf(FContours[id].Level).Add(CellOf(end), id); }
+void TContourJoiner::IndexEnd(int id, const vx::TPoint &end) { EndsOf(FContours[id].Level).Add(CellOf(end), id); }
 
 // Takes away one mention: both ends of a contour may lie in the same cell.
-void TContourJoiner::UnindexEnd(int id, const TEnd &end) {
+void TContourJoiner::UnindexEnd(int id, const vx::TPoint &end) {
   EndsOf(FContours[id].Level).Remove(CellOf(end), id);
 }
 
@@ -157,8 +141,8 @@ void TContourJoiner::Index(int id) {
     FEmpty.insert(id);
     return;
   }
-  IndexEnd(id, FrontOf(id));
-  IndexEnd(id, BackOf(id));
+  IndexEnd(id, c.Vertices.front());
+  IndexEnd(id, c.Vertices.back());
   UpdateOnAxis(id);
 }
 
@@ -168,19 +152,14 @@ void TContourJoiner::Unindex(int id) {
     FEmpty.erase(id);
     return;
   }
-  UnindexEnd(id, FrontOf(id));
-  UnindexEnd(id, BackOf(id));
+  UnindexEnd(id, c.Vertices.front());
+  UnindexEnd(id, c.Vertices.back());
   FOnAxis.erase(id);
 }
 
-void TContourJoiner::CollectNear(const TEnd &end, double level, std::vector<int> &ids) {
+void TContourJoiner::CollectNear(const vx::TPoint &p, double level, std::vector<int> &ids) {
   const std::vector<TContourEnds *> &tables = EndsNear(level);
   if (tables.empty()) return;
-  if (FByPlace) {
-    for (const TContourEnds *ends : tables) ends->AppendTo(CellOf(end), ids);
-    return;
-  }
-  const vx::TPoint &p = end.P;
   const TCell centre = CellOf(p);
   const double fx = p.X * CellsPerUnit + 0.5 - centre.X, fy = p.Y * CellsPerUnit + 0.5 - centre.Y;
   const double xs[] = {centre.X, fx < CellMargin ? centre.X - 1 : fx > 1 - CellMargin ? centre.X + 1 : centre.X};
@@ -201,11 +180,6 @@ bool TContourJoiner::RepeatsEndEdge(const TContour &c, const vx::TLine &line) co
 }
 
 void TContourJoiner::AddLine(const vx::TLine &line, double level, bool circular) {
-  AddLine(line, level, circular, 0, 0);
-}
-
-void TContourJoiner::AddLine(const vx::TLine &line, double level, bool circular, std::int64_t key1,
-                             std::int64_t key2) {
   UseCircular(circular);
   vx::TLine segment(line);
   if (circular) {
@@ -219,9 +193,8 @@ void TContourJoiner::AddLine(const vx::TLine &line, double level, bool circular,
     // near each end serves again to find the contours the changed one comes to meet.
     FNear1.clear();
     FNear2.clear();
-    const TEnd end1{segment.P1, key1}, end2{segment.P2, key2};
-    CollectNear(end1, level, FNear1);
-    CollectNear(end2, level, FNear2);
+    CollectNear(segment.P1, level, FNear1);
+    CollectNear(segment.P2, level, FNear2);
     std::vector<int> &candidates = FCandidates;
     candidates.assign(FNear1.begin(), FNear1.end());
     candidates.insert(candidates.end(), FNear2.begin(), FNear2.end());
@@ -239,26 +212,22 @@ void TContourJoiner::AddLine(const vx::TLine &line, double level, bool circular,
       if (c.Vertices.empty()) {
         if (!c.AddLine(segment)) continue;
         FEmpty.erase(id);
-        FFrontKey[id] = key1;
-        FBackKey[id] = key2;
         Index(id);
-        FlagMeetingNear(id, end1, level, FNear1);
-        FlagMeetingNear(id, end2, level, FNear2);
+        FlagMeetingNear(id, segment.P1, level, FNear1);
+        FlagMeetingNear(id, segment.P2, level, FNear2);
         return;
       }
-      const TEnd front = FrontOf(id), back = BackOf(id);
+      const vx::TPoint front = c.Vertices.front(), back = c.Vertices.back();
       const TContour::TJoinedEnd joined = c.AddLineAtEnd(segment);
       if (joined == TContour::jeNone) continue;
       const bool atFront = joined == TContour::jeFront;
       UnindexEnd(id, atFront ? front : back);
       const vx::TPoint &moved = atFront ? c.Vertices.front() : c.Vertices.back();
+      IndexEnd(id, moved);
+      UpdateOnAxis(id);
       // The vertex added is one of the segment's ends exactly as given.
       const bool movedIsP1 = moved.X == segment.P1.X && moved.Y == segment.P1.Y;
-      (atFront ? FFrontKey : FBackKey)[id] = movedIsP1 ? key1 : key2;
-      const TEnd movedEnd = atFront ? FrontOf(id) : BackOf(id);
-      IndexEnd(id, movedEnd);
-      UpdateOnAxis(id);
-      FlagMeetingNear(id, movedEnd, level, movedIsP1 ? FNear1 : FNear2);
+      FlagMeetingNear(id, moved, level, movedIsP1 ? FNear1 : FNear2);
       return;
     }
     // An edge lying on the level comes once from each cell or triangle beside it; a second copy would
@@ -272,14 +241,12 @@ void TContourJoiner::AddLine(const vx::TLine &line, double level, bool circular,
   TContour &made = FContours.emplace_back(level);
   made.Vertices.UseArena(FArena.get());
   made.AddLine(segment);  // refused when it holds a NaN: the contour stays empty
-  FFrontKey.push_back(key1);
-  FBackKey.push_back(key2);
   Registered(id);
   if (hasNaN) {
     FPending.Insert(id);
   } else {
-    FlagMeeting(id, {segment.P1, key1}, FNear1);
-    FlagMeeting(id, {segment.P2, key2}, FNear2);
+    FlagMeeting(id, segment.P1, FNear1);
+    FlagMeeting(id, segment.P2, FNear2);
   }
 }
 
@@ -294,8 +261,8 @@ int TContourJoiner::FindMergeCandidate(int p, std::vector<int> &scratch) {
   const TContour &a = FContours[p];
   const int end = RunEnd(p);
   scratch.clear();
-  CollectNear(FrontOf(p), a.Level, scratch);
-  CollectNear(BackOf(p), a.Level, scratch);
+  CollectNear(a.Vertices.front(), a.Level, scratch);
+  CollectNear(a.Vertices.back(), a.Level, scratch);
   int best = INT_MAX;
   for (int q : scratch)
     if (q > p && q < end && q < best && MergeCase(a, FContours[q], FCircular) != 0) best = q;
@@ -320,13 +287,6 @@ void TContourJoiner::MergeAll(bool circular) {
     for (int q; (q = FindMergeCandidate(p, scratch)) >= 0;) {
       Unindex(p);
       Unindex(q);
-      // The ends of p that stay are its own; the one joined gives way to the far end of q.
-      switch (MergeCase(FContours[p], FContours[q], FCircular)) {
-        case 1: FFrontKey[p] = FBackKey[q]; break;
-        case 2: FFrontKey[p] = FFrontKey[q]; break;
-        case 3: FBackKey[p] = FBackKey[q]; break;
-        case 4: FBackKey[p] = FFrontKey[q]; break;
-      }
       Merge(FContours[p], FContours[q], FCircular);
       FAlive[q] = 0;
       FContours[q].Vertices = TVertexList();  // its points live on in p
@@ -344,9 +304,7 @@ std::vector<TContour> TContourJoiner::Release() {
   for (std::size_t id = 0; id < FContours.size(); ++id)
     if (FAlive[id]) result.push_back(FContours[id]);  // a copy of its own, off the arena
   FContours.clear();
-  const bool byPlace = FByPlace;
   *this = TContourJoiner({});
-  FByPlace = byPlace;
   return result;
 }
 

@@ -4,7 +4,6 @@
 #pragma once
 
 #include <cstddef>
-#include <cstdint>
 #include <deque>
 #include <set>
 #include <memory>
@@ -27,12 +26,6 @@ public:
   // A segment that only repeats the end edge of a contour of the level is dropped.
   void AddLine(const vx::TLine &line, double level, bool circular);
 
-  // A joiner that finds meeting ends by the places the caller names rather than by their coordinates.
-  static TContourJoiner ByPlace();
-  // The same as AddLine, for a joiner made by ByPlace: key1 and key2 name the places of P1 and P2. Ends
-  // within the tolerance of each other must have the same key; the joining is then the same.
-  void AddLine(const vx::TLine &line, double level, bool circular, std::int64_t key1, std::int64_t key2);
-
   // For every contour in order, joins onto it the contours after it, of its level, whose ends meet its
   // own (empty contours are passed over).
   void MergeAll(bool circular);
@@ -53,34 +46,26 @@ private:
     int Start;
   };
 
-  struct TEnd {
-    vx::TPoint P;
-    std::int64_t Key;
-  };
-
   static TCell CellOf(const vx::TPoint &p);
-  TCell CellOf(const TEnd &end) const;
-  TEnd FrontOf(int id) const;
-  TEnd BackOf(int id) const;
 
   void Append(TContour &&contour);
   void Registered(int id);  // without looking for the contours it meets
   void Index(int id);
   void Unindex(int id);
-  void IndexEnd(int id, const TEnd &end);
-  void UnindexEnd(int id, const TEnd &end);
+  void IndexEnd(int id, const vx::TPoint &end);
+  void UnindexEnd(int id, const vx::TPoint &end);
   void UpdateOnAxis(int id);
   TContourEnds &EndsOf(double level);
   const std::vector<TContourEnds *> &EndsNear(double level);
-  void CollectNear(const TEnd &end, double level, std::vector<int> &ids);
+  void CollectNear(const vx::TPoint &p, double level, std::vector<int> &ids);
   int RunEnd(int id) const;
   int FindMergeCandidate(int p, std::vector<int> &scratch);
   bool RepeatsEndEdge(const TContour &c, const vx::TLine &line) const;
   void UseCircular(bool circular);
   void Changed(int id);
-  void ChangedAt(int id, const TEnd &end);
-  void FlagMeeting(int id, const TEnd &end, const std::vector<int> &near);
-  void FlagMeetingNear(int id, const TEnd &end, double level, const std::vector<int> &near);
+  void ChangedAt(int id, const vx::TPoint &end);
+  void FlagMeeting(int id, const vx::TPoint &end, const std::vector<int> &near);
+  void FlagMeetingNear(int id, const vx::TPoint &end, double level, const std::vector<int> &near);
 
   // Before the contours, so that it outlives them: the blocks of the contours made here come from it.
   std::unique_ptr<TVertexArena> FArena = std::make_unique<TVertexArena>();
@@ -88,8 +73,6 @@ private:
   std::vector<char> FAlive;
   std::vector<int> FBlockOf;        // index in FBlocks
   std::vector<TBlock> FBlocks;      // runs of contours of one level, in order
-  bool FByPlace = false;
-  std::vector<std::int64_t> FFrontKey, FBackKey;  // by place: where the ends of each contour lie
   bool FCircular = false;
   bool FCircularKnown = false;
   // Contours that may have a contour after them, in their run, with a meeting end. Every other contour
