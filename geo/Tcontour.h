@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstddef>
+#include <vector>
 
 #include "geo/Tline.h"
 #include "geo/Tpoint.h"
@@ -29,6 +30,9 @@ public:
   vx::TPoint *GetPoint(int index);
   const vx::TPoint *GetPoint(int index) const;
   int GetPointCount() const { return static_cast<int>(Vertices.size()); }
+
+  // Puts the vertices of all the contours in one block they share: what a joining hands out.
+  static void ShareOneBlock(std::vector<TContour> &contours);
 
   // The value of the iso-line.
   double Level;

@@ -302,7 +302,8 @@ std::vector<TContour> TContourJoiner::Release() {
   std::vector<TContour> result;
   result.reserve(std::count(FAlive.begin(), FAlive.end(), 1));
   for (std::size_t id = 0; id < FContours.size(); ++id)
-    if (FAlive[id]) result.push_back(FContours[id]);  // a copy of its own, off the arena
+    if (FAlive[id]) result.push_back(std::move(FContours[id]));
+  TContour::ShareOneBlock(result);  // off the arena, which goes with the contours left here
   FContours.clear();
   *this = TContourJoiner({});
   return result;

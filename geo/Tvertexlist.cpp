@@ -28,7 +28,7 @@ TVertexList &TVertexList::operator=(TVertexList &&other) noexcept {
 }
 
 void TVertexList::Take(TVertexList &other) {
-  FData = other.FData, FArena = other.FArena, FCapacity = other.FCapacity;
+  FData = other.FData, FArena = other.FArena, FShared = std::move(other.FShared), FCapacity = other.FCapacity;
   FBegin = other.FBegin, FEnd = other.FEnd;
   other.FData = nullptr;
   other.FArena = nullptr;
@@ -38,11 +38,32 @@ void TVertexList::Take(TVertexList &other) {
 void TVertexList::Release() {
   if (FArena) {
     FArena->Free(FData, FCapacity);
+  } else if (FShared) {
+    FShared.reset();
   } else {
     delete[] FData;
   }
   FData = nullptr;
   FCapacity = FBegin = FEnd = 0;
+}
+
+void TVertexList::ShareOneBlock(const std::vector<TVertexList *> &lists) {
+  std::size_t total = 0;
+  for (const TVertexList *list : lists) total += list->size();
+  const std::shared_ptr<vx::TPoint[]> block(total ? new vx::TPoint[total] : nullptr);
+  std::size_t at = 0;
+  for (TVertexList *list : lists) {
+    // Empty lists too let go of their arena, which goes before they do.
+    const std::size_t n = list->size();
+    std::copy(list->begin(), list->end(), block.get() + at);
+    list->Release();
+    list->FArena = nullptr;
+    if (n == 0) continue;
+    list->FData = block.get() + at;
+    list->FShared = block;
+    list->FCapacity = list->FEnd = n;
+    at += n;
+  }
 }
 
 // A new block twice the size, most of its spare room on the side that ran out.

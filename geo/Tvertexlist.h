@@ -1,10 +1,12 @@
 // The vertices of one contour: a single block that grows at either end with room kept on both sides, so a
 // line traced from both ends costs few allocations and no more memory than a small multiple of its points.
-// While a joining grows it the block may come from the joining's arena; a copy always has a block of its
-// own.
+// While a joining grows it the block may come from the joining's arena; the lines a joining hands out share
+// one exact block between them; a copy, or a line that grows, always has a block of its own.
 #pragma once
 
 #include <cstddef>
+#include <memory>
+#include <vector>
 
 #include "geo/Tpoint.h"
 #include "geo/Tvertexarena.h"
@@ -22,6 +24,8 @@ public:
 
   // Blocks come from the arena from now on; only while empty, and the arena must outlive the list.
   void UseArena(TVertexArena *arena) { FArena = arena; }
+  // Moves the points of all the lists into one block they share, each holding its part of it.
+  static void ShareOneBlock(const std::vector<TVertexList *> &lists);
 
   std::size_t size() const { return FEnd - FBegin; }
   bool empty() const { return FEnd == FBegin; }
@@ -49,7 +53,8 @@ private:
   void Take(TVertexList &other);
 
   vx::TPoint *FData = nullptr;
-  TVertexArena *FArena = nullptr;  // not owned; null: the heap
+  TVertexArena *FArena = nullptr;        // not owned; null: the heap or a shared block
+  std::shared_ptr<const void> FShared;   // the shared block FData lies in, if any
   std::size_t FCapacity = 0;
   std::size_t FBegin = 0;
   std::size_t FEnd = 0;
