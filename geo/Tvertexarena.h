@@ -23,7 +23,7 @@ public:
   void Free(vx::TPoint *block, std::size_t capacity);
 
 private:
-  static constexpr int Classes = 12;  // 8 to 16,384 points; larger blocks come from the heap
+  static constexpr int Classes = 23;  // 8 to 16,384 points; larger blocks come from the heap
   static constexpr std::size_t SlabPoints = 1 << 16;
 
   std::vector<std::unique_ptr<vx::TPoint[]>> FSlabs;

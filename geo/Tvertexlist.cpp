@@ -66,11 +66,11 @@ void TVertexList::ShareOneBlock(const std::vector<TVertexList *> &lists) {
   }
 }
 
-// A new block twice the size, most of its spare room on the side that ran out.
+// A new block half as large again, most of its spare room on the side that ran out.
 void TVertexList::Grow(std::size_t front, std::size_t back) {
   const std::size_t n = size();
   // Eight points to start with: most lines of a noisy grid never need more.
-  std::size_t capacity = std::max<std::size_t>(8, 2 * n + front + back);
+  std::size_t capacity = std::max<std::size_t>(8, n + n / 2 + front + back + 2);
   vx::TPoint *data = FArena ? FArena->Allocate(capacity) : new vx::TPoint[capacity];
   const std::size_t spare = capacity - n;
   // The first block keeps room on both sides, since lines grow at either end.
