@@ -265,16 +265,4 @@ void TContoursManager::MapBackToColumnX() {
   }
 }
 
-double TContoursManager::SmallestOf(double a, double b) {
-  if (std::isnan(a)) return b;
-  if (std::isnan(b)) return a;
-  return b < a ? b : a;
-}
-
-double TContoursManager::LargestOf(double a, double b) {
-  if (std::isnan(a)) return b;
-  if (std::isnan(b)) return a;
-  return b > a ? b : a;
-}
-
 }  // namespace vx
