@@ -242,11 +242,14 @@ TEST(ContourTracing, CircularGridClosesRingsAcross360) {
 }
 
 // The tracing must give what the plain walk gives, vertex for vertex, on grids of every kind the field
-// produces: smooth, noisy, with holes, with heights exactly on the levels, circular, levels within the
-// tolerance of each other.
+// produces: smooth, noisy, with holes, with heights exactly on the levels or a hair beside them, circular,
+// levels within the tolerance of each other, far from the origin.
 TEST(ContourTracing, TracesExactlyAsThePlainWalk) {
-  enum TKind { kSmooth, kNoisy, kHoles, kOnLevels, kCircular, kNearLevels, kFarOrigin, kKindCount };
-  const char *names[] = {"smooth", "noisy", "holes", "on levels", "circular", "near levels", "far origin"};
+  enum TKind { kSmooth, kNoisy, kHoles, kOnLevels, kGrazing, kCircular, kNearLevels, kFarOrigin, kKindCount };
+  const char *names[] = {"smooth",   "noisy",       "holes",      "on levels",
+                         "grazing", "circular", "near levels", "far origin"};
+  // Beside a level by less than, about and more than the distance at which crossings join a grid point.
+  const double hairs[] = {0, 1e-9, -1e-9, 3e-7, -3e-7, 1e-6, -4e-6, 1e-5};
   int grids = 0;
   for (int kind = 0; kind < kKindCount; ++kind) {
     SCOPED_TRACE(names[kind]);
@@ -262,6 +265,7 @@ TEST(ContourTracing, TracesExactlyAsThePlainWalk) {
           case kFarOrigin: return std::sin(i * a) * std::cos(j * b) + 0.05 * i;
           case kHoles: return unit(random) < 0.15 ? NAN : std::sin(i * a) + std::cos(j * b);
           case kOnLevels: return std::round(unit(random) * 8) * 0.5;
+          case kGrazing: return std::round(unit(random) * 8) * 0.5 + hairs[static_cast<int>(unit(random) * 8)];
           default: return unit(random);
         }
       });
@@ -278,7 +282,7 @@ TEST(ContourTracing, TracesExactlyAsThePlainWalk) {
       std::set<double> levels;
       const int count = 1 + static_cast<int>(unit(random) * 5);
       for (int k = 0; k < count; ++k) {
-        if (kind == kOnLevels) {
+        if (kind == kOnLevels || kind == kGrazing) {
           levels.insert(std::round(unit(random) * 8) * 0.5);
         } else if (kind == kSmooth || kind == kHoles || kind == kFarOrigin) {
           levels.insert(unit(random) * 3 - 1.5);
@@ -303,5 +307,5 @@ TEST(ContourTracing, TracesExactlyAsThePlainWalk) {
       }
     }
   }
-  EXPECT_GE(grids, 300);
+  EXPECT_GE(grids, 350);
 }
