@@ -1,6 +1,7 @@
 #include "geo/Tvertexarena.h"
 
 #include <bit>
+#include <type_traits>
 
 namespace vx {
 
@@ -17,6 +18,13 @@ std::size_t SizeOf(int c) { return std::size_t(c % 2 ? 12 : 8) << (c / 2); }
 
 }  // namespace
 
+void TRawPointsFree::operator()(vx::TPoint *points) const { ::operator delete(points); }
+
+static_assert(std::is_trivially_copyable_v<vx::TPoint> && std::is_trivially_destructible_v<vx::TPoint>);
+
+// Points are plain pairs of doubles, so they come to life in storage taken this way.
+vx::TPoint *RawPoints(std::size_t count) { return static_cast<vx::TPoint *>(::operator new(count * sizeof(vx::TPoint))); }
+
 vx::TPoint *TVertexArena::Allocate(std::size_t &capacity) {
   const int c = ClassOf(capacity);
   if (c >= Classes) return new vx::TPoint[capacity];
@@ -27,7 +35,7 @@ vx::TPoint *TVertexArena::Allocate(std::size_t &capacity) {
     return block;
   }
   if (FSlabUsed + capacity > SlabPoints) {
-    FSlabs.push_back(std::make_unique_for_overwrite<vx::TPoint[]>(SlabPoints));
+    FSlabs.emplace_back(RawPoints(SlabPoints));
     FSlabUsed = 0;
   }
   vx::TPoint *block = FSlabs.back().get() + FSlabUsed;

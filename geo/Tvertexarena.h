@@ -12,6 +12,14 @@
 
 namespace vx {
 
+// Frees storage taken with RawPoints.
+struct TRawPointsFree {
+  void operator()(vx::TPoint *points) const;
+};
+// Storage for count points, left as the system gives it: the points are written before they are read, and
+// filling fresh memory first would touch every page twice.
+vx::TPoint *RawPoints(std::size_t count);
+
 class TVertexArena {
 public:
   TVertexArena() = default;
@@ -26,7 +34,7 @@ private:
   static constexpr int Classes = 23;  // 8 to 16,384 points; larger blocks come from the heap
   static constexpr std::size_t SlabPoints = 1 << 16;
 
-  std::vector<std::unique_ptr<vx::TPoint[]>> FSlabs;
+  std::vector<std::unique_ptr<vx::TPoint, TRawPointsFree>> FSlabs;
   std::size_t FSlabUsed = SlabPoints;
   std::array<std::vector<vx::TPoint *>, Classes> FFree;
 };

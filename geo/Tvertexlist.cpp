@@ -1,6 +1,7 @@
 #include "geo/Tvertexlist.h"
 
 #include <algorithm>
+#include <memory>
 
 namespace vx {
 
@@ -50,12 +51,12 @@ void TVertexList::Release() {
 void TVertexList::ShareOneBlock(const std::vector<TVertexList *> &lists) {
   std::size_t total = 0;
   for (const TVertexList *list : lists) total += list->size();
-  const std::shared_ptr<vx::TPoint[]> block(total ? new vx::TPoint[total] : nullptr);
+  const std::shared_ptr<vx::TPoint> block(total ? RawPoints(total) : nullptr, TRawPointsFree());
   std::size_t at = 0;
   for (TVertexList *list : lists) {
     // Empty lists too let go of their arena, which goes before they do.
     const std::size_t n = list->size();
-    std::copy(list->begin(), list->end(), block.get() + at);
+    std::uninitialized_copy(list->begin(), list->end(), block.get() + at);
     list->Release();
     list->FArena = nullptr;
     if (n == 0) continue;
