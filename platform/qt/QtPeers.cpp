@@ -633,6 +633,7 @@ public:
             std::function<void(int)> choose, int sheetTop = -1)
       : TQtPeer(control, new QWidget), FBar(new QTabBar(FWidget)), FTabs(std::move(tabs)), FIndex(std::move(index)),
         FSheetTop(sheetTop) {
+    FBar->setExpanding(false);  // tabs as wide as their captions, from the left
     if (FSheetTop >= 0) {
       FFrame = new QFrame(FWidget);
       FFrame->setFrameStyle(QFrame::StyledPanel | QFrame::Raised);
