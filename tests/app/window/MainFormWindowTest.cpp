@@ -14,34 +14,22 @@
 
 #include "app/dBaseQuorv.h"
 #include "platform/net/NetClasses.h"
-#include "platform/qt/QtPlatform.h"
 #include "platform/qt/QtWidgetSet.h"
 #include "platform/vcl/Application.h"
 #include "platform/vcl/ScriptedDialogs.h"
 #include "platform/vcl/VclClasses.h"
+#include "tests/support/QtWindows.h"
 #include "tests/support/SmtpServer.h"
 #include "tests/support/TestSupport.h"
 #include "tools/DbfTableWriter.h"
 
 namespace {
 
-class TQtEnvironment : public ::testing::Environment {
-public:
-  void SetUp() override {
-    RegisterVclClasses();
-    RegisterNetClasses();
-    FPlatform = std::make_unique<TQtPlatform>(FArgc, FArgv);
-  }
-  void TearDown() override { FPlatform.reset(); }
-
-private:
-  int FArgc = 1;
-  char FName[17] = "app_window_tests";
-  char* FArgv[2] = {FName, nullptr};
-  std::unique_ptr<TQtPlatform> FPlatform;
-};
-
-[[maybe_unused]] ::testing::Environment* const Environment = ::testing::AddGlobalTestEnvironment(new TQtEnvironment);
+[[maybe_unused]] ::testing::Environment* const Environment =
+    ::testing::AddGlobalTestEnvironment(new testsupport::TQtEnvironment([] {
+      RegisterVclClasses();
+      RegisterNetClasses();
+    }));
 
 // The main form shown and active in a folder of its own, its mail going to a port nobody listens on.
 class MainFormWindow : public ::testing::Test {
@@ -50,10 +38,7 @@ protected:
     setenv("QUORVEL_SMTP_HOST", "127.0.0.1", 1);
     setenv("QUORVEL_SMTP_PORT", std::to_string(testsupport::TSmtpServer::UnusedLoopbackPort()).c_str(), 1);
     Form = std::make_unique<TForm1>(nullptr);
-    Form->Show();
-    QWidget* window = WidgetOf(*Form);
-    window->activateWindow();
-    EXPECT_TRUE(QTest::qWaitForWindowActive(window));
+    testsupport::ShowActive(*Form);
   }
   ~MainFormWindow() override {
     Form->Hide();

@@ -17,16 +17,11 @@
 #include "platform/vcl/ExtCtrls.h"
 #include "platform/vcl/Forms.h"
 #include "platform/vcl/StdCtrls.h"
+#include "tests/support/QtWindows.h"
 
 namespace {
 
-// A form shown and active, so that the keyboard reaches it.
-void ShowActive(TForm& form) {
-  form.Show();
-  QWidget* window = WidgetOf(form);
-  window->activateWindow();
-  EXPECT_TRUE(QTest::qWaitForWindowActive(window));
-}
+using testsupport::ShowActive;
 
 template <class T>
 T* Add(TForm& form, TWinControl* parent, int left, int top, int width, int height) {

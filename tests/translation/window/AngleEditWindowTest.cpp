@@ -7,27 +7,16 @@
 #include <QPushButton>
 #include <QTest>
 
-#include "platform/qt/QtPlatform.h"
 #include "platform/qt/QtWidgetSet.h"
 #include "platform/vcl/Forms.h"
 #include "platform/vcl/StdCtrls.h"
+#include "tests/support/QtWindows.h"
 #include "translation/Angleeditb.h"
 
 namespace {
 
-class TQtEnvironment : public ::testing::Environment {
-public:
-  void SetUp() override { FPlatform = std::make_unique<TQtPlatform>(FArgc, FArgv); }
-  void TearDown() override { FPlatform.reset(); }
-
-private:
-  int FArgc = 1;
-  char FName[22] = "translation_win_tests";
-  char* FArgv[2] = {FName, nullptr};
-  std::unique_ptr<TQtPlatform> FPlatform;
-};
-
-[[maybe_unused]] ::testing::Environment* const Environment = ::testing::AddGlobalTestEnvironment(new TQtEnvironment);
+[[maybe_unused]] ::testing::Environment* const Environment =
+    ::testing::AddGlobalTestEnvironment(new testsupport::TQtEnvironment);
 
 QColor ToQ(TColor color) {
   int rgb = ColorToRGB(color);
@@ -49,10 +38,7 @@ protected:
     After->SetParent(&Form);
     After->SetBounds(220, 10, 60, 25);
     After->SetTabOrder(1);
-    Form.Show();
-    QWidget* window = WidgetOf(Form);
-    window->activateWindow();
-    EXPECT_TRUE(QTest::qWaitForWindowActive(window));
+    testsupport::ShowActive(Form);
   }
   ~AngleEditWindowTest() override { Form.Hide(); }
 
