@@ -142,6 +142,7 @@ TEST_F(AngleEditWindowTest, ADisabledControlShowsTheReadOnlyColour) {
   }
   EXPECT_EQ(ToQ(clBtnFace), panel->palette().color(QPalette::Window));
   EXPECT_TRUE(panel->autoFillBackground());
+  WidgetOf(Form)->grab().save("/tmp/quorvel-angle-disabled.png");
   QTest::mouseClick(degrees, Qt::LeftButton);
   EXPECT_EQ(ToQ(clBtnFace), degrees->palette().color(QPalette::Base)) << "also while focused";
   Angle->SetEnabled(true);
