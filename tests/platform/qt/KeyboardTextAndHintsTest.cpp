@@ -53,6 +53,17 @@ TEST(ShownForms, FocusMadeByTheUserRunsTheControlsEnterAndExit) {
   form.Hide();
 }
 
+TEST(ShownForms, AShownFormFocusesItsActiveControl) {
+  TForm form(nullptr);
+  Add<TEdit>(form, &form, 10, 10, 100, 21);
+  auto* second = Add<TEdit>(form, &form, 10, 40, 100, 21);
+  form.SetActiveControl(second);
+  ShowActive(form);
+  EXPECT_EQ(second, form.ActiveControl());
+  EXPECT_EQ(WidgetOf(*second), QApplication::focusWidget());
+  form.Hide();
+}
+
 TEST(ShownForms, TabAndEnterInAMemoFollowWantTabsAndWantReturns) {
   const struct {
     bool wantTabs, wantReturns;
