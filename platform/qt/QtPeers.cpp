@@ -383,7 +383,7 @@ private:
 // A line edit that tells its peer when a click has just brought the focus to it.
 class TEditWidget : public QLineEdit {
 public:
-  std::function<void(QMouseEvent*)> OnEnteringPress;
+  std::function<void()> OnEnteringPress;
 
 protected:
   void focusInEvent(QFocusEvent* event) override {
@@ -393,7 +393,7 @@ protected:
   void mousePressEvent(QMouseEvent* event) override {
     bool entering = FEnteringByMouse;
     FEnteringByMouse = false;
-    if (entering && OnEnteringPress) OnEnteringPress(event);
+    if (entering && OnEnteringPress) OnEnteringPress();
     else QLineEdit::mousePressEvent(event);
   }
 
@@ -421,7 +421,7 @@ public:
     QObject::connect(FTyped, &QLineEdit::cursorPositionChanged, report);
     // The click that enters the edit does not place the caret: the edit's entering chose the
     // selection already (all of it, for an edit that selects on entry).
-    static_cast<TEditWidget*>(FTyped)->OnEnteringPress = [this](QMouseEvent*) { Changed(TPeerChange::Selection); };
+    static_cast<TEditWidget*>(FTyped)->OnEnteringPress = [this] { Changed(TPeerChange::Selection); };
   }
 
 protected:
