@@ -59,7 +59,9 @@ private:
     int Start;
   };
 
-  static int MergeCase(const TContour &a, const TContour &b, bool circular);
+  // Which ends of two contours meet, a's end named first.
+  enum class TMeeting { None, FirstFirst, FirstLast, LastFirst, LastLast };
+  static TMeeting MergeCase(const TContour &a, const TContour &b, bool circular);
   static TCell CellOf(const vx::TPoint &p);
 
   void Append(TContour &&contour);
