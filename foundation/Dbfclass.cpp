@@ -10,6 +10,7 @@
 #include "foundation/Diskdirectoryutil.h"
 #include "platform/rtl/CodePage.h"
 #include "platform/rtl/Paths.h"
+#include "platform/rtl/SysUtils.h"
 
 namespace vx {
 namespace {
@@ -30,12 +31,14 @@ long long LeadingInteger(const std::string& text) {
   while (i < text.size() && (text[i] == ' ' || (text[i] >= '\t' && text[i] <= '\r'))) ++i;
   bool negative = false;
   if (i < text.size() && (text[i] == '+' || text[i] == '-')) negative = text[i++] == '-';
+  // Out of range, the nearest end of the range, as atol gives it.
+  const unsigned long long limit = negative ? 1ULL << 63 : (1ULL << 63) - 1;
   unsigned long long value = 0;
   for (; i < text.size() && text[i] >= '0' && text[i] <= '9'; ++i) {
     value = value * 10 + static_cast<unsigned>(text[i] - '0');
-    if (value > (1ULL << 63)) value = 1ULL << 63;
+    if (value > limit) value = limit;
   }
-  return negative ? static_cast<long long>(0 - value) : static_cast<long long>(value);
+  return SignedFromMagnitude(value, negative);
 }
 
 // The leading number of a text as atof reads it ('.' decimal separator, optional exponent).

@@ -12,8 +12,7 @@
 namespace rtl {
 
 // The conversion of such files: Windows-1252 bytes, CR LF line ends. Characters that Windows-1252 cannot
-// hold are written as '?'. A CR that is not followed by LF is kept, except as the very last byte of a
-// file, which the stream cannot tell from the first half of a line end.
+// hold are written as '?'. A CR that is not followed by LF is kept, the last byte of a file included.
 class TWindows1252TextCodec : public std::codecvt<wchar_t, char, std::mbstate_t> {
 public:
   explicit TWindows1252TextCodec(std::size_t refs = 0) : std::codecvt<wchar_t, char, std::mbstate_t>(refs) {}

@@ -59,16 +59,22 @@ void TRzCustomGroupBox::DeclareProperties(TPropertyList& p) { DeclareCaption(p);
 
 TRzCustomRadioGroup::TRzCustomRadioGroup(TComponent* owner)
     : TRzCustomGroupBox(owner), FItems(std::make_unique<TControlItems>([this] {
-        if (FItemIndex >= FItems->Count()) FItemIndex = -1;
+        if (!ComponentState().Contains(csLoading) && FItemIndex >= FItems->Count()) FItemIndex = -1;
         NotifyPeer(TPeerChange::Items);
       })) {
   SetBounds(0, 0, 185, 105);
 }
 
 void TRzCustomRadioGroup::SetItemIndex(int index) {
-  if (!ComponentState().Contains(csLoading) && (index < -1 || index >= FItems->Count())) index = -1;
+  // A form file stores the index before the items: keep it as read until loading ends.
+  if (!ComponentState().Contains(csLoading)) index = ItemIndexInRange(index, FItems->Count());
   FItemIndex = index;
   NotifyPeer(TPeerChange::ItemIndex);
+}
+
+void TRzCustomRadioGroup::Loaded() {
+  TRzCustomGroupBox::Loaded();
+  SetItemIndex(FItemIndex);
 }
 
 void TRzCustomRadioGroup::DeclareProperties(TPropertyList& p) {

@@ -50,6 +50,7 @@ public:
   TStrings* Items() const { return FItems.get(); }
   int ItemIndex() const { return FItemIndex; }
   void SetItemIndex(int index);
+  void Loaded() override;
   static void DeclareProperties(TPropertyList& properties);
 
 private:
