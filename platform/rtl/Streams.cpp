@@ -5,6 +5,7 @@
 
 #include "platform/rtl/Exception.h"
 #include "platform/rtl/Paths.h"
+#include "platform/rtl/RegularFile.h"
 
 long long TStream::Size() {
   long long here = Position();
@@ -88,9 +89,12 @@ TFileStream::TFileStream(const UnicodeString& fileName, unsigned mode) {
     if (!FFile) throw EFCreateError(L"Cannot create file \"" + fileName + L"\". " + rtl::LastSystemErrorText());
     return;
   }
-  const char* how = (mode & 3) == fmOpenRead ? "rb" : "r+b";
-  FFile = std::fopen(path.c_str(), how);
+  const bool readOnly = (mode & 3) == fmOpenRead;
+  rtl::TRegularFile file(fileName, readOnly ? O_RDONLY : O_RDWR);
+  if (!file.IsOpen()) throw EFOpenError(L"Cannot open file \"" + fileName + L"\". " + file.Failure());
+  FFile = ::fdopen(file.Fd(), readOnly ? "rb" : "r+b");
   if (!FFile) throw EFOpenError(L"Cannot open file \"" + fileName + L"\". " + rtl::LastSystemErrorText());
+  file.Release();
 }
 
 TFileStream::~TFileStream() {

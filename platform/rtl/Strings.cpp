@@ -7,6 +7,7 @@
 #include "platform/rtl/CodePage.h"
 #include "platform/rtl/Exception.h"
 #include "platform/rtl/Paths.h"
+#include "platform/rtl/RegularFile.h"
 #include "platform/rtl/SysUtils.h"
 
 int TStrings::Add(const UnicodeString& text) {
@@ -185,10 +186,11 @@ void TStrings::LoadFromBytes(std::string_view bytes) {
 }
 
 void TStrings::LoadFromFile(const UnicodeString& fileName) {
-  std::ifstream in(rtl::ToNativePath(fileName), std::ios::binary);
-  if (!in) throw EFOpenError(L"Cannot open file \"" + fileName + L"\". " + rtl::LastSystemErrorText());
-  std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  if (in.bad()) throw EReadError(L"Error reading file \"" + fileName + L"\"");
+  rtl::TRegularFile file(fileName);
+  if (!file.IsOpen()) throw EFOpenError(L"Cannot open file \"" + fileName + L"\". " + file.Failure());
+  std::string bytes;
+  UnicodeString failure;
+  if (!rtl::ReadAll(file, bytes, failure)) throw EReadError(L"Error reading file \"" + fileName + L"\". " + failure);
   LoadFromBytes(bytes);
 }
 
