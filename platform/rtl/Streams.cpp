@@ -6,6 +6,7 @@
 #include "platform/rtl/Exception.h"
 #include "platform/rtl/Paths.h"
 #include "platform/rtl/RegularFile.h"
+#include "platform/rtl/SafeWrite.h"
 
 long long TStream::Size() {
   long long here = Position();
@@ -78,8 +79,7 @@ void TMemoryStream::LoadFromFile(const UnicodeString& fileName) {
 }
 
 void TMemoryStream::SaveToFile(const UnicodeString& fileName) const {
-  TFileStream file(fileName, fmCreate);
-  file.WriteBuffer(FBytes.data(), static_cast<long long>(FBytes.size()));
+  rtl::WriteFileSafely(fileName, std::string_view(reinterpret_cast<const char*>(FBytes.data()), FBytes.size()));
 }
 
 TFileStream::TFileStream(const UnicodeString& fileName, unsigned mode) {

@@ -1,13 +1,12 @@
 #include "platform/rtl/Strings.h"
 
 #include <algorithm>
-#include <fstream>
-#include <iterator>
 
 #include "platform/rtl/CodePage.h"
 #include "platform/rtl/Exception.h"
 #include "platform/rtl/Paths.h"
 #include "platform/rtl/RegularFile.h"
+#include "platform/rtl/SafeWrite.h"
 #include "platform/rtl/SysUtils.h"
 
 int TStrings::Add(const UnicodeString& text) {
@@ -195,12 +194,7 @@ void TStrings::LoadFromFile(const UnicodeString& fileName) {
 }
 
 void TStrings::SaveToFile(const UnicodeString& fileName) const {
-  std::ofstream out(rtl::ToNativePath(fileName), std::ios::binary | std::ios::trunc);
-  if (!out) throw EFCreateError(L"Cannot create file \"" + fileName + L"\". " + rtl::LastSystemErrorText());
-  const std::string bytes = rtl::WideToWindows1252(Text().Std());
-  out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-  out.close();
-  if (!out) throw EWriteError(L"Error writing file \"" + fileName + L"\"");
+  rtl::WriteFileSafely(fileName, rtl::WideToWindows1252(Text().Std()));
 }
 
 void TStrings::EndUpdate() {
