@@ -1,9 +1,12 @@
 // The one-byte text files that hold patterns.
 #include "antenna/Patternfile.h"
 
+#include <cerrno>
+
 #include "foundation/Diskdirectoryutil.h"
 #include "platform/rtl/Exception.h"
 #include "platform/rtl/Paths.h"
+#include "platform/rtl/RegularFile.h"
 #include "platform/rtl/SafeWrite.h"
 #include "platform/rtl/SysUtils.h"
 #include "platform/rtl/TextFileStream.h"
@@ -32,7 +35,7 @@ void WriteTextFile(const UnicodeString& fileName, const std::function<void(std::
 std::wifstream OpenTextFile(const UnicodeString& fileName) {
   std::wifstream stream = rtl::OpenTextFileForReading(fileName);
   if (!stream.is_open()) {
-    throw Exception(L"Unable to open file '" + fileName + L"': " + rtl::LastSystemErrorText());
+    throw Exception(L"Unable to open file '" + fileName + L"': " + rtl::OpenFailureText(errno));
   }
   return stream;
 }

@@ -12,7 +12,7 @@ namespace rtl {
 TRegularFile::TRegularFile(const UnicodeString& path, int access) {
   const int fd = ::open(ToNativePath(path).c_str(), access | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
   if (fd < 0) {
-    FFailure = errno == ENXIO ? UnicodeString(L"Not a regular file") : LastSystemErrorText();
+    FFailure = OpenFailureText(errno);
     return;
   }
   struct stat info {};
@@ -26,7 +26,7 @@ TRegularFile::TRegularFile(const UnicodeString& path, int access) {
   if (failure == 0 && ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK) != 0) failure = errno;
   if (failure != 0) {
     ::close(fd);
-    FFailure = failure == ENXIO ? UnicodeString(L"Not a regular file") : SystemErrorText(failure);
+    FFailure = OpenFailureText(failure);
     errno = failure;
     return;
   }
@@ -42,6 +42,10 @@ int TRegularFile::Release() {
   const int fd = FFd;
   FFd = -1;
   return fd;
+}
+
+UnicodeString OpenFailureText(int error) {
+  return error == ENXIO ? UnicodeString(L"Not a regular file") : SystemErrorText(error);
 }
 
 std::string TRegularFile::ReopenPath() const { return "/proc/self/fd/" + std::to_string(FFd); }

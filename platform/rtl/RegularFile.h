@@ -38,6 +38,9 @@ private:
   UnicodeString FFailure;
 };
 
+// The reason for an errno left by a failed open: "Not a regular file" for ENXIO, else the system's text.
+UnicodeString OpenFailureText(int error);
+
 // The rest of the open file's bytes; false with the system's reason in failure when reading fails.
 bool ReadAll(const TRegularFile& file, std::string& bytes, UnicodeString& failure);
 
