@@ -9,9 +9,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   vx::TDBF dbf;
   try {
     if (!dbf.OpenBytes(std::string_view(reinterpret_cast<const char*>(data), size))) return 0;
-    int walked = 0;
-    for (dbf.First(); !dbf.Eof() && walked < 2000; dbf.Next(), ++walked) {
-      for (short field = 1; field <= dbf.GetTotalFields(); ++field) {
+    // Enough records to cross blocks of short records, and a bounded number of reads, so that each
+    // input stays cheap: a header may declare millions of records and thousands of fields.
+    int reads = 0;
+    for (dbf.First(); !dbf.Eof() && reads < 3000; dbf.Next(), ++reads) {
+      for (short field = 1; field <= dbf.GetTotalFields() && reads < 3000; ++field, ++reads) {
         UnicodeString text;
         text << dbf[field];
         double number = dbf;
