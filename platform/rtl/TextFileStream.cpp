@@ -4,6 +4,7 @@
 
 #include "platform/rtl/CodePage.h"
 #include "platform/rtl/Paths.h"
+#include "platform/rtl/RegularFile.h"
 
 namespace rtl {
 namespace {
@@ -99,7 +100,9 @@ std::locale TextFileLocale() {
 std::wifstream OpenTextFileForReading(const UnicodeString& path) {
   std::wifstream stream;
   stream.imbue(TextFileLocale());
-  stream.open(ToNativePath(path), std::ios::in | std::ios::binary);
+  // The stream opens the very file that was found regular, not whatever the name may point to by now.
+  const TRegularFile file(path);
+  if (file.IsOpen()) stream.open(file.ReopenPath(), std::ios::in | std::ios::binary);
   return stream;
 }
 

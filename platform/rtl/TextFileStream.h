@@ -33,7 +33,8 @@ protected:
 std::locale TextFileLocale();
 
 // The file (Windows-style paths accepted) opened for reading or writing; check is_open() as with any
-// file stream. Writing truncates unless the mode says std::ios::app.
+// file stream (errno then says why). Reading opens only a regular file (see RegularFile.h). Writing
+// truncates unless the mode says std::ios::app.
 std::wifstream OpenTextFileForReading(const UnicodeString& path);
 std::wofstream OpenTextFileForWriting(const UnicodeString& path, std::ios::openmode mode = std::ios::trunc);
 
