@@ -378,6 +378,7 @@ protected:
   void Apply(TPeerChange what) override {
     if (what == TPeerChange::Text) FTyped->setText(ToQ(FEdit.Text()));
     if (what == TPeerChange::ReadOnly) FTyped->setReadOnly(FEdit.ReadOnly());
+    if (what == TPeerChange::Style) FTyped->setEchoMode(FEdit.PasswordChar() ? QLineEdit::Password : QLineEdit::Normal);
   }
 
 private:

@@ -138,12 +138,34 @@ TRzTabControl::TRzTabControl(TComponent* owner)
   FTabs->OnChange = [this] { NotifyPeer(TPeerChange::Items); };
 }
 
+void TRzTabControl::SetTabIndex(int index) {
+  if (index == FTabIndex) return;
+  FTabIndex = index;
+  NotifyPeer(TPeerChange::ItemIndex);
+  if (OnChange && !ComponentState().Contains(csLoading)) OnChange(this);
+}
+
 void TRzTabControl::DeclareProperties(TPropertyList& p) {
   p.Integer(L"TabIndex", &TRzTabControl::TabIndex, &TRzTabControl::SetTabIndex).DefaultValue(0LL);
   p.Collection(L"Tabs", &TRzTabControl::Tabs);
+  p.Event(L"OnChange", &TRzTabControl::OnChange);
 }
 
-void TRzTabSheet::DeclareProperties(TPropertyList& p) { DeclareCaption(p); }
+void TRzTabSheet::DeclareProperties(TPropertyList& p) {
+  DeclareCaption(p);
+  p.Boolean(L"TabVisible", &TRzTabSheet::TabVisible, &TRzTabSheet::SetTabVisible).DefaultValue(true);
+}
+
+void TRzPageControl::SetActivePage(TRzTabSheet* page) {
+  FActivePage = page;
+  for (int i = 0; i < ControlCount(); ++i)
+    if (auto* sheet = dynamic_cast<TRzTabSheet*>(Controls(i))) sheet->SetVisible(sheet == page);
+}
+
+void TRzPageControl::SetTabsVisible(bool visible) {
+  for (int i = 0; i < ControlCount(); ++i)
+    if (auto* sheet = dynamic_cast<TRzTabSheet*>(Controls(i))) sheet->SetTabVisible(visible);
+}
 
 TRzGroupBar::TRzGroupBar(TComponent* owner) : TCustomControl(owner) {
   SetBounds(0, 0, 150, 300);

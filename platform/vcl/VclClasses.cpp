@@ -7,6 +7,7 @@
 #include "platform/vcl/Menus.h"
 #include "platform/vcl/RzNumericEdit.h"
 #include "platform/vcl/StdCtrls.h"
+#include "platform/vcl/RzGrids.h"
 #include "platform/vcl/ThirdPartyControls.h"
 
 void RegisterVclClasses() {
@@ -30,4 +31,5 @@ void RegisterVclClasses() {
                   TcxGridDBTableView, TcxCustomGridTableItem, TcxGridColumn, TcxGridDBColumn, TCustomQuickRep,
                   TQuickRep, TQRPrintable, TQRCustomLabel, TQRLabel, TRzOpenDialog, TRzSaveDialog>();
   RegisterRzEditClasses();
+  RegisterGridClasses();
 }
