@@ -21,6 +21,7 @@ object FormEmailSettings: TFormEmailSettings
     Width = 217
     Height = 41
     Caption = 'Sending Email Through :'
+    Columns = 2
     Font.Charset = DEFAULT_CHARSET
     Font.Color = clWindowText
     Font.Height = -11

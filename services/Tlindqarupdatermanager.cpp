@@ -54,6 +54,13 @@ void CheckBaseUrl(const UnicodeString& url) {
     if (url[i] <= L' ') throw Exception(setting + L"must not hold blanks or control characters.");
 }
 
+// "host" or "host:port" of an address, which is what the user recognises the server by.
+UnicodeString ServerHost(const UnicodeString& url) {
+  UnicodeString rest = url.SubString(url.Pos(L"://") + 3, url.Length());
+  const int slash = rest.Pos(L"/");
+  return slash ? rest.SubString(1, slash - 1) : rest;
+}
+
 UnicodeString LanguageText(const TLanguage& language, const wchar_t* english, const wchar_t* french) {
   return language == lgEnglish ? UnicodeString(english) : UnicodeString(french);
 }
@@ -178,7 +185,7 @@ void TLindqarUpdaterManager::UpdateApplication(const TLqApplication& application
   while (!TestHttpConnection(errorMessage)) {
     ShowMsg(errorMessage, failureCaption, MB_ICONERROR);
     auto dialog = std::make_unique<TFormHttpConnectionFailed>(nullptr, FLanguage);
-    dialog->ShowServerAddress(FSettings.BaseUrl);
+    dialog->ShowServerAddress(ServerHost(FSettings.BaseUrl));
     if (dialog->ShowModal() == mrCancel) throw Exception(failureCaption);
   }
   if (CheckForUpdateOfLindqarUpdater()) UpdateLindqarUpdater();

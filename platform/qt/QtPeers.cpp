@@ -22,6 +22,7 @@
 #include "platform/vcl/Forms.h"
 #include "platform/vcl/Menus.h"
 #include "platform/vcl/StdCtrls.h"
+#include "platform/qt/QtGridPeer.h"
 #include "platform/vcl/ThirdPartyControls.h"
 
 namespace {
@@ -318,7 +319,7 @@ private:
 
 class TButtonPeer : public TTypedPeer<QPushButton> {
 public:
-  explicit TButtonPeer(TButton& button) : TTypedPeer(button, new QPushButton) {
+  explicit TButtonPeer(TControl& button) : TTypedPeer(button, new QPushButton) {
     QObject::connect(FTyped, &QPushButton::clicked, [this] { Dispatch([this] { FControl.Click(); }); });
   }
 
@@ -490,9 +491,11 @@ protected:
 };
 
 // A radio group's buttons come from its items; the control keeps which one is chosen.
+// For the platform's radio group and the third-party one alike: items, columns and a selected index.
+template <class TGroup>
 class TRadioGroupPeer : public TGroupBoxPeer {
 public:
-  explicit TRadioGroupPeer(TCustomRadioGroup& group) : TGroupBoxPeer(group), FGroup(group) {}
+  explicit TRadioGroupPeer(TGroup& group) : TGroupBoxPeer(group), FGroup(group) {}
 
 protected:
   void Apply(TPeerChange what) override {
@@ -520,7 +523,7 @@ protected:
   }
 
 private:
-  TCustomRadioGroup& FGroup;
+  TGroup& FGroup;
   std::vector<QRadioButton*> FButtons;
 };
 
@@ -668,10 +671,14 @@ std::unique_ptr<TQtPeer> MakeQtPeer(TControl& control) {
         [pages] { return pages->ActivePageIndex(); },
         [pages](int i) { pages->SetActivePage(i >= 0 && i < pages->PageCount() ? pages->Pages(i) : nullptr); });
   else if (auto* bar = dynamic_cast<TStatusBar*>(&control)) peer = std::make_unique<TStatusBarPeer>(*bar);
-  else if (auto* group = dynamic_cast<TCustomRadioGroup*>(&control)) peer = std::make_unique<TRadioGroupPeer>(*group);
+  else if (auto* group = dynamic_cast<TCustomRadioGroup*>(&control)) peer = std::make_unique<TRadioGroupPeer<TCustomRadioGroup>>(*group);
+  else if (auto* rzGroup = dynamic_cast<TRzCustomRadioGroup*>(&control))
+    peer = std::make_unique<TRadioGroupPeer<TRzCustomRadioGroup>>(*rzGroup);
+  else if (auto* grid = dynamic_cast<TStringGrid*>(&control)) peer = MakeStringGridPeer(*grid);
   else if (dynamic_cast<TCustomGroupBox*>(&control)) peer = std::make_unique<TGroupBoxPeer>(control);
   else if (auto* label = dynamic_cast<TCustomLabel*>(&control)) peer = std::make_unique<TLabelPeer>(*label);
   else if (auto* button = dynamic_cast<TButton*>(&control)) peer = std::make_unique<TButtonPeer>(*button);
+  else if (auto* rzButton = dynamic_cast<TRzCustomButton*>(&control)) peer = std::make_unique<TButtonPeer>(*rzButton);
   else if (auto* check = dynamic_cast<TCheckBox*>(&control)) peer = std::make_unique<TCheckBoxPeer>(*check);
   else if (auto* radio = dynamic_cast<TRadioButton*>(&control)) peer = std::make_unique<TRadioButtonPeer>(*radio);
   else if (auto* memo = dynamic_cast<TCustomMemo*>(&control)) peer = std::make_unique<TMemoPeer>(*memo);

@@ -71,7 +71,13 @@ void TRzCustomRadioGroup::SetItemIndex(int index) {
   NotifyPeer(TPeerChange::ItemIndex);
 }
 
+void TRzCustomRadioGroup::SetColumns(int value) {
+  FColumns = value < 1 ? 1 : value;
+  NotifyPeer(TPeerChange::Items);
+}
+
 void TRzCustomRadioGroup::DeclareProperties(TPropertyList& p) {
+  p.Integer(L"Columns", &TRzCustomRadioGroup::Columns, &TRzCustomRadioGroup::SetColumns).DefaultValue(1LL);
   p.Integer(L"ItemIndex", &TRzCustomRadioGroup::ItemIndex, &TRzCustomRadioGroup::SetItemIndex).DefaultValue(-1LL);
   p.Strings(L"Items", &TRzCustomRadioGroup::Items);
 }

@@ -50,11 +50,14 @@ public:
   TStrings* Items() const { return FItems.get(); }
   int ItemIndex() const { return FItemIndex; }
   void SetItemIndex(int index);
+  int Columns() const { return FColumns; }
+  void SetColumns(int value);
   static void DeclareProperties(TPropertyList& properties);
 
 private:
   std::unique_ptr<TControlItems> FItems;
   int FItemIndex = -1;
+  int FColumns = 1;
 };
 
 class TRzRadioGroup : public TRzCustomRadioGroup {

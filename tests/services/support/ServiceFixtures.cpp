@@ -111,7 +111,7 @@ TUpdateServer::TUpdateServer() : FRoot(FFolder / "root"), FState(FFolder / "stat
   fs::create_directories(FState);
   FCertificate = TCertificate::Make(FFolder.Path(), "server");
   FOther = TCertificate::Make(FFolder.Path(), "other");
-  const std::string script = (fs::path(__FILE__).parent_path() / "UpdateServer.py").string();
+  const std::string script = (fs::path(QUORVEL_SERVICES_SUPPORT_DIR) / "UpdateServer.py").string();
   FProcess = std::make_unique<TChildProcess>(
       std::vector<std::string>{PythonPath, script, FRoot.string(), FState.string(), "--cert", FCertificate.Cert.string(),
                                "--key", FCertificate.Key.string(), "--account", std::string(User) + ":" + Password},
