@@ -1,7 +1,5 @@
 #include "services/Tlindqarupdatermanager.h"
 
-#include <sys/stat.h>
-
 #include <cstdlib>
 
 #include "foundation/Diskdirectoryutil.h"
@@ -11,11 +9,11 @@
 #include "platform/net/Sha256.h"
 #include "platform/os/Registry.h"
 #include "platform/rtl/Paths.h"
+#include "platform/rtl/SafeWrite.h"
 #include "platform/rtl/SysUtils.h"
 #include "platform/vcl/Application.h"
 #include "platform/vcl/Dialogs.h"
 #include "platform/vcl/RzLauncher.h"
-#include "services/Exclusivefile.h"
 #include "services/Tformhttpconnectionfailed.h"
 #include "services/Tformupdatinglindqarupdater.h"
 #include "services/Tproxiessettings.h"
@@ -237,9 +235,9 @@ void TLindqarUpdaterManager::UpdateLindqarUpdater() {
   }
   if (expected.empty()) throw Exception(mismatch);
 
-  struct stat installed {};
-  const mode_t mode = ::stat(rtl::ToNativePath(target).c_str(), &installed) == 0 ? (installed.st_mode & 07777) : 0755;
-  TExclusiveFile file(target);
+  // Written beside the installed updater (random name, only for us) and renamed over it once complete
+  // and checked: it then gets the installed file's permissions.
+  rtl::TSafeFileWriter file(target);
   TSha256 digest;
   TFormUpdatingLindqarUpdater* shown = notice.get();
   FHttp->OnWork = [shown](long long received, long long total) {
@@ -259,7 +257,7 @@ void TLindqarUpdaterManager::UpdateLindqarUpdater() {
   if (FHttp->ResponseCode() != 200)
     throw Exception(L"The update server answered \"" + FHttp->ResponseText() + L"\" instead of sending 'LindqarUpdater.exe'.");
   if (digest.HexDigest() != expected) throw Exception(mismatch);
-  file.Commit(mode);
+  file.Commit();
 }
 
 void TLindqarUpdaterManager::GenerateLocalApplicationInfoFile(const TLqApplication& application) {
@@ -281,7 +279,8 @@ void TLindqarUpdaterManager::GenerateLocalApplicationInfoFile(const TLqApplicati
     text += Latin1Line(ExcludeTrailingPathDelimiter(ExtractFilePath(exeName)));
     text += Latin1Line(ExtractFileName(exeName));
     text += Latin1Line(Trim(parameters));
-    TExclusiveFile file(HandOverFileName());
+    // A fresh file renamed onto the name: whatever another user left or linked there is not written through.
+    rtl::TSafeFileWriter file(HandOverFileName());
     file.Write(text);
     file.Commit(0600);
   } catch (const Exception& e) {
