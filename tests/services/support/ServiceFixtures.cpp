@@ -2,16 +2,11 @@
 #include "tests/services/support/ServiceFixtures.h"
 
 #include <arpa/inet.h>
-#include <fcntl.h>
 #include <netinet/in.h>
-#include <sys/prctl.h>
 #include <sys/socket.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
-#include <cerrno>
 #include <chrono>
-#include <csignal>
 #include <fstream>
 #include <memory>
 #include <sstream>
@@ -28,73 +23,12 @@ namespace {
 
 const char* const PythonPath = "/usr/bin/python3";
 
-bool Reap(pid_t pid, std::chrono::milliseconds timeout) {
-  const auto end = std::chrono::steady_clock::now() + timeout;
-  do {
-    int status = 0;
-    const pid_t got = waitpid(pid, &status, WNOHANG);
-    if (got == pid || (got < 0 && errno == ECHILD)) return true;
-    std::this_thread::sleep_for(std::chrono::milliseconds(10));
-  } while (std::chrono::steady_clock::now() < end);
-  return false;
-}
-
 int RunToEnd(const std::vector<std::string>& argv, const fs::path& output) {
   TChildProcess child(argv, output);
-  int status = 0;
-  const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(30);
-  while (waitpid(child.Pid(), &status, WNOHANG) == 0) {
-    if (std::chrono::steady_clock::now() > end) throw std::runtime_error("a helper program did not end: " + argv[0]);
-    std::this_thread::sleep_for(std::chrono::milliseconds(10));
-  }
-  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  return child.WaitForExit(30000);
 }
 
 }  // namespace
-
-TChildProcess::TChildProcess(const std::vector<std::string>& argv, const fs::path& outputFile) {
-  std::vector<std::string> args = argv;
-  const std::string output = outputFile.string();
-  FPid = fork();
-  if (FPid < 0) throw std::runtime_error("cannot start " + argv.at(0));
-  if (FPid == 0) {
-    // Nothing of a test may outlive a test program that crashed.
-    prctl(PR_SET_PDEATHSIG, SIGTERM);
-    const int fd = open(output.c_str(), O_WRONLY | O_CREAT | O_APPEND, 0644);
-    if (fd >= 0) {
-      dup2(fd, 1);
-      dup2(fd, 2);
-      close(fd);
-    }
-    std::vector<char*> raw;
-    for (auto& a : args) raw.push_back(a.data());
-    raw.push_back(nullptr);
-    execv(raw[0], raw.data());
-    _exit(127);
-  }
-}
-
-TChildProcess::~TChildProcess() { Stop(); }
-
-bool TChildProcess::Running() {
-  if (FPid <= 0) return false;
-  int status = 0;
-  if (waitpid(FPid, &status, WNOHANG) == FPid) {
-    FPid = -1;
-    return false;
-  }
-  return true;
-}
-
-void TChildProcess::Stop() {
-  if (FPid <= 0) return;
-  kill(FPid, SIGTERM);
-  if (!Reap(FPid, std::chrono::seconds(5))) {
-    kill(FPid, SIGKILL);
-    Reap(FPid, std::chrono::seconds(5));
-  }
-  FPid = -1;
-}
 
 TCertificate TCertificate::Make(const fs::path& folder, const std::string& name) {
   TCertificate c{folder / (name + ".pem"), folder / (name + ".key")};

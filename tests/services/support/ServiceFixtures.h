@@ -3,30 +3,15 @@
 // is listened on and never accepted. Every wait is bounded.
 #pragma once
 
-#include <sys/types.h>
-
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "tests/support/ChildProcess.h"
 #include "tests/support/TestSupport.h"
 
 namespace testsupport {
-
-// A child process started without a shell; the destructor asks it to end (SIGTERM), then kills it.
-class TChildProcess {
-public:
-  TChildProcess(const std::vector<std::string>& argv, const std::filesystem::path& outputFile);
-  ~TChildProcess();
-  TChildProcess(const TChildProcess&) = delete;
-  TChildProcess& operator=(const TChildProcess&) = delete;
-  pid_t Pid() const { return FPid; }
-  bool Running();
-  void Stop();
-
-private:
-  pid_t FPid = -1;
-};
 
 // A self-signed certificate for IP 127.0.0.1, made by openssl for one fixture.
 struct TCertificate {
