@@ -9,6 +9,7 @@
 #include "platform/vcl/RzNumericEdit.h"
 #include "platform/vcl/StdCtrls.h"
 #include "platform/vcl/RzGrids.h"
+#include "platform/vcl/RzLauncher.h"
 #include "platform/vcl/ThirdPartyControls.h"
 
 void RegisterVclClasses() {
@@ -33,4 +34,5 @@ void RegisterVclClasses() {
                   TQuickRep, TQRPrintable, TQRCustomLabel, TQRLabel, TRzOpenDialog, TRzSaveDialog>();
   RegisterRzEditClasses();
   RegisterGridClasses();
+  RegisterClasses<TRzLauncher>();
 }
