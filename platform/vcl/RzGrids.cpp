@@ -10,27 +10,14 @@ VX_IMPLEMENT_CLASS(TRzStringGrid, TStringGrid)
 TStringGrid::TStringGrid(TComponent* owner) : TCustomControl(owner) {
   SetBounds(0, 0, 320, 120);
   InitTabStop(true);
-  Resize();
-}
-
-void TStringGrid::Resize() {
-  std::vector<UnicodeString> cells(static_cast<std::size_t>(FColCount) * static_cast<std::size_t>(FRowCount));
-  const int oldCols = static_cast<int>(FColWidths.size());
-  if (oldCols > 0) {
-    const int oldRows = static_cast<int>(FCells.size()) / oldCols;
-    for (int r = 0; r < std::min(oldRows, FRowCount); ++r)
-      for (int c = 0; c < std::min(oldCols, FColCount); ++c)
-        cells[static_cast<std::size_t>(r * FColCount + c)] = FCells[static_cast<std::size_t>(r * oldCols + c)];
-  }
-  FCells = std::move(cells);
-  FColWidths.resize(static_cast<std::size_t>(FColCount), FDefaultColWidth);
-  NotifyPeer(TPeerChange::Items);
+  FCells.resize(static_cast<std::size_t>(FColCount) * static_cast<std::size_t>(FRowCount));
+  FColWidths.assign(static_cast<std::size_t>(FColCount), FDefaultColWidth);
 }
 
 void TStringGrid::SetColCount(int value) {
   if (value < 1) value = 1;
   if (value == FColCount) return;
-  // Cells keep their place: rebuild with the old shape known.
+  // Cells keep their column and row: the rows are laid out anew at the new width.
   std::vector<UnicodeString> cells(static_cast<std::size_t>(value) * static_cast<std::size_t>(FRowCount));
   for (int r = 0; r < FRowCount; ++r)
     for (int c = 0; c < std::min(value, FColCount); ++c)

@@ -33,7 +33,6 @@ public:
   static void DeclareProperties(TPropertyList& properties);
 
 private:
-  void Resize();
   std::size_t Index(int col, int row) const;
 
   int FColCount = 5, FRowCount = 5, FFixedCols = 1, FFixedRows = 1;
