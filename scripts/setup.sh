@@ -8,6 +8,7 @@ packages=(
   libcurl4-openssl-dev libssl-dev libpng-dev libjpeg-dev zlib1g-dev libpolyclipping-dev
   python3 python3-aiosmtpd poppler-utils fonts-liberation clang
   openssl tinyproxy-bin
+  python3-contourpy python3-numpy linux-perf
 )
 missing=()
 for p in "${packages[@]}"; do
