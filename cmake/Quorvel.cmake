@@ -24,3 +24,20 @@ function(quorvel_tests name)
   gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST
     PROPERTIES ENVIRONMENT "QUORVEL_FIXTURES=${PROJECT_SOURCE_DIR}/tests/fixtures;QT_QPA_PLATFORM=offscreen")
 endfunction()
+
+# quorvel_form_files(<target>)
+# Compiles every form file (.dfm) of the calling folder into the target: Unit.dfm becomes the text
+# `extern const char kUnitFormFile[]`.
+function(quorvel_form_files target)
+  file(GLOB forms CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.dfm)
+  foreach(form ${forms})
+    get_filename_component(unit ${form} NAME_WE)
+    set(out ${CMAKE_CURRENT_BINARY_DIR}/${unit}Form.cpp)
+    add_custom_command(OUTPUT ${out}
+      COMMAND ${CMAKE_COMMAND} -DIN=${form} -DOUT=${out} -DSYMBOL=k${unit}FormFile
+              -P ${PROJECT_SOURCE_DIR}/cmake/EmbedText.cmake
+      DEPENDS ${form} ${PROJECT_SOURCE_DIR}/cmake/EmbedText.cmake
+      COMMENT "Compiling the form file ${unit}.dfm into the program")
+    target_sources(${target} PRIVATE ${out})
+  endforeach()
+endfunction()

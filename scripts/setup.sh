@@ -5,8 +5,9 @@ packages=(
   cmake ninja-build g++ pkg-config
   libgtest-dev libgmock-dev libbenchmark-dev
   qt6-base-dev qt6-charts-dev libgl-dev
-  libcurl4-openssl-dev libpng-dev libjpeg-dev zlib1g-dev libpolyclipping-dev
+  libcurl4-openssl-dev libssl-dev libpng-dev libjpeg-dev zlib1g-dev libpolyclipping-dev
   python3 python3-aiosmtpd poppler-utils fonts-liberation clang
+  openssl tinyproxy-bin
   python3-contourpy python3-numpy linux-perf
 )
 missing=()

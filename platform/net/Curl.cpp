@@ -34,8 +34,9 @@ TCurlHandle::~TCurlHandle() {
 CURLcode TCurlHandle::Perform() {
   FError[0] = '\0';
   FRefusal.clear();
-  Set(CURLOPT_NOPROGRESS, OnProgress ? 0L : 1L);
+  // Without OnProgress the handle keeps whatever progress function its owner set (the HTTP client's).
   if (OnProgress) {
+    Set(CURLOPT_NOPROGRESS, 0L);
     Set(CURLOPT_XFERINFOFUNCTION, &TCurlHandle::Progress);
     Set(CURLOPT_XFERINFODATA, this);
   }

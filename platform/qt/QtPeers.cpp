@@ -21,6 +21,7 @@
 #include <QTabBar>
 #include <QVBoxLayout>
 
+#include "platform/qt/QtGridPeer.h"
 #include "platform/qt/QtWidgetSet.h"
 #include "platform/vcl/Application.h"
 #include "platform/vcl/ExtCtrls.h"
@@ -445,6 +446,7 @@ protected:
       FTyped->setReadOnly(FEdit.ReadOnly());
       ApplyColor();
     }
+    if (what == TPeerChange::Style) FTyped->setEchoMode(FEdit.PasswordChar() ? QLineEdit::Password : QLineEdit::Normal);
   }
   void FocusChanged() override { ApplyColor(); }
 
@@ -816,8 +818,12 @@ std::unique_ptr<TQtPeer> MakeQtPeer(TControl& control) {
     TGroupItems items = RadioItems(*group);
     items.Columns = [group] { return group->Columns(); };
     peer = std::make_unique<TItemGroupPeer>(control, std::move(items));
-  } else if (auto* rzGroup = dynamic_cast<TRzCustomRadioGroup*>(&control))
-    peer = std::make_unique<TItemGroupPeer>(control, RadioItems(*rzGroup));
+  } else if (auto* rzGroup = dynamic_cast<TRzCustomRadioGroup*>(&control)) {
+    TGroupItems items = RadioItems(*rzGroup);
+    items.Columns = [rzGroup] { return rzGroup->Columns(); };
+    peer = std::make_unique<TItemGroupPeer>(control, std::move(items));
+  } else if (auto* grid = dynamic_cast<TStringGrid*>(&control))
+    peer = MakeStringGridPeer(*grid);
   else if (auto* checkGroup = dynamic_cast<TRzCustomCheckGroup*>(&control))
     peer = std::make_unique<TItemGroupPeer>(control, CheckItems(*checkGroup));
   else if (auto* barGroup = dynamic_cast<TRzGroup*>(&control))

@@ -83,10 +83,13 @@ void TSafeFileWriter::Write(std::string_view bytes) {
 }
 
 void TSafeFileWriter::Commit() {
-  if (FCommitted || FDescriptor < 0) throw EWriteError(L"Error writing file \"" + FTarget + L"\".");
   struct stat existing {};
-  const mode_t mode = stat(FNativeTarget.c_str(), &existing) == 0 ? (existing.st_mode & 07777) : NewFileMode();
-  if (fchmod(FDescriptor, mode) != 0) Fail(L"Error writing file", errno);
+  Commit(stat(FNativeTarget.c_str(), &existing) == 0 ? (existing.st_mode & 07777) : NewFileMode());
+}
+
+void TSafeFileWriter::Commit(unsigned mode) {
+  if (FCommitted || FDescriptor < 0) throw EWriteError(L"Error writing file \"" + FTarget + L"\".");
+  if (fchmod(FDescriptor, static_cast<mode_t>(mode)) != 0) Fail(L"Error writing file", errno);
   if (fsync(FDescriptor) != 0) Fail(L"Error writing file", errno);
   const int closed = close(FDescriptor);
   FDescriptor = -1;

@@ -32,6 +32,8 @@ public:
   // Syncs the temporary file, gives it the target's permissions (or the usual ones for a new file) and
   // renames it over the target. Raises EWriteError naming the target and the reason.
   void Commit();
+  // The same with the given permissions instead (a file only its owner may read: 0600).
+  void Commit(unsigned mode);
 
   const UnicodeString& Target() const { return FTarget; }
 

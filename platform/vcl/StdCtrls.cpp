@@ -106,8 +106,15 @@ void TCustomEdit::DeclareProperties(TPropertyList& p) {
   p.Enum(L"CharCase", &TCustomEdit::CharCase, &TCustomEdit::SetCharCase, charCases)
       .DefaultValue(static_cast<long long>(ecNormal));
   p.Integer(L"MaxLength", &TCustomEdit::MaxLength, &TCustomEdit::SetMaxLength).DefaultValue(0LL);
+  p.String(L"PasswordChar", &TCustomEdit::PasswordCharText, &TCustomEdit::SetPasswordCharText)
+      .DefaultValue(UnicodeString());
   p.Boolean(L"ReadOnly", &TCustomEdit::ReadOnly, &TCustomEdit::SetReadOnly).DefaultValue(0LL);
   p.Event(L"OnChange", &TCustomEdit::OnChange);
+}
+
+void TCustomEdit::SetPasswordChar(wchar_t value) {
+  FPasswordChar = value;
+  NotifyPeer(TPeerChange::Style);
 }
 
 void TEdit::DeclareProperties(TPropertyList& p) { p.String(L"Text", &TControl::Text, &TControl::SetText); }

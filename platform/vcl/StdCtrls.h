@@ -66,6 +66,9 @@ public:
   void SetAutoSize(bool value) { FAutoSize = value; }
   TEditCharCase CharCase() const { return FCharCase; }
   void SetCharCase(TEditCharCase value);
+  // Shown in place of every character typed (a password field); 0 shows the text itself.
+  wchar_t PasswordChar() const { return FPasswordChar; }
+  void SetPasswordChar(wchar_t value);
   void Clear() { SetText(UnicodeString()); }
   void SetText(const UnicodeString& text) override;
 
@@ -76,6 +79,10 @@ protected:
   void TextChanged() override;
 
 private:
+  UnicodeString PasswordCharText() const { return FPasswordChar ? UnicodeString(FPasswordChar) : UnicodeString(); }
+  void SetPasswordCharText(const UnicodeString& value) { SetPasswordChar(value.IsEmpty() ? L'\0' : value[1]); }
+
+  wchar_t FPasswordChar = 0;
   bool FReadOnly = false;
   int FMaxLength = 0;
   bool FAutoSize = true;

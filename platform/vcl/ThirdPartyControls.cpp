@@ -77,7 +77,13 @@ void TRzCustomRadioGroup::Loaded() {
   SetItemIndex(FItemIndex);
 }
 
+void TRzCustomRadioGroup::SetColumns(int value) {
+  FColumns = value < 1 ? 1 : value;
+  NotifyPeer(TPeerChange::Items);
+}
+
 void TRzCustomRadioGroup::DeclareProperties(TPropertyList& p) {
+  p.Integer(L"Columns", &TRzCustomRadioGroup::Columns, &TRzCustomRadioGroup::SetColumns).DefaultValue(1LL);
   p.Integer(L"ItemIndex", &TRzCustomRadioGroup::ItemIndex, &TRzCustomRadioGroup::SetItemIndex).DefaultValue(-1LL);
   p.Strings(L"Items", &TRzCustomRadioGroup::Items);
 }
@@ -144,12 +150,34 @@ TRzTabControl::TRzTabControl(TComponent* owner)
   FTabs->OnChange = [this] { NotifyPeer(TPeerChange::Items); };
 }
 
+void TRzTabControl::SetTabIndex(int index) {
+  if (index == FTabIndex) return;
+  FTabIndex = index;
+  NotifyPeer(TPeerChange::ItemIndex);
+  if (OnChange && !ComponentState().Contains(csLoading)) OnChange(this);
+}
+
 void TRzTabControl::DeclareProperties(TPropertyList& p) {
   p.Integer(L"TabIndex", &TRzTabControl::TabIndex, &TRzTabControl::SetTabIndex).DefaultValue(0LL);
   p.Collection(L"Tabs", &TRzTabControl::Tabs);
+  p.Event(L"OnChange", &TRzTabControl::OnChange);
 }
 
-void TRzTabSheet::DeclareProperties(TPropertyList& p) { DeclareCaption(p); }
+void TRzTabSheet::DeclareProperties(TPropertyList& p) {
+  DeclareCaption(p);
+  p.Boolean(L"TabVisible", &TRzTabSheet::TabVisible, &TRzTabSheet::SetTabVisible).DefaultValue(true);
+}
+
+void TRzPageControl::SetActivePage(TRzTabSheet* page) {
+  FActivePage = page;
+  for (int i = 0; i < ControlCount(); ++i)
+    if (auto* sheet = dynamic_cast<TRzTabSheet*>(Controls(i))) sheet->SetVisible(sheet == page);
+}
+
+void TRzPageControl::SetTabsVisible(bool visible) {
+  for (int i = 0; i < ControlCount(); ++i)
+    if (auto* sheet = dynamic_cast<TRzTabSheet*>(Controls(i))) sheet->SetTabVisible(visible);
+}
 
 TRzGroupBar::TRzGroupBar(TComponent* owner) : TCustomControl(owner) {
   SetBounds(0, 0, 150, 300);

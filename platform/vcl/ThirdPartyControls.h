@@ -51,11 +51,14 @@ public:
   int ItemIndex() const { return FItemIndex; }
   void SetItemIndex(int index);
   void Loaded() override;
+  int Columns() const { return FColumns; }
+  void SetColumns(int value);
   static void DeclareProperties(TPropertyList& properties);
 
 private:
   std::unique_ptr<TControlItems> FItems;
   int FItemIndex = -1;
+  int FColumns = 1;
 };
 
 class TRzRadioGroup : public TRzCustomRadioGroup {
@@ -139,7 +142,9 @@ public:
   explicit TRzTabControl(TComponent* owner);
   TOwnedCollection<TRzTabCollectionItem>* Tabs() const { return FTabs.get(); }
   int TabIndex() const { return FTabIndex; }
-  void SetTabIndex(int index) { FTabIndex = index; }
+  // A change made in code runs OnChange too, as a click on a tab does (not while the form loads).
+  void SetTabIndex(int index);
+  TNotifyEvent OnChange;
   static void DeclareProperties(TPropertyList& properties);
 
 private:
@@ -151,13 +156,27 @@ class TRzTabSheet : public TCustomControl {
   VX_CLASS(TRzTabSheet, TCustomControl)
 public:
   using TCustomControl::TCustomControl;
+  bool TabVisible() const { return FTabVisible; }
+  void SetTabVisible(bool value) { FTabVisible = value; }
   static void DeclareProperties(TPropertyList& properties);
+
+private:
+  bool FTabVisible = true;
 };
 
+// Its sheets are its child controls; only the active one shows. With every tab hidden the pages are
+// switched by code alone.
 class TRzPageControl : public TRzCustomTabControl {
   VX_CLASS(TRzPageControl, TRzCustomTabControl)
 public:
   using TRzCustomTabControl::TRzCustomTabControl;
+  TRzTabSheet* ActivePage() const { return FActivePage; }
+  void SetActivePage(TRzTabSheet* page);
+  // Hides or shows the tab of every sheet.
+  void SetTabsVisible(bool visible);
+
+private:
+  TRzTabSheet* FActivePage = nullptr;
 };
 
 class TRzCustomComboBox : public TCustomComboBox {

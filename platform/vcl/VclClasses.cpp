@@ -8,6 +8,8 @@
 #include "platform/vcl/Menus.h"
 #include "platform/vcl/RzNumericEdit.h"
 #include "platform/vcl/StdCtrls.h"
+#include "platform/vcl/RzGrids.h"
+#include "platform/vcl/RzLauncher.h"
 #include "platform/vcl/ThirdPartyControls.h"
 
 void RegisterVclClasses() {
@@ -31,4 +33,6 @@ void RegisterVclClasses() {
                   TcxGridDBTableView, TcxCustomGridTableItem, TcxGridColumn, TcxGridDBColumn, TCustomQuickRep,
                   TQuickRep, TQRPrintable, TQRCustomLabel, TQRLabel, TRzOpenDialog, TRzSaveDialog>();
   RegisterRzEditClasses();
+  RegisterGridClasses();
+  RegisterClasses<TRzLauncher>();
 }

@@ -3,15 +3,11 @@
 
 #include <arpa/inet.h>
 #include <cerrno>
-#include <csignal>
-#include <fcntl.h>
 #include <netinet/in.h>
 #include <regex>
 #include <sstream>
 #include <stdexcept>
-#include <sys/prctl.h>
 #include <sys/socket.h>
-#include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
 
@@ -71,18 +67,6 @@ std::string DecodeQ(const std::string& text) {
     }
   }
   return out;
-}
-
-// Waits for the child without blocking for ever; true once it has ended.
-bool Reap(pid_t pid, std::chrono::milliseconds timeout) {
-  const auto end = std::chrono::steady_clock::now() + timeout;
-  do {
-    int status = 0;
-    const pid_t got = waitpid(pid, &status, WNOHANG);
-    if (got == pid || (got < 0 && errno == ECHILD)) return true;
-    std::this_thread::sleep_for(std::chrono::milliseconds(10));
-  } while (std::chrono::steady_clock::now() < end);
-  return false;
 }
 
 }  // namespace
@@ -154,33 +138,13 @@ TSmtpServer::TSmtpServer(const std::vector<std::string>& rejectedRecipients, con
     args.push_back("--stall-at");
     args.push_back(command);
   }
-  const std::string log = (FFolder / "server.log").string();
 
-  FPid = fork();
-  if (FPid < 0) throw std::runtime_error("cannot start the SMTP test server");
-  if (FPid == 0) {
-    // The server must not outlive a test program that crashed.
-    prctl(PR_SET_PDEATHSIG, SIGTERM);
-    const int fd = open(log.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    if (fd >= 0) {
-      dup2(fd, 1);
-      dup2(fd, 2);
-      close(fd);
-    }
-    std::vector<char*> argv;
-    for (auto& a : args) argv.push_back(a.data());
-    argv.push_back(nullptr);
-    execv(PythonPath, argv.data());
-    _exit(127);
-  }
+  // The server must not outlive a test program that crashed: the child process sees to that.
+  FProcess = std::make_unique<TChildProcess>(args, FFolder / "server.log");
 
   const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(20);
   while (!fs::exists(FFolder / "port")) {
-    int status = 0;
-    if (waitpid(FPid, &status, WNOHANG) == FPid) {
-      FPid = -1;
-      throw std::runtime_error("the SMTP test server ended at start:\n" + Log());
-    }
+    if (!FProcess->Running()) throw std::runtime_error("the SMTP test server ended at start:\n" + Log());
     if (std::chrono::steady_clock::now() > end) {
       const std::string text = "the SMTP test server did not start in time:\n" + Log();
       Stop();
@@ -196,13 +160,7 @@ TSmtpServer::~TSmtpServer() {
 }
 
 void TSmtpServer::Stop() {
-  if (FPid <= 0) return;
-  kill(FPid, SIGTERM);
-  if (!Reap(FPid, std::chrono::seconds(5))) {
-    kill(FPid, SIGKILL);
-    Reap(FPid, std::chrono::seconds(5));
-  }
-  FPid = -1;
+  FProcess.reset();
 }
 
 std::vector<TReceivedMail> TSmtpServer::Messages() const {

@@ -7,6 +7,9 @@
 #include <sys/types.h>
 #include <vector>
 
+#include <memory>
+
+#include "tests/support/ChildProcess.h"
 #include "tests/support/TestSupport.h"
 
 namespace testsupport {
@@ -56,7 +59,7 @@ private:
   void Stop();
 
   TTempDir FFolder;
-  pid_t FPid = -1;
+  std::unique_ptr<TChildProcess> FProcess;
   int FPort = 0;
 };
 

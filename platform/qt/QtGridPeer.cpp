@@ -1,0 +1,44 @@
+// The string grid's peer (see QtGridPeer.h).
+#include "platform/qt/QtGridPeer.h"
+
+#include <QHeaderView>
+#include <QTableWidget>
+
+namespace {
+
+QString GridText(const UnicodeString& text) { return QString::fromStdWString(text.Std()); }
+
+class TStringGridPeer : public TQtPeer {
+public:
+  explicit TStringGridPeer(TStringGrid& grid) : TQtPeer(grid, new QTableWidget), FGrid(grid) {
+    auto* table = static_cast<QTableWidget*>(FWidget.data());
+    // The grid's own fixed cells are its headings: the table's are not shown.
+    table->horizontalHeader()->hide();
+    table->verticalHeader()->hide();
+    table->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  }
+
+protected:
+  void Apply(TPeerChange what) override {
+    if (what != TPeerChange::Items) return;
+    auto* table = static_cast<QTableWidget*>(FWidget.data());
+    table->setColumnCount(FGrid.ColCount());
+    table->setRowCount(FGrid.RowCount());
+    for (int col = 0; col < FGrid.ColCount(); ++col) table->setColumnWidth(col, FGrid.ColWidths(col));
+    for (int row = 0; row < FGrid.RowCount(); ++row) {
+      table->setRowHeight(row, FGrid.DefaultRowHeight());
+      for (int col = 0; col < FGrid.ColCount(); ++col) {
+        auto* item = new QTableWidgetItem(GridText(FGrid.Cells(col, row)));
+        if (row < FGrid.FixedRows() || col < FGrid.FixedCols()) item->setBackground(table->palette().button());
+        table->setItem(row, col, item);
+      }
+    }
+  }
+
+private:
+  TStringGrid& FGrid;
+};
+
+}  // namespace
+
+std::unique_ptr<TQtPeer> MakeStringGridPeer(TStringGrid& grid) { return std::make_unique<TStringGridPeer>(grid); }

@@ -1,0 +1,124 @@
+#include "services/Tformproxiessettings.h"
+
+#include "platform/rtl/SysUtils.h"
+#include "services/Formbinding.h"
+
+extern const char kTformproxiessettingsFormFile[];
+
+namespace vx {
+
+VX_IMPLEMENT_CLASS(TFormProxiesSettings, TForm)
+
+TFormProxiesSettings::TFormProxiesSettings(TComponent* owner, TProxiesTypeShown view, const TLanguage& language)
+    : TForm(owner) {
+  RegisterMethod(L"RzTabControlProxySelectionChange",
+                 TNotifyEvent([this](TObject* sender) { RzTabControlProxySelectionChange(sender); }));
+  LoadServiceForm(*this, kTformproxiessettingsFormFile);
+  BindComponent(*this, RzTabControlProxySelection, L"RzTabControlProxySelection");
+  BindComponent(*this, RzPageControlProxiesView, L"RzPageControlProxiesView");
+  BindComponent(*this, TabSheetAll, L"TabSheetAll");
+  BindComponent(*this, TabSheetSpecific, L"TabSheetSpecific");
+  BindComponent(*this, LabelAllEnable, L"LabelAllEnable");
+  BindComponent(*this, StaticTextAllEnable, L"StaticTextAllEnable");
+  BindComponent(*this, RzStringGridProxies, L"RzStringGridProxies");
+  BindComponent(*this, LabelEnabled, L"LabelEnabled");
+  BindComponent(*this, StaticTextEnable, L"StaticTextEnable");
+  BindComponent(*this, LabelServer, L"LabelServer");
+  BindComponent(*this, StaticTextServer, L"StaticTextServer");
+  BindComponent(*this, LabelPort, L"LabelPort");
+  BindComponent(*this, StaticTextPort, L"StaticTextPort");
+  BindComponent(*this, PanelButtons, L"PanelButtons");
+  BindComponent(*this, RzBitBtnOk, L"RzBitBtnOk");
+  BindComponent(*this, StatusBarMessage, L"StatusBarMessage");
+  BindComponent(*this, Translator, L"Translator");
+  RzPageControlProxiesView->SetTabsVisible(false);
+  Translator->SetLanguage(language);
+  try {
+    if (view == ptsAll)
+      InitProxiesSettings();
+    else
+      InitProxySettingsOf(view);
+  } catch (const Exception& e) {
+    SetErrorMessage(e.Message);
+  }
+}
+
+UnicodeString TFormProxiesSettings::Text(const wchar_t* english, const wchar_t* french) const {
+  return Translator->Language() == lgEnglish ? UnicodeString(english) : UnicodeString(french);
+}
+
+void TFormProxiesSettings::RemoveTabs() {
+  RzTabControlProxySelection->Tabs()->Clear();
+}
+
+void TFormProxiesSettings::AddTab(const UnicodeString& caption) {
+  RzTabControlProxySelection->Tabs()->Add()->SetCaption(caption);
+}
+
+void TFormProxiesSettings::InitProxySettingsOf(TProxiesTypeShown view) {
+  RemoveTabs();
+  TProxiesSettingsType type = pstHttp;
+  switch (view) {
+    case ptsHttps:
+      SetCaption(Text(L"Current HTTPS Proxy Settings", L"Paramètres de mandataires HTTPS courant"));
+      type = pstHttps;
+      break;
+    case ptsFtp:
+      SetCaption(Text(L"Current FTP Proxy Settings", L"Paramètres de mandataires FTP courant"));
+      type = pstFtp;
+      break;
+    default:
+      SetCaption(Text(L"Current HTTP Proxy Settings", L"Paramètres de mandataires HTTP courant"));
+      break;
+  }
+  RzPageControlProxiesView->SetActivePage(TabSheetSpecific);
+  TProxiesSettings settings(type);
+  StaticTextServer->SetCaption(settings.Server());
+  StaticTextPort->SetCaption(Format(L"%i", settings.Port()));
+  StaticTextEnable->SetCaption(settings.Enabled() ? Text(L"Enabled", L"Activé") : Text(L"Disabled", L"Désactivé"));
+}
+
+void TFormProxiesSettings::InitProxiesSettings() {
+  FList = TProxiesSettings::GetProxiesList();
+  StaticTextEnable->SetCaption(FList.Enabled ? Text(L"Enabled", L"Activé") : Text(L"Disabled", L"Désactivé"));
+  StaticTextAllEnable->SetCaption(StaticTextEnable->Caption());
+  TRzStringGrid& grid = *RzStringGridProxies;
+  grid.SetRowCount(static_cast<int>(FList.Proxies.size()) + 1);
+  grid.SetCells(0, 0, L"Type");
+  grid.SetCells(1, 0, Text(L"Server", L"Serveur"));
+  grid.SetCells(2, 0, L"Port");
+  grid.SetColWidths(0, 40);
+  grid.SetColWidths(2, LabelPort->Width() + 3);
+  grid.SetColWidths(1, grid.Width() - grid.ColWidths(0) - grid.ColWidths(2) - 5);
+  RemoveTabs();
+  for (std::size_t i = 0; i < FList.Proxies.size(); ++i) {
+    const TProxyInfo& entry = FList.Proxies[i];
+    const int row = static_cast<int>(i) + 1;
+    grid.SetCells(0, row, entry.Type);
+    grid.SetCells(1, row, entry.Server);
+    grid.SetCells(2, row, Format(L"%i", entry.Port));
+    AddTab(entry.Type);
+  }
+  AddTab(Text(L"All", L"Tous"));
+  // Shown whether or not the index moves: a tab control left on tab 0 by the stored form is no change.
+  RzTabControlProxySelection->SetTabIndex(0);
+  SetProxyInformation();
+}
+
+void TFormProxiesSettings::SetProxyInformation() {
+  const int count = static_cast<int>(FList.Proxies.size());
+  const int index = RzTabControlProxySelection->TabIndex();
+  if (index < 0 || index >= count) {
+    RzPageControlProxiesView->SetActivePage(TabSheetAll);
+    return;
+  }
+  RzPageControlProxiesView->SetActivePage(TabSheetSpecific);
+  StaticTextServer->SetCaption(FList.Proxies[static_cast<std::size_t>(index)].Server);
+  StaticTextPort->SetCaption(Format(L"%i", FList.Proxies[static_cast<std::size_t>(index)].Port));
+}
+
+void TFormProxiesSettings::RzTabControlProxySelectionChange(TObject*) { SetProxyInformation(); }
+
+void TFormProxiesSettings::SetErrorMessage(const UnicodeString& message) { StatusBarMessage->SetSimpleText(message); }
+
+}  // namespace vx

@@ -1,0 +1,33 @@
+#include "services/Tformupdatinglindqarupdater.h"
+
+#include "platform/rtl/FormatFloat.h"
+#include "platform/rtl/SysUtils.h"
+#include "services/Formbinding.h"
+
+extern const char kTformupdatinglindqarupdaterFormFile[];
+
+namespace vx {
+
+VX_IMPLEMENT_CLASS(TFormUpdatingLindqarUpdater, TForm)
+
+TFormUpdatingLindqarUpdater::TFormUpdatingLindqarUpdater(TComponent* owner, const TLanguage& language)
+    : TForm(owner), FLanguage(language) {
+  LoadServiceForm(*this, kTformupdatinglindqarupdaterFormFile);
+  BindComponent(*this, Label1, L"Label1");
+  BindComponent(*this, Label2, L"Label2");
+  BindComponent(*this, Translator, L"Translator");
+  Translator->Translate(language);
+  FWaitText = Label2->Caption();
+  OnCloseQuery = [this](TObject*, bool& canClose) { canClose = !FDownloading; };
+}
+
+void TFormUpdatingLindqarUpdater::ShowProgress(long long received, long long total) {
+  UnicodeString progress;
+  if (total > 0)
+    progress = IntToStr(received * 100 / total) + L" %";
+  else
+    progress = FormatFloat(L"0.0", static_cast<double>(received) / (1024.0 * 1024.0)) + (FLanguage == lgEnglish ? L" MB" : L" Mo");
+  Label2->SetCaption(FWaitText + L"  " + progress);
+}
+
+}  // namespace vx

@@ -1,0 +1,81 @@
+// A helper program run by a test (see ChildProcess.h).
+#include "tests/support/ChildProcess.h"
+
+#include <fcntl.h>
+#include <sys/prctl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <chrono>
+#include <csignal>
+#include <stdexcept>
+#include <thread>
+
+namespace testsupport {
+namespace {
+
+// Waits for the child without blocking for ever; true once it has ended, with its wait status.
+bool Reap(pid_t pid, std::chrono::milliseconds timeout, int& status) {
+  const auto end = std::chrono::steady_clock::now() + timeout;
+  do {
+    const pid_t got = waitpid(pid, &status, WNOHANG);
+    if (got == pid || (got < 0 && errno == ECHILD)) return true;
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  } while (std::chrono::steady_clock::now() < end);
+  return false;
+}
+
+}  // namespace
+
+TChildProcess::TChildProcess(const std::vector<std::string>& argv, const std::filesystem::path& outputFile) {
+  // Everything the child needs is prepared before fork.
+  std::vector<std::string> args = argv;
+  std::vector<char*> raw;
+  for (auto& a : args) raw.push_back(a.data());
+  raw.push_back(nullptr);
+  const std::string output = outputFile.string();
+  FPid = fork();
+  if (FPid < 0) throw std::runtime_error("cannot start " + argv.at(0));
+  if (FPid == 0) {
+    prctl(PR_SET_PDEATHSIG, SIGTERM);
+    const int fd = open(output.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0644);
+    if (fd >= 0) {
+      dup2(fd, 1);
+      dup2(fd, 2);
+    }
+    execv(raw[0], raw.data());
+    _exit(127);
+  }
+}
+
+TChildProcess::~TChildProcess() { Stop(); }
+
+bool TChildProcess::Running() {
+  if (FPid <= 0) return false;
+  int status = 0;
+  if (waitpid(FPid, &status, WNOHANG) != FPid) return true;
+  FPid = -1;
+  return false;
+}
+
+int TChildProcess::WaitForExit(int timeoutMs) {
+  if (FPid <= 0) return -1;
+  int status = 0;
+  if (!Reap(FPid, std::chrono::milliseconds(timeoutMs), status)) return -1;
+  FPid = -1;
+  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+void TChildProcess::Stop() {
+  if (FPid <= 0) return;
+  kill(FPid, SIGTERM);
+  int status = 0;
+  if (!Reap(FPid, std::chrono::seconds(5), status)) {
+    kill(FPid, SIGKILL);
+    Reap(FPid, std::chrono::seconds(5), status);
+  }
+  FPid = -1;
+}
+
+}  // namespace testsupport
