@@ -17,6 +17,7 @@
 #include <QTabBar>
 #include <QVBoxLayout>
 
+#include "platform/qt/QtChart.h"
 #include "platform/vcl/Application.h"
 #include "platform/vcl/ExtCtrls.h"
 #include "platform/vcl/Forms.h"
@@ -641,6 +642,7 @@ std::vector<UnicodeString> LinesOf(const TStrings& lines) {
 std::unique_ptr<TQtPeer> MakeQtPeer(TControl& control) {
   std::unique_ptr<TQtPeer> peer;
   if (auto* form = dynamic_cast<TCustomForm*>(&control)) peer = std::make_unique<TFormPeer>(*form);
+  else if (auto* chart = dynamic_cast<TCustomChart*>(&control)) peer = MakeChartPeer(*chart);
   else if (auto* buttons = dynamic_cast<TRzDialogButtons*>(&control)) peer = std::make_unique<TDialogButtonsPeer>(*buttons);
   else if (auto* panel = dynamic_cast<TCustomPanel*>(&control)) peer = std::make_unique<TPanelPeer>(*panel);
   else if (auto* tabs = dynamic_cast<TTabControl*>(&control))
