@@ -19,6 +19,7 @@
 #include <QScatterSeries>
 #include <QTimer>
 
+#include "platform/qt/ChartThinning.h"
 #include "platform/qt/QtPeers.h"
 #include "platform/rtl/FormatFloat.h"
 #include "platform/rtl/SafeWrite.h"
@@ -176,7 +177,7 @@ private:
   QSizeF FSize;
 };
 
-QAbstractSeries* MakeSeries(const TCustomChart& chart, const TChartSeries& settings) {
+QXYSeries* MakeSeries(const TCustomChart& chart, const TChartSeries& settings) {
   QXYSeries* series;
   const QColor color = ToQColor(chart.SeriesColorOf(settings));
   if (dynamic_cast<const TPointSeries*>(&settings)) {
@@ -192,12 +193,25 @@ QAbstractSeries* MakeSeries(const TCustomChart& chart, const TChartSeries& setti
   }
   series->setColor(color);
   series->setName(ToQ(settings.Title()));
-  QList<QPointF> points;
-  points.reserve(settings.Count());
-  for (int i = 0; i < settings.Count(); ++i) points.append(QPointF(settings.XValues()[i], settings.YValues()[i]));
-  series->replace(points);
   series->setVisible(settings.Active());
   return series;
+}
+
+// Gives the Qt series the points of ours as drawn on a plot of that size at the axes' ranges: every
+// point when each is marked, else only those that change the line.
+void FillSeries(QXYSeries& series, const TChartSeries& settings, const QSizeF& plot, const QValueAxis& xAxis,
+                const QValueAxis& yAxis) {
+  if (series.pointsVisible() || dynamic_cast<const TPointSeries*>(&settings)) {
+    QList<QPointF> points;
+    points.reserve(settings.Count());
+    for (int i = 0; i < settings.Count(); ++i)
+      if (std::isfinite(settings.XValues()[i]) && std::isfinite(settings.YValues()[i]))
+        points.append(QPointF(settings.XValues()[i], settings.YValues()[i]));
+    series.replace(points);
+    return;
+  }
+  series.replace(ThinLinePoints(settings.XValues(), settings.YValues(), plot.width() / (xAxis.max() - xAxis.min()),
+                                plot.height() / (yAxis.max() - yAxis.min())));
 }
 
 // The chart's settings as a Qt chart of that size, with its legend (clickable when the chart is given).
@@ -218,12 +232,23 @@ QChart* BuildChart(const TCustomChart& settings, TCustomChart* clickable, const 
                          std::max(2, static_cast<int>(size.height() / 60)));
   chart->addAxis(xAxis, Qt::AlignBottom);
   chart->addAxis(yAxis, Qt::AlignLeft);
+  std::vector<QXYSeries*> made;
   for (int i = 0; i < settings.SeriesCount(); ++i) {
-    QAbstractSeries* series = MakeSeries(settings, *settings.Series(i));
+    QXYSeries* series = MakeSeries(settings, *settings.Series(i));
     chart->addSeries(series);
     series->attachAxis(xAxis);
     series->attachAxis(yAxis);
+    FillSeries(*series, *settings.Series(i), size, *xAxis, *yAxis);
+    made.push_back(series);
   }
+  // Zooming changes the scale: the lines are thinned again for it.
+  const auto refill = [&settings, chart, made, xAxis, yAxis] {
+    const QSizeF plot = chart->plotArea().isEmpty() ? chart->size() : chart->plotArea().size();
+    for (std::size_t i = 0; i < made.size() && static_cast<int>(i) < settings.SeriesCount(); ++i)
+      FillSeries(*made[i], *settings.Series(static_cast<int>(i)), plot, *xAxis, *yAxis);
+  };
+  QObject::connect(xAxis, &QValueAxis::rangeChanged, chart, refill);
+  QObject::connect(yAxis, &QValueAxis::rangeChanged, chart, refill);
   if (settings.Legend()->Visible()) {
     auto* legend = new TLegendItem(settings, clickable, chart);
     legend->setZValue(100);

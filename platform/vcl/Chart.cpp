@@ -200,16 +200,21 @@ void TChartSeries::DeclareProperties(TPropertyList& p) {
 }
 
 void TSeriesPointer::DeclareProperties(TPropertyList& p) {
-  p.Boolean(L"Visible", &TSeriesPointer::Visible, &TSeriesPointer::SetVisible).DefaultValue(1LL);
+  p.Boolean(L"Visible", &TSeriesPointer::Visible, &TSeriesPointer::SetVisible).StoredWhen([](const TObject& o) {
+    const auto& pointer = dynamic_cast<const TSeriesPointer&>(o);
+    return pointer.FVisible != pointer.FVisibleAtStart;
+  });
 }
 
-TCustomSeries::TCustomSeries(TComponent* owner) : TChartSeries(owner), FPointer(std::make_unique<TSeriesPointer>()) {
+TCustomSeries::TCustomSeries(TComponent* owner, bool pointerVisible)
+    : TChartSeries(owner), FPointer(std::make_unique<TSeriesPointer>()) {
+  FPointer->SetVisibleAtStart(pointerVisible);
   FPointer->SetOwner(this, [this] { Changed(); });
 }
 
 void TCustomSeries::DeclareProperties(TPropertyList& p) { p.Object(L"Pointer", &TCustomSeries::Pointer); }
 
-TLineSeries::TLineSeries(TComponent* owner) : TCustomSeries(owner) { Pointer()->SetVisible(false); }
+TLineSeries::TLineSeries(TComponent* owner) : TCustomSeries(owner, false) {}
 
 TCustomChart::TCustomChart(TComponent* owner)
     : TCustomControl(owner),

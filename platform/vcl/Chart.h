@@ -218,16 +218,20 @@ class TSeriesPointer : public TChartPart {
 public:
   bool Visible() const { return FVisible; }
   void SetVisible(bool value);
+  // Line series start with their marks hidden, the other kinds with them shown; form files store
+  // only a change from the start.
+  void SetVisibleAtStart(bool value) { FVisible = FVisibleAtStart = value; }
   static void DeclareProperties(TPropertyList& properties);
 
 private:
   bool FVisible = true;
+  bool FVisibleAtStart = true;
 };
 
 class TCustomSeries : public TChartSeries {
   VX_CLASS(TCustomSeries, TChartSeries)
 public:
-  explicit TCustomSeries(TComponent* owner);
+  explicit TCustomSeries(TComponent* owner, bool pointerVisible = true);
   TSeriesPointer* Pointer() const { return FPointer.get(); }
   static void DeclareProperties(TPropertyList& properties);
 

@@ -1,5 +1,6 @@
 #include "services/Tformchartdisplayer.h"
 
+#include <cmath>
 #include <cstdio>
 #include <filesystem>
 
@@ -36,7 +37,7 @@ TLineSeries* AddRisingSeries(TFormChartDisplayer& form) {
   series->SetTitle(L"Rising");
   series->SetSeriesColor(clRed);
   series->SetParentChart(form.Chart);
-  for (int i = 0; i <= 100; ++i) series->AddXY(i, 12345.678 * i / 100);
+  for (int i = 0; i <= 10000; ++i) series->AddXY(i / 100.0, 12345.678 * i / 10000 + 300 * std::sin(i * 0.01));
   return series;
 }
 
