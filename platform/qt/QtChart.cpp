@@ -348,12 +348,25 @@ public:
   }
   ~TChartView() override { FChart.ValueAtPixel = nullptr; }
 
+  // Series are often filled point by point and windows resized in many steps: one rebuild once the
+  // changes are done.
+  void ScheduleRebuild() {
+    if (FPending) return;
+    FPending = true;
+    QTimer::singleShot(0, this, [this] {
+      FPending = false;
+      Rebuild();
+    });
+  }
+
   void Rebuild() {
     QChart* old = chart();
     QChart* fresh = BuildChart(FChart, &FChart, size());
-    if (FChart.Zoom()->Animated()) fresh->setAnimationOptions(QChart::GridAxisAnimations);
     setChart(fresh);
     delete old;  // the view gives the previous chart up without destroying it
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    // Animated zooming, once the chart stands: its axes should not fly in at every rebuild.
+    if (FChart.Zoom()->Animated()) fresh->setAnimationOptions(QChart::GridAxisAnimations);
     setCursor(FChart.Cursor() == crCross ? Qt::CrossCursor : Qt::ArrowCursor);
     FChart.ValueAtPixel = [this](int x, int y, double& xValue, double& yValue) {
       const QPointF at(x, y);
@@ -368,7 +381,8 @@ public:
 protected:
   void resizeEvent(QResizeEvent* event) override {
     QChartView::resizeEvent(event);
-    if (auto* legend = Legend()) legend->Place(size());
+    // The number of labels and the thinning of the lines follow the size.
+    ScheduleRebuild();
   }
   void mousePressEvent(QMouseEvent* event) override {
     // The legend's check boxes come before the rubber band, even inside the plot.
@@ -395,12 +409,8 @@ protected:
   }
 
 private:
-  TLegendItem* Legend() const {
-    for (QGraphicsItem* item : chart()->childItems())
-      if (auto* legend = dynamic_cast<TLegendItem*>(item)) return legend;
-    return nullptr;
-  }
   TCustomChart& FChart;
+  bool FPending = false;
 };
 
 class TChartPeer : public TQtPeer {
@@ -411,18 +421,11 @@ public:
 
 protected:
   void Apply(TPeerChange what) override {
-    if (what != TPeerChange::Style || FPending) return;
-    // Series are often filled point by point: one rebuild once the changes are done.
-    FPending = true;
-    QTimer::singleShot(0, FView, [view = FView, this] {
-      FPending = false;
-      if (view) view->Rebuild();
-    });
+    if (what == TPeerChange::Style && FView) FView->ScheduleRebuild();
   }
 
 private:
   QPointer<TChartView> FView;
-  bool FPending = false;
 };
 
 }  // namespace

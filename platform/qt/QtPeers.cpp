@@ -23,6 +23,7 @@
 #include "platform/vcl/Forms.h"
 #include "platform/vcl/Menus.h"
 #include "platform/vcl/StdCtrls.h"
+#include "platform/vcl/RzStatusBar.h"
 #include "platform/vcl/ThirdPartyControls.h"
 
 namespace {
@@ -317,10 +318,24 @@ private:
   TCustomLabel& FLabel;
 };
 
+// Buttons of every kind: the platform's and the third-party ones.
 class TButtonPeer : public TTypedPeer<QPushButton> {
 public:
-  explicit TButtonPeer(TButton& button) : TTypedPeer(button, new QPushButton) {
+  explicit TButtonPeer(TControl& button) : TTypedPeer(button, new QPushButton) {
     QObject::connect(FTyped, &QPushButton::clicked, [this] { Dispatch([this] { FControl.Click(); }); });
+  }
+
+protected:
+  void Apply(TPeerChange what) override {
+    if (what == TPeerChange::Text) FTyped->setText(ToQ(FControl.Caption()));
+  }
+};
+
+// A caption in a box of its own (a status bar's pane).
+class TCaptionPeer : public TTypedPeer<QLabel> {
+public:
+  explicit TCaptionPeer(TControl& control) : TTypedPeer(control, new QLabel) {
+    FTyped->setFrameStyle(QFrame::Panel | QFrame::Sunken);
   }
 
 protected:
@@ -673,6 +688,8 @@ std::unique_ptr<TQtPeer> MakeQtPeer(TControl& control) {
   else if (dynamic_cast<TCustomGroupBox*>(&control)) peer = std::make_unique<TGroupBoxPeer>(control);
   else if (auto* label = dynamic_cast<TCustomLabel*>(&control)) peer = std::make_unique<TLabelPeer>(*label);
   else if (auto* button = dynamic_cast<TButton*>(&control)) peer = std::make_unique<TButtonPeer>(*button);
+  else if (auto* rzButton = dynamic_cast<TRzCustomButton*>(&control)) peer = std::make_unique<TButtonPeer>(*rzButton);
+  else if (auto* pane = dynamic_cast<TRzCustomStatusPane*>(&control)) peer = std::make_unique<TCaptionPeer>(*pane);
   else if (auto* check = dynamic_cast<TCheckBox*>(&control)) peer = std::make_unique<TCheckBoxPeer>(*check);
   else if (auto* radio = dynamic_cast<TRadioButton*>(&control)) peer = std::make_unique<TRadioButtonPeer>(*radio);
   else if (auto* memo = dynamic_cast<TCustomMemo*>(&control)) peer = std::make_unique<TMemoPeer>(*memo);

@@ -4,10 +4,15 @@
 #include <cstdio>
 #include <filesystem>
 
+#include <QApplication>
+#include <QAbstractScrollArea>
+#include <QMouseEvent>
 #include <QPrinterInfo>
+#include <QWidget>
 #include <gtest/gtest.h>
 
 #include "platform/qt/QtChart.h"
+#include "platform/qt/QtWidgetSet.h"
 #include "platform/vcl/ScriptedDialogs.h"
 #include "tests/support/TestSupport.h"
 
@@ -166,6 +171,47 @@ TEST(TFormChartDisplayer, PrintingWithoutAPrinterSaysSoInTheFormsLanguage) {
   form.RzBitBtnPrint->Click();
   ASSERT_EQ(dialogs->Shown.size(), 1u);
   EXPECT_EQ(dialogs->Shown[0].Text, L"Aucune imprimante n'est installée.");
+}
+
+}  // namespace
+
+namespace {
+
+TEST(TFormChartDisplayer, ShownChartDrawsItsSeriesAndReportsTheCursorAndUndoneZoom) {
+  TFormChartDisplayer form(nullptr);
+  AddRisingSeries(form);
+  form.SetWindowState(wsNormal);
+  form.SetBounds(0, 0, 1046, 732);
+  form.Show();
+  QApplication::processEvents();
+  QWidget* view = WidgetOf(*form.Chart);
+  ASSERT_NE(view, nullptr);
+  ASSERT_GT(view->width(), 500);
+  const QImage shown = view->grab().toImage();
+  int red = 0;
+  for (int y = 0; y < shown.height(); ++y)
+    for (int x = 0; x < shown.width(); ++x)
+      if (qRed(shown.pixel(x, y)) > 200 && qGreen(shown.pixel(x, y)) < 80) ++red;
+  EXPECT_GT(red, 400);
+  if (HasFailure()) shown.save(QString::fromStdString((std::filesystem::temp_directory_path() / "chart_shown.png").string()));
+
+  // The middle of the view lies in the plot: the status bar shows the values there.
+  const QPoint middle(view->width() / 2, view->height() / 2);
+  QMouseEvent move(QEvent::MouseMove, middle, view->mapToGlobal(middle), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+  // A view takes the mouse through its viewport.
+  QWidget* viewport = qobject_cast<QAbstractScrollArea*>(view)->viewport();
+  QApplication::sendEvent(viewport, &move);
+  EXPECT_FALSE(form.RzStatusPaneXValue->Caption().IsEmpty());
+  EXPECT_NE(form.RzStatusPaneYValue->Caption().Pos(L","), 0) << "thousands in the middle of 0 to 12,345";
+
+  int undone = 0;
+  form.Chart->OnUndoZoom = [&](TObject*) { ++undone; };
+  QMouseEvent press(QEvent::MouseButtonPress, middle, view->mapToGlobal(middle), Qt::RightButton, Qt::RightButton, Qt::NoModifier);
+  QMouseEvent release(QEvent::MouseButtonRelease, middle, view->mapToGlobal(middle), Qt::RightButton, Qt::NoButton, Qt::NoModifier);
+  QApplication::sendEvent(viewport, &press);
+  QApplication::sendEvent(viewport, &release);
+  EXPECT_EQ(undone, 1);
+  form.Hide();
 }
 
 }  // namespace
