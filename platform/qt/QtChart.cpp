@@ -339,19 +339,29 @@ void PrintChart(const TCustomChart& chart, QPrinter& printer) {
 
 namespace {
 
+// The view of a shown chart. Qt deletes widgets later than their peers end, so the view forgets the
+// chart (and drops the Qt chart drawn from it) as soon as the peer goes.
 class TChartView : public QChartView {
 public:
-  explicit TChartView(TCustomChart& chart) : FChart(chart) {
+  explicit TChartView(TCustomChart& chart) : FChart(&chart) {
     setRubberBand(QChartView::RectangleRubberBand);
     setRenderHint(QPainter::Antialiasing, true);
     setMouseTracking(true);
   }
-  ~TChartView() override { FChart.ValueAtPixel = nullptr; }
+
+  void Detach() {
+    if (!FChart) return;
+    FChart->ValueAtPixel = nullptr;
+    FChart = nullptr;
+    QChart* old = chart();
+    setChart(new QChart);
+    delete old;
+  }
 
   // Series are often filled point by point and windows resized in many steps: one rebuild once the
   // changes are done.
   void ScheduleRebuild() {
-    if (FPending) return;
+    if (FPending || !FChart) return;
     FPending = true;
     QTimer::singleShot(0, this, [this] {
       FPending = false;
@@ -360,15 +370,16 @@ public:
   }
 
   void Rebuild() {
+    if (!FChart) return;
     QChart* old = chart();
-    QChart* fresh = BuildChart(FChart, &FChart, size());
+    QChart* fresh = BuildChart(*FChart, FChart, size());
     setChart(fresh);
     delete old;  // the view gives the previous chart up without destroying it
     QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
     // Animated zooming, once the chart stands: its axes should not fly in at every rebuild.
-    if (FChart.Zoom()->Animated()) fresh->setAnimationOptions(QChart::GridAxisAnimations);
-    setCursor(FChart.Cursor() == crCross ? Qt::CrossCursor : Qt::ArrowCursor);
-    FChart.ValueAtPixel = [this](int x, int y, double& xValue, double& yValue) {
+    if (FChart->Zoom()->Animated()) fresh->setAnimationOptions(QChart::GridAxisAnimations);
+    setCursor(FChart->Cursor() == crCross ? Qt::CrossCursor : Qt::ArrowCursor);
+    FChart->ValueAtPixel = [this](int x, int y, double& xValue, double& yValue) {
       const QPointF at(x, y);
       if (!chart()->plotArea().contains(at)) return false;
       const QPointF value = chart()->mapToValue(at);
@@ -385,31 +396,33 @@ protected:
     ScheduleRebuild();
   }
   void mousePressEvent(QMouseEvent* event) override {
+    if (!FChart) return QGraphicsView::mousePressEvent(event);
     // The legend's check boxes come before the rubber band, even inside the plot.
-    if (itemAt(event->pos()) && dynamic_cast<TLegendItem*>(itemAt(event->pos()))) return QGraphicsView::mousePressEvent(event);
-    if (!FChart.Zoom()->Allow() && event->button() == Qt::LeftButton) return QGraphicsView::mousePressEvent(event);
+    if (dynamic_cast<TLegendItem*>(itemAt(event->pos()))) return QGraphicsView::mousePressEvent(event);
+    if (!FChart->Zoom()->Allow() && event->button() == Qt::LeftButton) return QGraphicsView::mousePressEvent(event);
     QChartView::mousePressEvent(event);
   }
   void mouseMoveEvent(QMouseEvent* event) override {
     QChartView::mouseMoveEvent(event);
-    if (FChart.OnMouseMove)
-      FChart.OnMouseMove(&FChart, static_cast<unsigned>(event->modifiers()), event->position().toPoint().x(),
-                         event->position().toPoint().y());
+    if (FChart && FChart->OnMouseMove)
+      FChart->OnMouseMove(FChart, static_cast<unsigned>(event->modifiers()), event->position().toPoint().x(),
+                          event->position().toPoint().y());
   }
   void mouseReleaseEvent(QMouseEvent* event) override {
+    if (!FChart) return QGraphicsView::mouseReleaseEvent(event);
     if (event->button() == Qt::RightButton) {
-      FChart.UndoZoom();  // rebuilds the chart at its full range
+      FChart->UndoZoom();  // rebuilds the chart at its full range
       return;
     }
     QChartView::mouseReleaseEvent(event);
-    if (chart()->isZoomed() && !FChart.Zoomed()) {
-      FChart.SetZoomed(true);
-      if (FChart.OnZoom) FChart.OnZoom(&FChart);
+    if (chart()->isZoomed() && !FChart->Zoomed()) {
+      FChart->SetZoomed(true);
+      if (FChart->OnZoom) FChart->OnZoom(FChart);
     }
   }
 
 private:
-  TCustomChart& FChart;
+  TCustomChart* FChart;
   bool FPending = false;
 };
 
@@ -417,6 +430,9 @@ class TChartPeer : public TQtPeer {
 public:
   explicit TChartPeer(TCustomChart& chart) : TQtPeer(chart, new TChartView(chart)), FView(static_cast<TChartView*>(Widget())) {
     FView->Rebuild();
+  }
+  ~TChartPeer() override {
+    if (FView) FView->Detach();
   }
 
 protected:

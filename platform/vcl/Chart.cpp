@@ -236,6 +236,8 @@ TCustomChart::TCustomChart(TComponent* owner)
 }
 
 TCustomChart::~TCustomChart() {
+  // The peer draws from this chart's settings, which go before the base classes would end it.
+  DestroyPeer();
   // The series stay their owner's; they only forget the chart.
   for (TChartSeries* series : FSeries) series->FChart = nullptr;
 }
