@@ -4,12 +4,9 @@
 #include <limits>
 
 #include "platform/rtl/Exception.h"
+#include "platform/rtl/TickIncrement.h"
 
 namespace vx {
-
-namespace {
-const double Steps[] = {10, 8, 5, 4, 3, 2.5, 2, 1.5, 1};
-}
 
 TTicks::TTicks(double min, double max, int count, bool log) { SetValue(min, max, count, log); }
 
@@ -24,16 +21,7 @@ void TTicks::SetValue(double min, double max, int count, bool log) {
   if (!std::isfinite(range)) throw Exception("Ticks: the axis range is not finite");
   if (range == 0) throw Exception("Ticks: the axis range is empty");
 
-  const double raw = range * 1.00001 / (count - 1);
-  const double e = raw >= 1 ? std::trunc(std::log10(raw)) : std::trunc(std::log10(raw)) - 1;
-  const double p = std::pow(10.0, e);
-  double inc = p;
-  for (double step : Steps) {
-    if (step * p <= raw) {
-      inc = step * p;
-      break;
-    }
-  }
+  const double inc = rtl::RoundTickIncrement(range, count);
   double needed = std::trunc(range / inc);
   if (needed * inc < range) needed += 1;
   if (needed > std::numeric_limits<int>::max()) throw Exception("Ticks: too many ticks for the axis range");

@@ -1,5 +1,7 @@
 #include "services/Tbitmaptofile.h"
 
+#include <algorithm>
+
 #include "platform/image/ImageFile.h"
 #include "platform/rtl/Paths.h"
 #include "platform/rtl/SysUtils.h"
@@ -53,12 +55,20 @@ std::unique_ptr<TBitmap> TBitmapToFile::LoadFrom(const UnicodeString& fileName) 
 
 void TBitmapToFile::ConvertWhiteColorToTransparent(QImage& picture) {
   if (picture.isNull()) return;
-  if (picture.format() != QImage::Format_ARGB32) picture = picture.convertToFormat(QImage::Format_ARGB32);
-  for (int y = 0; y < picture.height(); ++y) {
-    auto* line = reinterpret_cast<QRgb*>(picture.scanLine(y));
-    for (int x = 0; x < picture.width(); ++x)
-      if ((line[x] & 0x00FFFFFFu) == 0x00FFFFFFu) line[x] = 0x00FFFFFFu;
+  const auto isWhite = [](QRgb pixel) { return (pixel & 0x00FFFFFFu) == 0x00FFFFFFu; };
+  // A picture without white stays opaque: an alpha channel would only make its file larger and slower.
+  QImage converted = picture.convertToFormat(QImage::Format_ARGB32);
+  bool anyWhite = false;
+  for (int y = 0; y < converted.height() && !anyWhite; ++y) {
+    const auto* line = reinterpret_cast<const QRgb*>(converted.constScanLine(y));
+    anyWhite = std::any_of(line, line + converted.width(), isWhite);
   }
+  if (!anyWhite) return;
+  for (int y = 0; y < converted.height(); ++y) {
+    auto* line = reinterpret_cast<QRgb*>(converted.scanLine(y));
+    std::replace_if(line, line + converted.width(), isWhite, QRgb(0x00FFFFFFu));
+  }
+  picture = std::move(converted);
 }
 
 }  // namespace vx

@@ -28,7 +28,7 @@ public:
   // shows; null for any other name (the file is not touched), and for a missing, unreadable, damaged or
   // oversized file.
   static std::unique_ptr<TBitmap> LoadFrom(const UnicodeString& fileName);
-  // Makes every white pixel fully transparent (the picture gains an alpha channel).
+  // Makes every white pixel fully transparent; a picture with white gains an alpha channel for it.
   static void ConvertWhiteColorToTransparent(QImage& picture);
 };
 

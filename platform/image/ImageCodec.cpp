@@ -151,6 +151,8 @@ QByteArray EncodeImage(const QImage& image, TImageKind kind) {
   buffer.open(QIODevice::WriteOnly);
   QImageWriter writer(&buffer, QtFormat(kind));
   if (kind == TImageKind::Jpeg) writer.setQuality(90);
+  // Deflate level 4 in place of 6: a quarter faster on large screenshots for files a few percent larger.
+  if (kind == TImageKind::Png) writer.setQuality(50);
   if (!writer.write(image)) return {};
   return bytes;
 }

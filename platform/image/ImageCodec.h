@@ -28,7 +28,7 @@ TImageKind DetectImageKind(std::string_view bytes);
 QImage DecodeImage(std::string_view bytes, TImageKind named, bool detect = true);
 
 // The bytes of the file of that kind holding image; empty when it cannot be encoded.
-// JPEG is written at quality 90, which keeps screenshots' text readable.
+// JPEG is written at quality 90, which keeps screenshots' text readable; PNG at deflate level 4.
 QByteArray EncodeImage(const QImage& image, TImageKind kind);
 
 }  // namespace image

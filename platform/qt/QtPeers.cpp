@@ -22,12 +22,14 @@
 #include <QVBoxLayout>
 
 #include "platform/qt/QtGridPeer.h"
+#include "platform/qt/QtChart.h"
 #include "platform/qt/QtWidgetSet.h"
 #include "platform/vcl/Application.h"
 #include "platform/vcl/ExtCtrls.h"
 #include "platform/vcl/Forms.h"
 #include "platform/vcl/Menus.h"
 #include "platform/vcl/RzNumericEdit.h"
+#include "platform/vcl/RzStatusBar.h"
 #include "platform/vcl/StdCtrls.h"
 #include "platform/vcl/ThirdPartyControls.h"
 
@@ -342,6 +344,19 @@ public:
 protected:
   void Apply(TPeerChange what) override {
     if (what == TPeerChange::Text) FTyped->setText(CaptionToQ(FControl.Caption()));
+  }
+};
+
+// A caption in a box of its own (a status bar's pane).
+class TCaptionPeer : public TTypedPeer<QLabel> {
+public:
+  explicit TCaptionPeer(TControl& control) : TTypedPeer(control, new QLabel) {
+    FTyped->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+  }
+
+protected:
+  void Apply(TPeerChange what) override {
+    if (what == TPeerChange::Text) FTyped->setText(ToQ(FControl.Caption()));
   }
 };
 
@@ -787,6 +802,7 @@ TGroupItems GroupBarItems(TRzGroup& group) {
 std::unique_ptr<TQtPeer> MakeQtPeer(TControl& control) {
   std::unique_ptr<TQtPeer> peer;
   if (auto* form = dynamic_cast<TCustomForm*>(&control)) peer = std::make_unique<TFormPeer>(*form);
+  else if (auto* chart = dynamic_cast<TCustomChart*>(&control)) peer = MakeChartPeer(*chart);
   else if (auto* buttons = dynamic_cast<TRzDialogButtons*>(&control)) peer = std::make_unique<TDialogButtonsPeer>(*buttons);
   else if (auto* panel = dynamic_cast<TCustomPanel*>(&control)) peer = std::make_unique<TPanelPeer>(*panel);
   else if (auto* tabs = dynamic_cast<TTabControl*>(&control))
@@ -834,6 +850,7 @@ std::unique_ptr<TQtPeer> MakeQtPeer(TControl& control) {
            dynamic_cast<TSpeedButton*>(&control) || dynamic_cast<TToolButton*>(&control) ||
            dynamic_cast<TRzToolButton*>(&control))
     peer = std::make_unique<TButtonPeer>(control);
+  else if (auto* pane = dynamic_cast<TRzCustomStatusPane*>(&control)) peer = std::make_unique<TCaptionPeer>(*pane);
   else if (auto* check = dynamic_cast<TCheckBox*>(&control)) peer = std::make_unique<TCheckBoxPeer>(*check);
   else if (auto* radio = dynamic_cast<TRadioButton*>(&control)) peer = std::make_unique<TRadioButtonPeer>(*radio);
   else if (auto* memo = dynamic_cast<TCustomMemo*>(&control)) peer = std::make_unique<TMemoPeer>(*memo);

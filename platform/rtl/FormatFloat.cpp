@@ -1,6 +1,7 @@
 #include "platform/rtl/FormatFloat.h"
 
 #include <cmath>
+#include <cstddef>
 #include <cstdio>
 #include <string>
 
@@ -11,10 +12,12 @@ UnicodeString FormatFloat(const UnicodeString& picture, double value) {
   if (picture.IsEmpty()) return FloatToStr(value);
   if (!std::isfinite(value)) throw EConvertError(L"Cannot format a value that is not a finite number");
   int intZeros = 0, fracZeros = 0, fracDigits = 0;
-  bool afterPoint = false;
+  bool afterPoint = false, grouped = false;
   for (wchar_t c : picture.Std()) {
     if (c == L'.' && !afterPoint) {
       afterPoint = true;
+    } else if (c == L',' && !afterPoint) {
+      grouped = true;
     } else if (c == L'0' || c == L'#') {
       if (!afterPoint) {
         if (c == L'0') ++intZeros;
@@ -45,8 +48,11 @@ UnicodeString FormatFloat(const UnicodeString& picture, double value) {
   if (whole == "0" && intZeros == 0) whole.clear();
   const size_t padding = whole.size() < static_cast<size_t>(intZeros) ? intZeros - whole.size() : 0;
   if (whole.empty() && padding == 0 && decimals.empty()) return UnicodeString(L"0");
+  std::string digits = std::string(padding, '0') + whole;
+  if (grouped)
+    for (auto at = static_cast<std::ptrdiff_t>(digits.size()) - 3; at > 0; at -= 3) digits.insert(static_cast<std::size_t>(at), 1, ',');
   std::string result = value < 0 && magnitude != 0.0 ? "-" : "";
-  result.append(padding, '0').append(whole);
+  result.append(digits);
   if (!decimals.empty()) result.append(1, '.').append(decimals);
   return UnicodeString(result);
 }

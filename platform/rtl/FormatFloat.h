@@ -1,5 +1,5 @@
 // FormatFloat: a number through a picture of digit placeholders, as numeric fields show their values
-// ("00" gives 07, "00.00" gives 56.50, "0.##" gives 2.5).
+// ("00" gives 07, "00.00" gives 56.50, "0.##" gives 2.5, "#,##0.##" gives 12,345.68).
 #pragma once
 
 #include "platform/rtl/UnicodeString.h"

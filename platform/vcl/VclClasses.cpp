@@ -1,12 +1,14 @@
 #include "platform/vcl/VclClasses.h"
 
 #include "platform/vcl/Application.h"
+#include "platform/vcl/Chart.h"
 #include "platform/vcl/Dialogs.h"
 #include "platform/vcl/ExtCtrls.h"
 #include "platform/vcl/Forms.h"
 #include "platform/vcl/ImageControl.h"
 #include "platform/vcl/Menus.h"
 #include "platform/vcl/RzNumericEdit.h"
+#include "platform/vcl/RzStatusBar.h"
 #include "platform/vcl/StdCtrls.h"
 #include "platform/vcl/RzGrids.h"
 #include "platform/vcl/RzLauncher.h"
@@ -35,4 +37,6 @@ void RegisterVclClasses() {
   RegisterRzEditClasses();
   RegisterGridClasses();
   RegisterClasses<TRzLauncher>();
+  RegisterChartClasses();
+  RegisterRzStatusBarClasses();
 }

@@ -20,6 +20,8 @@ TEST(FormatFloat, Pictures) {
       {L"0.##", 2.5, L"2.5"},     {L"0.##", 2, L"2"},        {L"#.00", 0.25, L".25"},
       {L"00", -0.2, L"00"},       {L"0.0", -0.04, L"0.0"},   {L"0", 0, L"0"},
       {L"", 2.5, L"2.5"},
+      {L"#,##0.##", 12345.678, L"12,345.68"}, {L"#,##0", 1234567, L"1,234,567"}, {L"#,##0.##", -1234.5, L"-1,234.5"},
+      {L"#,##0", 999, L"999"},    {L"#,##0.##", 0.004, L"0"}, {L"#,##0", 999999.5, L"1,000,000"},
   };
   for (const TCase& c : cases)
     EXPECT_EQ(UnicodeString(c.Expected), FormatFloat(c.Picture, c.Value)) << UnicodeString(c.Picture) << " " << c.Value;

@@ -1,0 +1,217 @@
+#include "services/Tformchartdisplayer.h"
+
+#include <cmath>
+#include <cstdio>
+#include <filesystem>
+
+#include <QApplication>
+#include <QAbstractScrollArea>
+#include <QMouseEvent>
+#include <QPrinterInfo>
+#include <QWidget>
+#include <gtest/gtest.h>
+
+#include "platform/qt/QtChart.h"
+#include "platform/qt/QtWidgetSet.h"
+#include "platform/vcl/ScriptedDialogs.h"
+#include "tests/support/TestSupport.h"
+
+namespace {
+
+std::string CommandOutput(const std::string& command) {
+  std::string output;
+  if (FILE* pipe = popen(command.c_str(), "r")) {
+    char buffer[512];
+    while (std::fgets(buffer, sizeof buffer, pipe)) output += buffer;
+    pclose(pipe);
+  }
+  return output;
+}
+
+// The value of a "Label:   value" line of pdfinfo's output.
+std::string InfoField(const std::string& info, const std::string& label) {
+  const auto at = info.find(label);
+  if (at == std::string::npos) return {};
+  const auto start = info.find_first_not_of(' ', at + label.size());
+  return info.substr(start, info.find('\n', start) - start);
+}
+
+// A red line rising across the chart to 12345.678.
+TLineSeries* AddRisingSeries(TFormChartDisplayer& form) {
+  auto* series = new TLineSeries(&form);
+  series->SetTitle(L"Rising");
+  series->SetSeriesColor(clRed);
+  series->SetParentChart(form.Chart);
+  for (int i = 0; i <= 10000; ++i) series->AddXY(i / 100.0, 12345.678 * i / 10000 + 300 * std::sin(i * 0.01));
+  return series;
+}
+
+TEST(TFormChartDisplayer, LoadsItsLayoutAndBindsItsEvents) {
+  TFormChartDisplayer form(nullptr);
+  ASSERT_NE(form.Chart, nullptr);
+  ASSERT_NE(form.RzStatusPaneYValue, nullptr);
+  ASSERT_NE(form.Translator, nullptr);
+  EXPECT_EQ(form.WindowState(), wsMaximized);
+  EXPECT_EQ(form.RzBitBtnClose->ModalResult(), 11);
+  EXPECT_FALSE(form.RzBitBtnChartOptions->Visible());
+  EXPECT_EQ(form.ChartPreviewer->Chart(), form.Chart);
+  EXPECT_EQ(form.RzSaveDialog->Filter(), L"PDF file|*.pdf");
+
+  const TChartLegend& legend = *form.Chart->Legend();
+  EXPECT_TRUE(legend.CustomPosition() && legend.CheckBoxes());
+  EXPECT_EQ(legend.CheckBoxesStyle(), cbsRadio);
+  EXPECT_EQ(legend.PositionUnits(), muPercent);
+  EXPECT_EQ(legend.Left(), 90);
+  EXPECT_EQ(legend.Top(), 5);
+  EXPECT_FALSE(legend.ResizeChart());
+  EXPECT_FALSE(form.Chart->TopAxis()->Visible());
+  EXPECT_FALSE(form.Chart->View3D());
+  EXPECT_EQ(form.Chart->Cursor(), crCross);
+  EXPECT_EQ(form.Chart->Zoom()->Pen()->Style(), psDot);
+  EXPECT_EQ(form.Chart->LeftAxis()->AxisValuesFormat(), L"#,##0.##");
+  EXPECT_EQ(form.Chart->BackWall()->Color(), clWhite);
+
+  EXPECT_TRUE(form.OnShow && form.OnClose && form.OnResize && form.OnMouseWheelDown && form.OnMouseWheelUp);
+  EXPECT_TRUE(form.Chart->OnUndoZoom && form.Chart->OnMouseMove && form.Chart->OnResize);
+  EXPECT_TRUE(form.RzBitBtnPrint->OnClick && form.RzBitBtnSaveAsPdf->OnClick && form.TabControlCharts->OnChange);
+}
+
+TEST(TFormChartDisplayer, SpeaksBothLanguages) {
+  TFormChartDisplayer form(nullptr);
+  const struct {
+    vx::TLanguage language;
+    const wchar_t *caption, *print, *pdf, *close;
+  } cases[] = {
+      {vx::lgFrench, L"Afficher graphique", L"Imprimer", L"Sauvegarder sous le format PDF", L"Fermer"},
+      {vx::lgEnglish, L"Display Charts", L"Print", L"Save File as PDF", L"Close"},
+  };
+  for (const auto& c : cases) {
+    form.ChangeLanguage(c.language);
+    EXPECT_EQ(form.Caption(), c.caption);
+    EXPECT_EQ(form.RzBitBtnPrint->Caption(), c.print);
+    EXPECT_EQ(form.RzBitBtnSaveAsPdf->Caption(), c.pdf);
+    EXPECT_EQ(form.RzBitBtnClose->Caption(), c.close);
+  }
+}
+
+TEST(TFormChartDisplayer, AxisLabelsFollowTheFormatPicture) {
+  std::vector<UnicodeString> texts;
+  for (const auto& label : ChartAxisLabels(L"#,##0.##", 0, 12345.678, 7)) texts.push_back(label.Text);
+  EXPECT_EQ(texts, (std::vector<UnicodeString>{L"0", L"2,000", L"4,000", L"6,000", L"8,000", L"10,000", L"12,000"}));
+  texts.clear();
+  for (const auto& label : ChartAxisLabels(L"#,##0.##", 12345.6, 12345.7, 3)) texts.push_back(label.Text);
+  EXPECT_EQ(texts, (std::vector<UnicodeString>{L"12,345.6", L"12,345.65", L"12,345.7"}));
+  // Two decimals cannot tell 0.001 from 0.002: the label is given once.
+  texts.clear();
+  for (const auto& label : ChartAxisLabels(L"0.##", 0, 0.004, 5)) texts.push_back(label.Text);
+  EXPECT_EQ(texts, (std::vector<UnicodeString>{L"0"}));
+  EXPECT_TRUE(ChartAxisLabels(L"0", 5, 5, 5).empty());
+}
+
+TEST(TFormChartDisplayer, StatusBarShowsTheValuesUnderTheCursorInTheAxisPicture) {
+  TFormChartDisplayer form(nullptr);
+  form.Chart->ValueAtPixel = [](int x, int, double& xValue, double& yValue) {
+    xValue = 12345.678;
+    yValue = 2.5;
+    return x >= 0;
+  };
+  form.Chart->OnMouseMove(form.Chart, 0, 10, 10);
+  EXPECT_EQ(form.RzStatusPaneXValue->Caption(), L"12,345.68");
+  EXPECT_EQ(form.RzStatusPaneYValue->Caption(), L"2.5");
+  form.Chart->OnMouseMove(form.Chart, 0, -1, 10);  // outside the plot
+  EXPECT_TRUE(form.RzStatusPaneXValue->Caption().IsEmpty());
+}
+
+TEST(TFormChartDisplayer, PaintsItsSeriesAndLegendIntoAnImage) {
+  for (vx::TLanguage language : {vx::lgEnglish, vx::lgFrench}) {
+    TFormChartDisplayer form(nullptr);
+    form.ChangeLanguage(language);
+    AddRisingSeries(form);
+    const QImage picture = ChartToImage(*form.Chart, 800, 600);
+    int red = 0, legendInk = 0;
+    for (int y = 0; y < 600; ++y)
+      for (int x = 0; x < 800; ++x) {
+        const QRgb pixel = picture.pixel(x, y);
+        if (qRed(pixel) > 200 && qGreen(pixel) < 80 && qBlue(pixel) < 80) ++red;
+        if (x >= 640 && y >= 20 && y < 70 && qGray(pixel) < 60) ++legendInk;
+      }
+    EXPECT_GT(red, 400) << "the rising line crosses the plot";
+    EXPECT_GT(legendInk, 20) << "the legend's frame, radio button and title near 90 %, 5 %";
+    EXPECT_EQ(picture.pixel(0, 0), qRgb(255, 255, 255));
+    if (HasFailure()) picture.save(QString::fromStdString((std::filesystem::temp_directory_path() / "chart_failed.png").string()));
+  }
+}
+
+TEST(TFormChartDisplayer, SavesTheChartAsAOnePagePdfAndNamesAFileItCannotWrite) {
+  testsupport::TTempDir dir;
+  TScriptedDialogsScope dialogs;
+  TFormChartDisplayer form(nullptr);
+  AddRisingSeries(form);
+  dialogs->FileNames = {dir.Native("chart"), dir.Native("missing/chart.pdf")};
+  form.RzBitBtnSaveAsPdf->Click();
+  ASSERT_TRUE(std::filesystem::exists(dir / "chart.pdf"));
+  const std::string info = CommandOutput("pdfinfo '" + (dir / "chart.pdf").string() + "'");
+  EXPECT_EQ(InfoField(info, "Pages:"), "1") << info;
+  EXPECT_NE(info.find("792 x 612 pts"), std::string::npos) << info;
+
+  form.RzBitBtnSaveAsPdf->Click();
+  ASSERT_FALSE(dialogs->Shown.empty());
+  EXPECT_NE(dialogs->Shown.back().Text.Pos(L"missing"), 0) << dialogs->Shown.back().Text.ToUtf8();
+  EXPECT_FALSE(std::filesystem::exists(dir / "missing"));
+
+  form.RzBitBtnSaveAsPdf->Click();  // the dialog cancelled: nothing happens
+  EXPECT_EQ(dialogs->Shown.back().Kind, TShownDialog::FileDialog);
+}
+
+TEST(TFormChartDisplayer, PrintingWithoutAPrinterSaysSoInTheFormsLanguage) {
+  if (!QPrinterInfo::availablePrinters().isEmpty()) GTEST_SKIP() << "this machine has printers";
+  TScriptedDialogsScope dialogs;
+  TFormChartDisplayer form(nullptr);
+  form.ChangeLanguage(vx::lgFrench);
+  form.RzBitBtnPrint->Click();
+  ASSERT_EQ(dialogs->Shown.size(), 1u);
+  EXPECT_EQ(dialogs->Shown[0].Text, L"Aucune imprimante n'est installée.");
+}
+
+}  // namespace
+
+namespace {
+
+TEST(TFormChartDisplayer, ShownChartDrawsItsSeriesAndReportsTheCursorAndUndoneZoom) {
+  TFormChartDisplayer form(nullptr);
+  AddRisingSeries(form);
+  form.SetWindowState(wsNormal);
+  form.SetBounds(0, 0, 1046, 732);
+  form.Show();
+  QApplication::processEvents();
+  QWidget* view = WidgetOf(*form.Chart);
+  ASSERT_NE(view, nullptr);
+  ASSERT_GT(view->width(), 500);
+  const QImage shown = view->grab().toImage();
+  int red = 0;
+  for (int y = 0; y < shown.height(); ++y)
+    for (int x = 0; x < shown.width(); ++x)
+      if (qRed(shown.pixel(x, y)) > 200 && qGreen(shown.pixel(x, y)) < 80) ++red;
+  EXPECT_GT(red, 400);
+  if (HasFailure()) shown.save(QString::fromStdString((std::filesystem::temp_directory_path() / "chart_shown.png").string()));
+
+  // The middle of the view lies in the plot: the status bar shows the values there.
+  const QPoint middle(view->width() / 2, view->height() / 2);
+  QMouseEvent move(QEvent::MouseMove, middle, view->mapToGlobal(middle), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+  // A view takes the mouse through its viewport.
+  QWidget* viewport = qobject_cast<QAbstractScrollArea*>(view)->viewport();
+  QApplication::sendEvent(viewport, &move);
+  EXPECT_FALSE(form.RzStatusPaneXValue->Caption().IsEmpty());
+  EXPECT_NE(form.RzStatusPaneYValue->Caption().Pos(L","), 0) << "thousands in the middle of 0 to 12,345";
+
+  int undone = 0;
+  form.Chart->OnUndoZoom = [&](TObject*) { ++undone; };
+  QMouseEvent press(QEvent::MouseButtonPress, middle, view->mapToGlobal(middle), Qt::RightButton, Qt::RightButton, Qt::NoModifier);
+  QMouseEvent release(QEvent::MouseButtonRelease, middle, view->mapToGlobal(middle), Qt::RightButton, Qt::NoButton, Qt::NoModifier);
+  QApplication::sendEvent(viewport, &press);
+  QApplication::sendEvent(viewport, &release);
+  EXPECT_EQ(undone, 1);
+  form.Hide();
+}
+
+}  // namespace
