@@ -77,6 +77,13 @@ void AddMenuItems(M* menu, TMenuItem& parent) {
 
 }  // namespace
 
+void PopupQtMenu(TPopupMenu& popup, const QPoint& at) {
+  auto* menu = new QMenu;
+  menu->setAttribute(Qt::WA_DeleteOnClose);
+  AddMenuItems(menu, *popup.Items());
+  menu->popup(at);
+}
+
 template <class F>
 void TQtPeer::Dispatch(F&& handler) {
   Application->Dispatch(&FControl, std::forward<F>(handler));

@@ -60,3 +60,6 @@ private:
 
 // Makes the peer for a control by the nearest class of its chain that has a widget.
 std::unique_ptr<TQtPeer> MakeQtPeer(TControl& control);
+
+// Shows a pop-up menu's items as a Qt menu at a point of the screen; it goes when closed.
+void PopupQtMenu(TPopupMenu& menu, const QPoint& at);
