@@ -16,6 +16,8 @@
 #include <QScreen>
 #include <QTabBar>
 #include <QVBoxLayout>
+#include <algorithm>
+#include <vector>
 
 #include "platform/vcl/Application.h"
 #include "platform/vcl/ExtCtrls.h"
@@ -645,8 +647,25 @@ std::vector<UnicodeString> LinesOf(const TStrings& lines) {
 
 }  // namespace
 
+namespace {
+std::vector<TQtPeerMaker>& PeerMakers() {
+  static std::vector<TQtPeerMaker> makers;
+  return makers;
+}
+}  // namespace
+
+void RegisterQtPeerMaker(TQtPeerMaker maker) {
+  auto& makers = PeerMakers();
+  if (std::find(makers.begin(), makers.end(), maker) == makers.end()) makers.push_back(maker);
+}
+
 std::unique_ptr<TQtPeer> MakeQtPeer(TControl& control) {
   std::unique_ptr<TQtPeer> peer;
+  for (TQtPeerMaker maker : PeerMakers())
+    if ((peer = maker(control))) {
+      peer->ApplyAll();
+      return peer;
+    }
   if (auto* form = dynamic_cast<TCustomForm*>(&control)) peer = std::make_unique<TFormPeer>(*form);
   else if (auto* buttons = dynamic_cast<TRzDialogButtons*>(&control)) peer = std::make_unique<TDialogButtonsPeer>(*buttons);
   else if (auto* panel = dynamic_cast<TCustomPanel*>(&control)) peer = std::make_unique<TPanelPeer>(*panel);

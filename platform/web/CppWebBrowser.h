@@ -18,7 +18,7 @@ public:
   virtual ~TWebEngine() = default;
   // Starts loading an absolute address; the engine calls the browser's LoadFinished when done.
   virtual void Navigate(const UnicodeString& url) = 0;
-  // Shows the browser's own context menu at a point of the control.
+  // Shows the browser's own context menu at a point of the screen.
   virtual void ShowBrowserMenu(int x, int y) = 0;
 };
 
@@ -62,9 +62,11 @@ public:
 
   // --- for the engine ---
   TWebEngine* Engine() const { return FEngine.get(); }
+  // The engine, made by the installed factory on first use; raises Exception without one.
+  TWebEngine& RequireEngine();
   void LoadStarted(const UnicodeString& url);
   void LoadFinished(const UnicodeString& url);
-  // A right click at a point of the control: the UI handler chooses, else the browser's menu shows.
+  // A right click at a point of the screen: the UI handler chooses, else the browser's menu shows.
   TContextMenuShown ContextMenuAt(int x, int y);
   // The secret every request of the page's bridge script carries; pages cannot read it.
   const std::string& BridgeToken() const { return FBridgeToken; }
@@ -73,7 +75,6 @@ public:
 
 private:
   class TDocument;
-  TWebEngine& RequireEngine();
 
   std::unique_ptr<TWebEngine> FEngine;
   TDocument* FDocument = nullptr;  // one reference held

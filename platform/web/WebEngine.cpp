@@ -1,9 +1,14 @@
 #include "platform/web/WebEngine.h"
 
+#include <QMenu>
+#include <QPointer>
 #include <QWebEnginePage>
 #include <QWebEngineProfile>
 #include <QWebEngineScript>
 #include <QWebEngineScriptCollection>
+#include <QWebEngineView>
+
+#include "platform/qt/QtPeers.h"
 
 #include "platform/vcl/Dialogs.h"
 #include "platform/web/WebBridge.h"
@@ -56,18 +61,52 @@ public:
   }
   ~TQtWebEngine() override {
     FPage->disconnect();
+    // A view still showing the page goes first; its peer learns it through its guarded pointer.
+    delete FView;
     // The page before its profile, which Qt requires.
     FPage.reset();
   }
 
   void Navigate(const UnicodeString& url) override { FPage->load(QUrl(ToQ(url))); }
-  void ShowBrowserMenu(int, int) override {}
+  void ShowBrowserMenu(int x, int y) override {
+    if (!FView || !FView->lastContextMenuRequest()) return;
+    QMenu* menu = FView->createStandardContextMenu();
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    menu->popup(QPoint(x, y));
+  }
   QWebEnginePage* Page() const { return FPage.get(); }
+  // The view that shows the page while the control's form is shown.
+  QWebEngineView* MakeView(TCppWebBrowser& browser) {
+    delete FView;
+    FView = new QWebEngineView;
+    FView->setPage(FPage.get());
+    return FView;
+  }
+  // Right clicks go to the browser, which asks its UI handler, not straight to the control's menu.
+  void RouteContextMenu(TCppWebBrowser& browser) {
+    FView->setContextMenuPolicy(Qt::CustomContextMenu);
+    QObject::disconnect(FView, &QWidget::customContextMenuRequested, nullptr, nullptr);
+    QObject::connect(FView, &QWidget::customContextMenuRequested, [this, &browser](const QPoint& at) {
+      const QPoint global = FView->mapToGlobal(at);
+      browser.ContextMenuAt(global.x(), global.y());
+    });
+  }
 
 private:
   std::unique_ptr<QWebEngineProfile> FProfile;
   std::unique_ptr<TBridgePage> FPage;
+  QPointer<QWebEngineView> FView;
 };
+
+std::unique_ptr<TQtPeer> MakeBrowserPeer(TControl& control) {
+  auto* browser = dynamic_cast<TCppWebBrowser*>(&control);
+  if (!browser || (!browser->Engine() && !WebEngineFactory())) return nullptr;
+  auto* engine = dynamic_cast<TQtWebEngine*>(&browser->RequireEngine());
+  if (!engine) return nullptr;
+  auto peer = std::make_unique<TQtPeer>(control, engine->MakeView(*browser));
+  engine->RouteContextMenu(*browser);
+  return peer;
+}
 
 class TQtWebEngineFactory : public TWebEngineFactory {
 public:
@@ -80,6 +119,7 @@ public:
 
 TWebEnginePlatform::TWebEnginePlatform() : FFactory(std::make_unique<TQtWebEngineFactory>()) {
   SetWebEngineFactory(FFactory.get());
+  RegisterQtPeerMaker(&MakeBrowserPeer);
 }
 
 TWebEnginePlatform::~TWebEnginePlatform() {

@@ -12,10 +12,12 @@
 #include <QTcpSocket>
 #include <QThread>
 #include <QWebEnginePage>
+#include <QWebEngineView>
 #include <map>
 
 #include "platform/qt/QtPlatform.h"
 #include "platform/vcl/Forms.h"
+#include "platform/vcl/Menus.h"
 #include "platform/web/WebEngine.h"
 #include "services/Tcppwebbrowseractivexhandler.h"
 #include "tests/services/WebHostFakes.h"
@@ -209,6 +211,32 @@ TEST(WebBrowser, OnlyPagesOfTrustedOriginsReachTheProgram) {
   ASSERT_TRUE(WaitUntil([&] { return !browser->Busy() && Js(*browser, "return window.away || null;") != "null"; }));
   EXPECT_EQ(Js(*browser, "return window.away;"), "\"called\"");
   EXPECT_EQ(callBack.Calls.back(), "SayHello1:away");
+}
+
+TEST(WebBrowser, ShownFormShowsThePageAndItsRightClickAsksTheHost) {
+  TForm form(nullptr);
+  form.SetBounds(0, 0, 400, 300);
+  auto* browser = new TCppWebBrowser(&form);
+  browser->SetParent(&form);
+  browser->SetBounds(0, 0, 400, 300);
+  auto* menu = new TPopupMenu(&form);
+  int popups = 0;
+  menu->OnPopup = [&](TObject*) { ++popups; };
+  browser->SetPopupMenu(menu);
+  vx::TCppWebBrowserActiveXHandler host(*browser);
+  browser->Navigate(L"data:text/html,<body style='background:%2300ff00'>Station</body>");
+  WaitLoaded(*browser);
+  form.Show();
+  auto* view = QWebEngineView::forPage(PageOf(*browser));
+  ASSERT_NE(view, nullptr);
+  EXPECT_TRUE(view->isVisible());
+  EXPECT_EQ(view->size(), QSize(400, 300));
+  emit view->customContextMenuRequested(QPoint(10, 20));
+  EXPECT_EQ(popups, 1);
+  EXPECT_EQ(QPoint(menu->PopupX(), menu->PopupY()), view->mapToGlobal(QPoint(10, 20)));
+  form.Hide();
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_EQ(QWebEngineView::forPage(PageOf(*browser)), nullptr);
 }
 
 }  // namespace
