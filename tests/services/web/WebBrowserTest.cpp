@@ -18,6 +18,7 @@
 #include "platform/qt/QtPlatform.h"
 #include "platform/vcl/Forms.h"
 #include "platform/vcl/Menus.h"
+#include "platform/vcl/ScriptedDialogs.h"
 #include "platform/web/WebEngine.h"
 #include "services/Tcppwebbrowseractivexhandler.h"
 #include "tests/services/WebHostFakes.h"
@@ -155,6 +156,18 @@ TEST(WebBrowser, PageScriptsCallTheProgramAndGetItsAnswersAndErrors) {
   EXPECT_EQ(callBack.Calls, (std::vector<std::string>{"Return:1", "SayHello", "SayHello1:é",
                                                        "SayHello2:日本|\"quoted\" 'single'", "Return:7",
                                                        "SayHello2:after|throw"}));
+
+  // The page's own dialogs go to the dialogs service; ordinary prompts are answered as cancelled.
+  {
+    TScriptedDialogsScope dialogs;
+    dialogs->Answers = {mrOk, mrCancel};  // the alert takes an answer too
+    EXPECT_EQ(Js(*browser, "alert('Station é'); return [confirm('Go on?'), prompt('Name?', 'x')];"), "[false,null]");
+    ASSERT_EQ(dialogs->Shown.size(), 2u);
+    EXPECT_EQ(dialogs->Shown[0].Kind, TShownDialog::Message);
+    EXPECT_EQ(dialogs->Shown[0].Text, L"Station é");
+    EXPECT_EQ(dialogs->Shown[1].Text, L"Go on?");
+    EXPECT_EQ(dialogs->Shown[1].Type, mtConfirmation);
+  }
 
   // A page script failing in its own code leaves the host as it was.
   Js(*browser, "setTimeout(() => { throw new Error('own fault'); }, 0); return 0;");
