@@ -4,6 +4,7 @@
 #include "platform/vcl/Dialogs.h"
 #include "platform/vcl/ExtCtrls.h"
 #include "platform/vcl/Forms.h"
+#include "platform/vcl/ImageControl.h"
 #include "platform/vcl/Menus.h"
 #include "platform/vcl/RzNumericEdit.h"
 #include "platform/vcl/StdCtrls.h"
@@ -20,7 +21,7 @@ void RegisterVclClasses() {
                   TCustomForm, TForm, TCustomFrame, TFrame, TBoundLabel, TCustomLabeledEdit, TLabeledEdit, TBevel,
                   TSpeedButton, TBitBtn, TCustomControl, TCustomTabControl, TTabControl, TTabSheet, TPageControl,
                   TStatusBar, TToolBar, TToolButton, TMenuItem, TMenu, TMainMenu, TPopupMenu, TCustomListControl,
-                  TCommonDialog, TOpenDialog, TSaveDialog>();
+                  TCommonDialog, TOpenDialog, TSaveDialog, TImage>();
   // The third-party packs' classes, by the names their forms use.
   RegisterClasses<TRzCustomPanel, TRzPanel, TRzSizePanel, TRzCustomGroupBox, TRzGroupBox, TRzCustomRadioGroup,
                   TRzRadioGroup, TRzCustomCheckGroup, TRzCheckGroup, TRzCustomButton, TRzButton, TRzBitBtn,

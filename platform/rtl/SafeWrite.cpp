@@ -1,0 +1,102 @@
+#include "platform/rtl/SafeWrite.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdlib>
+#include <vector>
+
+#include "platform/rtl/Exception.h"
+#include "platform/rtl/Paths.h"
+
+namespace rtl {
+
+namespace {
+
+std::string NativeFolderOf(const std::string& path) {
+  const auto slash = path.rfind('/');
+  if (slash == std::string::npos) return ".";
+  if (slash == 0) return "/";
+  return path.substr(0, slash);
+}
+
+// The permissions a new file gets from this process: 0666 less the umask (read without changing it for
+// good).
+mode_t NewFileMode() {
+  const mode_t mask = umask(0);
+  umask(mask);
+  return 0666 & ~mask;
+}
+
+void SyncFolder(const std::string& folder) {
+  const int fd = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) return;
+  fsync(fd);  // a folder that cannot be synced still holds the renamed file
+  close(fd);
+}
+
+}  // namespace
+
+TSafeFileWriter::TSafeFileWriter(const UnicodeString& target) : FTarget(target), FNativeTarget(ToNativePath(target)) {
+  const auto slash = FNativeTarget.rfind('/');
+  const std::string name = slash == std::string::npos ? FNativeTarget : FNativeTarget.substr(slash + 1);
+  std::string pattern = NativeFolderOf(FNativeTarget) + "/." + name + ".XXXXXX";
+  std::vector<char> buffer(pattern.begin(), pattern.end());
+  buffer.push_back('\0');
+  FDescriptor = mkostemp(buffer.data(), O_CLOEXEC);
+  if (FDescriptor < 0) {
+    throw EFCreateError(L"Cannot create file \"" + FTarget + L"\". " + SystemErrorText(errno));
+  }
+  FTemporary.assign(buffer.data());
+}
+
+TSafeFileWriter::~TSafeFileWriter() {
+  if (!FCommitted) Discard();
+}
+
+void TSafeFileWriter::Discard() noexcept {
+  if (FDescriptor >= 0) close(FDescriptor);
+  FDescriptor = -1;
+  if (!FTemporary.empty()) unlink(FTemporary.c_str());
+  FTemporary.clear();
+}
+
+void TSafeFileWriter::Fail(const UnicodeString& what, int error) {
+  Discard();
+  throw EWriteError(what + L" \"" + FTarget + L"\". " + SystemErrorText(error));
+}
+
+void TSafeFileWriter::Write(std::string_view bytes) {
+  while (!bytes.empty()) {
+    const ssize_t written = ::write(FDescriptor, bytes.data(), bytes.size());
+    if (written < 0) {
+      if (errno == EINTR) continue;
+      Fail(L"Error writing file", errno);
+    }
+    bytes.remove_prefix(static_cast<std::size_t>(written));
+  }
+}
+
+void TSafeFileWriter::Commit() {
+  if (FCommitted || FDescriptor < 0) throw EWriteError(L"Error writing file \"" + FTarget + L"\".");
+  struct stat existing {};
+  const mode_t mode = stat(FNativeTarget.c_str(), &existing) == 0 ? (existing.st_mode & 07777) : NewFileMode();
+  if (fchmod(FDescriptor, mode) != 0) Fail(L"Error writing file", errno);
+  if (fsync(FDescriptor) != 0) Fail(L"Error writing file", errno);
+  const int closed = close(FDescriptor);
+  FDescriptor = -1;
+  if (closed != 0) Fail(L"Error writing file", errno);
+  if (rename(FTemporary.c_str(), FNativeTarget.c_str()) != 0) Fail(L"Cannot create file", errno);
+  FCommitted = true;
+  SyncFolder(NativeFolderOf(FNativeTarget));
+}
+
+void WriteFileSafely(const UnicodeString& target, std::string_view bytes) {
+  TSafeFileWriter writer(target);
+  writer.Write(bytes);
+  writer.Commit();
+}
+
+}  // namespace rtl

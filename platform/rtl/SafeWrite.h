@@ -1,0 +1,50 @@
+// Replacing a whole file so that a failure never destroys the previous one: the new content goes to a fresh
+// temporary file in the target's folder, is flushed and synced, and only then renamed over the target. On
+// any failure (or when the writer is dropped without Commit) the temporary file is removed and the target
+// is left byte for byte as it was.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "platform/rtl/UnicodeString.h"
+
+namespace rtl {
+
+class TSafeFileWriter {
+public:
+  // Creates the temporary file (exclusively, never following a link) beside the target, which may be a
+  // Windows-style path. Raises EFCreateError naming the target when the folder cannot take it.
+  explicit TSafeFileWriter(const UnicodeString& target);
+  ~TSafeFileWriter();
+  TSafeFileWriter(const TSafeFileWriter&) = delete;
+  TSafeFileWriter& operator=(const TSafeFileWriter&) = delete;
+
+  // For writers that need a file of their own (image and PDF writers): write to this native path, then
+  // Commit. The file exists and is empty until then.
+  const std::string& TemporaryPath() const { return FTemporary; }
+  int Descriptor() const { return FDescriptor; }
+
+  // Appends bytes; raises EWriteError naming the target (a full disk, a file size limit).
+  void Write(std::string_view bytes);
+  // Syncs the temporary file, gives it the target's permissions (or the usual ones for a new file) and
+  // renames it over the target. Raises EWriteError naming the target and the reason.
+  void Commit();
+
+  const UnicodeString& Target() const { return FTarget; }
+
+private:
+  [[noreturn]] void Fail(const UnicodeString& what, int error);
+  void Discard() noexcept;
+
+  UnicodeString FTarget;
+  std::string FNativeTarget;
+  std::string FTemporary;
+  int FDescriptor = -1;
+  bool FCommitted = false;
+};
+
+// The whole content of a file replaced safely in one call.
+void WriteFileSafely(const UnicodeString& target, std::string_view bytes);
+
+}  // namespace rtl
