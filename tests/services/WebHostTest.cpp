@@ -141,7 +141,9 @@ TEST_F(WebHost, OnlyTrustedOriginsWithTheTokenReachTheCallback) {
         Parse(Browser->AnswerBridgeRequest(c.Origin, CallJson(c.Token ? Browser->BridgeToken() : "0", "SayHello", "[]")));
     EXPECT_EQ(reply.Ok, c.Runs);
     EXPECT_EQ(CallBack.Calls.size(), c.Runs ? 1u : 0u);
-    if (!c.Runs) EXPECT_EQ(reply.Error, "window.external.SayHello: Access is denied.");
+    if (!c.Runs) {
+      EXPECT_EQ(reply.Error, "window.external.SayHello: Access is denied.");
+    }
   }
   // Local files are trusted once a local file was navigated to.
   EXPECT_FALSE(Browser->IsTrustedOrigin(L"file:///tmp/page.html"));
