@@ -20,7 +20,11 @@ UnicodeString FromQ(const QString& text) { return UnicodeString(text.toStdWStrin
 
 class TBridgePage : public QWebEnginePage {
 public:
-  TBridgePage(QWebEngineProfile* profile, TCppWebBrowser& browser) : QWebEnginePage(profile), FBrowser(browser) {}
+  TBridgePage(QWebEngineProfile* profile, TCppWebBrowser& browser) : QWebEnginePage(profile), FBrowser(&browser) {}
+  // The browser is going: later requests of the page reach nothing.
+  void Detach() { FBrowser = nullptr; }
+  // Whether a script call is being answered right now (its callback may be what ends the browser).
+  bool Answering() const { return FAnswering > 0; }
 
 protected:
   bool javaScriptPrompt(const QUrl& securityOrigin, const QString& msg, const QString& defaultValue,
@@ -29,18 +33,25 @@ protected:
       // The dialogs service asks for no text: an ordinary prompt is answered as cancelled.
       return false;
     }
+    if (!FBrowser) return false;
     const QByteArray request = defaultValue.toUtf8();
-    *result = QString::fromStdString(
-        FBrowser.AnswerBridgeRequest(FromQ(securityOrigin.toString()), {request.constData(), size_t(request.size())}));
+    ++FAnswering;
+    const std::string answer =
+        FBrowser->AnswerBridgeRequest(FromQ(securityOrigin.toString()), {request.constData(), size_t(request.size())});
+    --FAnswering;
+    *result = QString::fromStdString(answer);
     return true;
   }
-  void javaScriptAlert(const QUrl&, const QString& msg) override { ShowMessage(FromQ(msg)); }
+  void javaScriptAlert(const QUrl&, const QString& msg) override {
+    if (FBrowser) ShowMessage(FromQ(msg));
+  }
   bool javaScriptConfirm(const QUrl&, const QString& msg) override {
-    return MessageDlg(FromQ(msg), mtConfirmation, mbOKCancel, 0) == mrOk;
+    return FBrowser && MessageDlg(FromQ(msg), mtConfirmation, mbOKCancel, 0) == mrOk;
   }
 
 private:
-  TCppWebBrowser& FBrowser;
+  TCppWebBrowser* FBrowser;
+  int FAnswering = 0;
 };
 
 class TQtWebEngine : public TWebEngine {
@@ -60,9 +71,18 @@ public:
                      [this, &browser](bool) { browser.LoadFinished(FromQ(FPage->url().toString())); });
   }
   ~TQtWebEngine() override {
-    FPage->disconnect();
     // A view still showing the page goes first; its peer learns it through its guarded pointer.
     delete FView;
+    FPage->disconnect();
+    FPage->Detach();
+    if (FPage->Answering()) {
+      // A callback ended the browser while the page waits for its answer: the page may go only once
+      // the call has returned to it, and its profile after it, as Qt requires.
+      QWebEngineProfile* profile = FProfile.release();
+      QObject::connect(FPage.get(), &QObject::destroyed, profile, &QObject::deleteLater);
+      FPage.release()->deleteLater();
+      return;
+    }
     // The page before its profile, which Qt requires.
     FPage.reset();
   }

@@ -226,6 +226,27 @@ TEST(WebBrowser, OnlyPagesOfTrustedOriginsReachTheProgram) {
   EXPECT_EQ(callBack.Calls.back(), "SayHello1:away");
 }
 
+// A callback that closes the window holding the browser, as a page's "Close" link may ask it to.
+class TClosingCallBack : public vx::TCppCallBack {
+public:
+  std::unique_ptr<TForm> Form;
+  void SayHello() override { Form.reset(); }
+};
+
+TEST(WebBrowser, CallbackMayDestroyTheBrowserItWasCalledFrom) {
+  TClosingCallBack callBack;
+  callBack.Form = std::make_unique<TForm>(nullptr);
+  auto* browser = new TCppWebBrowser(callBack.Form.get());
+  vx::TCppWebBrowserActiveXHandler host(*browser, callBack);
+  testsupport::TTempDir dir;
+  testsupport::WriteFileBytes(dir / "close.html", "<a id='close' onclick='window.external.SayHello()'>Close</a>");
+  browser->Navigate(dir.Native("close.html"));
+  WaitLoaded(*browser);
+  PageOf(*browser)->runJavaScript(QStringLiteral("setTimeout(() => document.getElementById('close').click(), 0);"));
+  ASSERT_TRUE(WaitUntil([&] { return !callBack.Form; }));
+  WaitUntil([] { return false; }, 200);  // the page and its profile go meanwhile
+}
+
 TEST(WebBrowser, ShownFormShowsThePageAndItsRightClickAsksTheHost) {
   TForm form(nullptr);
   form.SetBounds(0, 0, 400, 300);
