@@ -34,6 +34,8 @@ UnicodeString AbsoluteUrl(const UnicodeString& url) {
 
 }  // namespace
 
+void RegisterWebClasses() { RegisterClasses<TCppWebBrowser>(); }
+
 TWebEngineFactory* WebEngineFactory() { return InstalledFactory; }
 void SetWebEngineFactory(TWebEngineFactory* factory) { InstalledFactory = factory; }
 

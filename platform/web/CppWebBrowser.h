@@ -31,6 +31,9 @@ public:
 TWebEngineFactory* WebEngineFactory();
 void SetWebEngineFactory(TWebEngineFactory* factory);
 
+// Makes the browser control known to form files; call once at start.
+void RegisterWebClasses();
+
 // What a right click in the page ended in: the UI handler dealt with it (its menu or none), or the
 // browser showed its own menu.
 enum class TContextMenuShown { ByHandler, BrowserMenu };

@@ -334,4 +334,22 @@ TEST(WebHostBrowser, NavigateNeedsAnEngineAndTakesNoOptionalArguments) {
   EXPECT_FALSE(browser->Busy());
 }
 
+TEST(WebHostBrowser, FormFilesMakeTheBrowserControlWithItsPopupMenu) {
+  RegisterWebClasses();
+  TFakeEngineFactory factory;
+  TForm form(nullptr);
+  form.ReadFormFile(
+      L"object Form1: TForm\n  Caption = 'Page'\n"
+      L"  object CppWebBrowser1: TCppWebBrowser\n    Left = 8\n    Top = 8\n    Width = 300\n    Height = 200\n"
+      L"    PopupMenu = PopupMenu1\n  end\n"
+      L"  object PopupMenu1: TPopupMenu\n  end\nend\n");
+  auto* browser = dynamic_cast<TCppWebBrowser*>(form.FindComponent(L"CppWebBrowser1"));
+  ASSERT_NE(browser, nullptr);
+  EXPECT_EQ(browser->Width(), 300);
+  ASSERT_NE(browser->PopupMenu(), nullptr);
+  TRecordingCallBack callBack;
+  vx::TCppWebBrowserActiveXHandler host(*browser, callBack);
+  EXPECT_EQ(browser->ContextMenuAt(1, 1), TContextMenuShown::ByHandler);
+}
+
 }  // namespace
