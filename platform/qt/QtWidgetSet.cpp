@@ -1,6 +1,7 @@
 #include "platform/qt/QtWidgetSet.h"
 
 #include <QApplication>
+#include <QVariant>
 
 #include "platform/qt/QtPeers.h"
 #include "platform/vcl/Application.h"
@@ -34,4 +35,21 @@ void TQtWidgetSet::Popup(TPopupMenu& menu, int x, int y) { PopupQtMenu(menu, QPo
 QWidget* WidgetOf(const TControl& control) {
   auto* peer = dynamic_cast<TQtPeer*>(control.Peer());
   return peer ? peer->Widget() : nullptr;
+}
+
+namespace {
+constexpr const char* kControlProperty = "quorvelControl";
+}
+
+void MarkWidget(QWidget* widget, TControl* control) {
+  widget->setProperty(kControlProperty, control ? QVariant::fromValue(static_cast<void*>(control)) : QVariant());
+}
+
+TControl* ControlOfWidget(const QWidget* widget) {
+  for (const QWidget* w = widget; w; w = w->parentWidget()) {
+    QVariant value = w->property(kControlProperty);
+    if (value.isValid()) return static_cast<TControl*>(value.value<void*>());
+    if (w->isWindow()) break;
+  }
+  return nullptr;
 }

@@ -11,7 +11,7 @@ class TPopupMenu;
 
 enum class TPeerChange {
   Bounds, Text, Hint, Visible, Enabled, Font, Color, Items, ItemIndex, Checked, ReadOnly, ScrollBars,
-  WordWrap, TabOrder, Alignment, Style, ModalResult
+  WordWrap, TabOrder, Alignment, Style, ModalResult, Selection
 };
 
 class TControlPeer {
