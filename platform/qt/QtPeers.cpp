@@ -20,6 +20,8 @@
 #include <QScreen>
 #include <QTabBar>
 #include <QVBoxLayout>
+#include <algorithm>
+#include <vector>
 
 #include "platform/qt/QtGridPeer.h"
 #include "platform/qt/QtChart.h"
@@ -90,6 +92,13 @@ void AddMenuItems(M* menu, TMenuItem& parent) {
 }
 
 }  // namespace
+
+void PopupQtMenu(TPopupMenu& popup, const QPoint& at) {
+  auto* menu = new QMenu;
+  menu->setAttribute(Qt::WA_DeleteOnClose);
+  AddMenuItems(menu, *popup.Items());
+  menu->popup(at);
+}
 
 template <class F>
 void TQtPeer::Dispatch(F&& handler) {
@@ -799,8 +808,25 @@ TGroupItems GroupBarItems(TRzGroup& group) {
 
 }  // namespace
 
+namespace {
+std::vector<TQtPeerMaker>& PeerMakers() {
+  static std::vector<TQtPeerMaker> makers;
+  return makers;
+}
+}  // namespace
+
+void RegisterQtPeerMaker(TQtPeerMaker maker) {
+  auto& makers = PeerMakers();
+  if (std::find(makers.begin(), makers.end(), maker) == makers.end()) makers.push_back(maker);
+}
+
 std::unique_ptr<TQtPeer> MakeQtPeer(TControl& control) {
   std::unique_ptr<TQtPeer> peer;
+  for (TQtPeerMaker maker : PeerMakers())
+    if ((peer = maker(control))) {
+      peer->ApplyAll();
+      return peer;
+    }
   if (auto* form = dynamic_cast<TCustomForm*>(&control)) peer = std::make_unique<TFormPeer>(*form);
   else if (auto* chart = dynamic_cast<TCustomChart*>(&control)) peer = MakeChartPeer(*chart);
   else if (auto* buttons = dynamic_cast<TRzDialogButtons*>(&control)) peer = std::make_unique<TDialogButtonsPeer>(*buttons);

@@ -65,3 +65,11 @@ private:
 
 // Makes the peer for a control by the nearest class of its chain that has a widget.
 std::unique_ptr<TQtPeer> MakeQtPeer(TControl& control);
+
+// Makes the peers of controls that libraries built on this one show (the web browser); asked before
+// the built-in kinds, it returns null for controls it does not know.
+using TQtPeerMaker = std::unique_ptr<TQtPeer> (*)(TControl& control);
+void RegisterQtPeerMaker(TQtPeerMaker maker);
+
+// Shows a pop-up menu's items as a Qt menu at a point of the screen; it goes when closed.
+void PopupQtMenu(TPopupMenu& menu, const QPoint& at);

@@ -48,6 +48,8 @@ void PrepareQtPlatform() {
 
 TQtPlatform::TQtPlatform(int& argc, char** argv) {
   PrepareQtPlatform();
+  // Qt's web engine can start only in an application made with shared OpenGL contexts.
+  QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
   FApplication = std::make_unique<QApplication>(argc, argv);
   // The main form's closing ends the program, not the last window's.
   QApplication::setQuitOnLastWindowClosed(false);

@@ -30,6 +30,8 @@ void TQtWidgetSet::RunModal(TCustomForm& form) {
   else if (form.ModalResult() == mrNone) form.SetModalResult(mrCancel);
 }
 
+void TQtWidgetSet::Popup(TPopupMenu& menu, int x, int y) { PopupQtMenu(menu, QPoint(x, y)); }
+
 QWidget* WidgetOf(const TControl& control) {
   auto* peer = dynamic_cast<TQtPeer*>(control.Peer());
   return peer ? peer->Widget() : nullptr;

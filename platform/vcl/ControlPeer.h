@@ -7,6 +7,7 @@
 
 class TControl;
 class TCustomForm;
+class TPopupMenu;
 
 enum class TPeerChange {
   Bounds, Text, Hint, Visible, Enabled, Font, Color, Items, ItemIndex, Checked, ReadOnly, ScrollBars,
@@ -31,6 +32,8 @@ public:
   virtual void ProcessMessages() = 0;
   // Runs a nested loop while the form is shown modally; returns when it closes or its ModalResult is set.
   virtual void RunModal(TCustomForm& form) = 0;
+  // Shows a pop-up menu at a point of the screen without waiting for the choice.
+  virtual void Popup(TPopupMenu& menu, int x, int y) {}
 };
 
 // The installed widget set, or null (headless). The caller keeps ownership.

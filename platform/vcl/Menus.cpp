@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "platform/vcl/ControlPeer.h"
+
 VX_IMPLEMENT_CLASS(TMenuItem, TComponent)
 VX_IMPLEMENT_CLASS(TMenu, TComponent)
 VX_IMPLEMENT_CLASS(TMainMenu, TMenu)
@@ -107,4 +109,11 @@ TMenu::~TMenu() {
 
 void TMenu::GetChildren(const std::function<void(TComponent*)>& proc, TComponent* root) {
   FItems->GetChildren(proc, root);
+}
+
+void TPopupMenu::Popup(int X, int Y) {
+  FPopupX = X;
+  FPopupY = Y;
+  if (OnPopup) OnPopup(this);
+  if (WidgetSet()) WidgetSet()->Popup(*this, X, Y);
 }

@@ -83,4 +83,13 @@ class TPopupMenu : public TMenu {
   VX_CLASS(TPopupMenu, TMenu)
 public:
   using TMenu::TMenu;
+  // Shows the menu at a point of the screen: OnPopup first, then the window system's menu, if any.
+  void Popup(int X, int Y);
+  int PopupX() const { return FPopupX; }  // where it was last shown
+  int PopupY() const { return FPopupY; }
+  TNotifyEvent OnPopup;
+
+private:
+  int FPopupX = 0;
+  int FPopupY = 0;
 };

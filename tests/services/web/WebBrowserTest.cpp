@@ -1,0 +1,276 @@
+// The web-browser host on the real engine: page scripts calling the program through window.external
+// (including the call that returns at once), errors the scripts get, and which pages and frames are
+// served: a local file, our own HTTP server, a second server as a foreign origin, its frame inside
+// our page, and a link away to it.
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QTcpServer>
+#include <QTcpSocket>
+#include <QThread>
+#include <QWebEnginePage>
+#include <QWebEngineView>
+#include <map>
+
+#include "platform/qt/QtPlatform.h"
+#include "platform/vcl/Forms.h"
+#include "platform/vcl/Menus.h"
+#include "platform/vcl/ScriptedDialogs.h"
+#include "platform/web/WebEngine.h"
+#include "services/Tcppwebbrowseractivexhandler.h"
+#include "tests/services/WebHostFakes.h"
+#include "tests/support/TestSupport.h"
+
+using namespace webtest;
+
+namespace {
+
+class TWebEnvironment : public ::testing::Environment {
+public:
+  void SetUp() override {
+    FPlatform = std::make_unique<TQtPlatform>(FArgc, FArgv);
+    FWeb = std::make_unique<TWebEnginePlatform>();
+  }
+  void TearDown() override {
+    FWeb.reset();
+    FPlatform.reset();
+  }
+
+private:
+  int FArgc = 1;
+  char FName[18] = "services_web_test";
+  char* FArgv[2] = {FName, nullptr};
+  std::unique_ptr<TQtPlatform> FPlatform;
+  std::unique_ptr<TWebEnginePlatform> FWeb;
+};
+
+[[maybe_unused]] ::testing::Environment* const Environment = ::testing::AddGlobalTestEnvironment(new TWebEnvironment);
+
+template <class F>
+bool WaitUntil(F done, int milliseconds = 20000) {
+  QElapsedTimer timer;
+  timer.start();
+  while (!done()) {
+    if (timer.elapsed() > milliseconds) return false;
+    QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    QThread::msleep(1);
+  }
+  return true;
+}
+
+void WaitLoaded(TCppWebBrowser& browser) { ASSERT_TRUE(WaitUntil([&] { return !browser.Busy(); })); }
+
+// Runs a script in the main frame and gives its result as JSON text.
+std::string Js(TCppWebBrowser& browser, const QString& script) {
+  bool done = false;
+  QVariant result;
+  PageOf(browser)->runJavaScript(QStringLiteral("JSON.stringify((function(){") + script + QStringLiteral("})())"),
+                                 [&](const QVariant& value) {
+                                   result = value;
+                                   done = true;
+                                 });
+  EXPECT_TRUE(WaitUntil([&] { return done; }));
+  return result.toString().toStdString();
+}
+
+// Each call as "ok:<result>" or "error:<message>", so the script's view of a failure can be compared.
+const QString Try = QStringLiteral(
+    "const t = function (f) { try { return 'ok:' + String(f()); } catch (e) { return 'error:' + e.message; } };");
+
+// A page server on a free loopback port, serving fixed texts by path.
+class THttpServer {
+public:
+  explicit THttpServer(std::map<QString, QString> pages) : FPages(std::move(pages)) {
+    EXPECT_TRUE(FServer.listen(QHostAddress::LocalHost, 0));
+    QObject::connect(&FServer, &QTcpServer::newConnection, [this] {
+      while (QTcpSocket* socket = FServer.nextPendingConnection()) {
+        QObject::connect(socket, &QTcpSocket::readyRead, [this, socket] { Answer(socket); });
+        QObject::connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
+      }
+    });
+  }
+  QString Url(const QString& path) const {
+    return QStringLiteral("http://127.0.0.1:%1%2").arg(FServer.serverPort()).arg(path);
+  }
+
+private:
+  void Answer(QTcpSocket* socket) {
+    FRequests[socket] += socket->readAll();
+    const QByteArray& request = FRequests[socket];
+    if (!request.contains("\r\n\r\n")) return;
+    const QString path = QString::fromLatin1(request.split(' ').value(1));
+    FRequests.erase(socket);
+    const auto page = FPages.find(path);
+    const QByteArray body = page == FPages.end() ? QByteArray("not found") : page->second.toUtf8();
+    socket->write((page == FPages.end() ? "HTTP/1.1 404 Not Found\r\n" : "HTTP/1.1 200 OK\r\n") +
+                  QByteArray("Content-Type: text/html; charset=utf-8\r\nConnection: close\r\nContent-Length: ") +
+                  QByteArray::number(body.size()) + "\r\n\r\n" + body);
+    socket->disconnectFromHost();
+  }
+  QTcpServer FServer;
+  std::map<QString, QString> FPages;
+  std::map<QTcpSocket*, QByteArray> FRequests;
+};
+
+TEST(WebBrowser, PageScriptsCallTheProgramAndGetItsAnswersAndErrors) {
+  testsupport::TTempDir dir;
+  testsupport::WriteFileBytes(dir / "page.html",
+                              "<html><head><meta charset='utf-8'></head><body><p>Station</p>"
+                              "<script>window.atLoad = window.external.SayHelloWithReturnValue(1);</script></body></html>");
+  auto form = std::make_unique<TForm>(nullptr);
+  auto* browser = new TCppWebBrowser(form.get());
+  TRecordingCallBack callBack;
+  auto host = std::make_unique<vx::TCppWebBrowserActiveXHandler>(*browser, callBack);
+  EXPECT_FALSE(browser->Busy());
+  EXPECT_EQ(browser->LocationURL(), L"about:blank");
+
+  browser->Navigate(dir.Native("page.html"));
+  WaitLoaded(*browser);
+  EXPECT_EQ(Js(*browser, "return window.atLoad;"), "\"Hello 1 é 日本\"");
+  const std::string results = Js(*browser, Try + QStringLiteral(R"JS(return [
+      t(() => window.external.SayHello()),
+      t(() => window.external.SayHello1('é')),
+      t(() => window.external.SayHello2('日本', `"quoted" 'single'`)),
+      t(() => window.external.SayHelloWithReturnValue(7)),
+      t(() => window.external.SayHelloWithReturnValue('x')),
+      t(() => window.external.SayHello1()),
+      t(() => window.external.SayGoodbye()),
+      t(() => window.external.SayHello2('throw', 'disk full')),
+      t(() => window.external.SayHello2('after', 'throw'))];)JS"));
+  const QJsonArray got = QJsonDocument::fromJson(QByteArray::fromStdString(results)).array();
+  const QStringList expected = {
+      "ok:undefined",
+      "ok:undefined",
+      "ok:undefined",
+      "ok:Hello 7 é 日本",
+      "error:window.external.SayHelloWithReturnValue: argument 1: Type mismatch.",
+      "error:window.external.SayHello1: Invalid number of parameters.",
+      "error:window.external.SayGoodbye: Unknown name.",
+      "error:Callback failed: disk full",
+      "ok:undefined"};
+  ASSERT_EQ(got.size(), expected.size()) << results;
+  for (int i = 0; i < expected.size(); ++i) EXPECT_EQ(got[i].toString(), expected[i]);
+  EXPECT_EQ(callBack.Calls, (std::vector<std::string>{"Return:1", "SayHello", "SayHello1:é",
+                                                       "SayHello2:日本|\"quoted\" 'single'", "Return:7",
+                                                       "SayHello2:after|throw"}));
+
+  // The page's own dialogs go to the dialogs service; ordinary prompts are answered as cancelled.
+  {
+    TScriptedDialogsScope dialogs;
+    dialogs->Answers = {mrOk, mrCancel};  // the alert takes an answer too
+    EXPECT_EQ(Js(*browser, "alert('Station é'); return [confirm('Go on?'), prompt('Name?', 'x')];"), "[false,null]");
+    ASSERT_EQ(dialogs->Shown.size(), 2u);
+    EXPECT_EQ(dialogs->Shown[0].Kind, TShownDialog::Message);
+    EXPECT_EQ(dialogs->Shown[0].Text, L"Station é");
+    EXPECT_EQ(dialogs->Shown[1].Text, L"Go on?");
+    EXPECT_EQ(dialogs->Shown[1].Type, mtConfirmation);
+  }
+
+  // A page script failing in its own code leaves the host as it was.
+  Js(*browser, "setTimeout(() => { throw new Error('own fault'); }, 0); return 0;");
+  EXPECT_EQ(Js(*browser, "return window.external.SayHelloWithReturnValue(2);"), "\"Hello 2 é 日本\"");
+
+  // The host goes before the browser: the page keeps its member names but reaches nothing.
+  host.reset();
+  callBack.Calls.clear();
+  EXPECT_EQ(Js(*browser, Try + "return t(() => window.external.SayHello());"),
+            "\"error:window.external.SayHello: Access is denied.\"");
+  EXPECT_TRUE(callBack.Calls.empty());
+
+  // And a host whose browser went first ends quietly.
+  host = std::make_unique<vx::TCppWebBrowserActiveXHandler>(*browser, callBack);
+  form.reset();
+  host.reset();
+}
+
+TEST(WebBrowser, OnlyPagesOfTrustedOriginsReachTheProgram) {
+  THttpServer foreign({{"/frame.html",
+                        "<script>"
+                        "const r = [];"
+                        "try { r.push(String(window.external.SayHello1('frame'))); } catch (e) { r.push('error'); }"
+                        "try { r.push(String(prompt('quorvel-external-request', JSON.stringify({token: '', op: 'call',"
+                        " name: 'SayHello1', args: ['forged']})))); } catch (e) { r.push('error'); }"
+                        "parent.postMessage(JSON.stringify(r), '*');"
+                        "</script>"},
+                       {"/away.html", "<script>try { window.external.SayHello1('away'); window.away = 'called'; }"
+                                      " catch (e) { window.away = 'refused'; }</script>"}});
+  THttpServer own({{"/main.html", "<script>window.addEventListener('message', e => { window.frameSaid = e.data; });"
+                                  "</script><iframe src='" + foreign.Url("/frame.html") + "'></iframe>"}});
+  TForm form(nullptr);
+  auto* browser = new TCppWebBrowser(&form);
+  TRecordingCallBack callBack;
+  vx::TCppWebBrowserActiveXHandler host(*browser, callBack);
+
+  browser->Navigate(UnicodeString(own.Url("/main.html").toStdWString()));
+  WaitLoaded(*browser);
+  EXPECT_EQ(Js(*browser, "return window.external.SayHelloWithReturnValue(3);"), "\"Hello 3 é 日本\"");
+  ASSERT_TRUE(WaitUntil([&] { return Js(*browser, "return window.frameSaid || null;") != "null"; }));
+  const std::string frameSaid = Js(*browser, "return JSON.parse(window.frameSaid);");
+  EXPECT_EQ(frameSaid.substr(0, 9), "[\"error\",") << frameSaid;
+  EXPECT_NE(frameSaid.find("Access is denied"), std::string::npos) << frameSaid;
+
+  // A link away to the foreign server: its page gets no members.
+  Js(*browser, "window.location.href = '" + foreign.Url("/away.html") + "'; return 0;");
+  ASSERT_TRUE(WaitUntil([&] { return !browser->Busy() && Js(*browser, "return window.away || null;") != "null"; }));
+  EXPECT_EQ(Js(*browser, "return window.away;"), "\"refused\"");
+  EXPECT_EQ(callBack.Calls, std::vector<std::string>{"Return:3"});
+
+  // Once the program lists that origin, its pages are served.
+  browser->AddTrustedOrigin(UnicodeString(foreign.Url("").toStdWString()));
+  Js(*browser, "window.location.reload(); return 0;");
+  ASSERT_TRUE(WaitUntil([&] { return !browser->Busy() && Js(*browser, "return window.away || null;") != "null"; }));
+  EXPECT_EQ(Js(*browser, "return window.away;"), "\"called\"");
+  EXPECT_EQ(callBack.Calls.back(), "SayHello1:away");
+}
+
+// A callback that closes the window holding the browser, as a page's "Close" link may ask it to.
+class TClosingCallBack : public vx::TCppCallBack {
+public:
+  std::unique_ptr<TForm> Form;
+  void SayHello() override { Form.reset(); }
+};
+
+TEST(WebBrowser, CallbackMayDestroyTheBrowserItWasCalledFrom) {
+  TClosingCallBack callBack;
+  callBack.Form = std::make_unique<TForm>(nullptr);
+  auto* browser = new TCppWebBrowser(callBack.Form.get());
+  vx::TCppWebBrowserActiveXHandler host(*browser, callBack);
+  testsupport::TTempDir dir;
+  testsupport::WriteFileBytes(dir / "close.html", "<a id='close' onclick='window.external.SayHello()'>Close</a>");
+  browser->Navigate(dir.Native("close.html"));
+  WaitLoaded(*browser);
+  PageOf(*browser)->runJavaScript(QStringLiteral("setTimeout(() => document.getElementById('close').click(), 0);"));
+  ASSERT_TRUE(WaitUntil([&] { return !callBack.Form; }));
+  WaitUntil([] { return false; }, 200);  // the page and its profile go meanwhile
+}
+
+TEST(WebBrowser, ShownFormShowsThePageAndItsRightClickAsksTheHost) {
+  TForm form(nullptr);
+  form.SetBounds(0, 0, 400, 300);
+  auto* browser = new TCppWebBrowser(&form);
+  browser->SetParent(&form);
+  browser->SetBounds(0, 0, 400, 300);
+  auto* menu = new TPopupMenu(&form);
+  int popups = 0;
+  menu->OnPopup = [&](TObject*) { ++popups; };
+  browser->SetPopupMenu(menu);
+  vx::TCppWebBrowserActiveXHandler host(*browser);
+  browser->Navigate(L"data:text/html,<body style='background:%2300ff00'>Station</body>");
+  WaitLoaded(*browser);
+  form.Show();
+  auto* view = QWebEngineView::forPage(PageOf(*browser));
+  ASSERT_NE(view, nullptr);
+  EXPECT_TRUE(view->isVisible());
+  EXPECT_EQ(view->size(), QSize(400, 300));
+  emit view->customContextMenuRequested(QPoint(10, 20));
+  EXPECT_EQ(popups, 1);
+  EXPECT_EQ(QPoint(menu->PopupX(), menu->PopupY()), view->mapToGlobal(QPoint(10, 20)));
+  form.Hide();
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_EQ(QWebEngineView::forPage(PageOf(*browser)), nullptr);
+}
+
+}  // namespace
