@@ -15,6 +15,7 @@
 #include <QRadioButton>
 #include <QScreen>
 #include <QTabBar>
+#include <QTextEdit>
 #include <QVBoxLayout>
 
 #include "platform/vcl/Application.h"
@@ -22,6 +23,7 @@
 #include "platform/vcl/Forms.h"
 #include "platform/vcl/Menus.h"
 #include "platform/vcl/StdCtrls.h"
+#include "platform/vcl/RichEdit.h"
 #include "platform/vcl/ThirdPartyControls.h"
 
 namespace {
@@ -125,15 +127,7 @@ void TQtPeer::Changed(TPeerChange what) {
     case TPeerChange::Visible: FWidget->setVisible(FControl.Visible()); break;
     case TPeerChange::Enabled: FWidget->setEnabled(FControl.Enabled()); break;
     case TPeerChange::Font: {
-      const TFont& f = *FControl.Font();
-      QFont font(ToQ(f.Name()));
-      // A negative height is the character height itself, a positive one includes the leading.
-      font.setPixelSize(std::max(1, f.Height() < 0 ? -f.Height() : f.Height() * 4 / 5));
-      font.setBold(f.Style() & (1u << fsBold));
-      font.setItalic(f.Style() & (1u << fsItalic));
-      font.setUnderline(f.Style() & (1u << fsUnderline));
-      font.setStrikeOut(f.Style() & (1u << fsStrikeOut));
-      FWidget->setFont(font);
+      FWidget->setFont(ToQFont(*FControl.Font()));
       break;
     }
     case TPeerChange::Color: {
@@ -318,7 +312,8 @@ private:
 
 class TButtonPeer : public TTypedPeer<QPushButton> {
 public:
-  explicit TButtonPeer(TButton& button) : TTypedPeer(button, new QPushButton) {
+  // Push buttons of the platform and of the Raize pack.
+  explicit TButtonPeer(TControl& button) : TTypedPeer(button, new QPushButton) {
     QObject::connect(FTyped, &QPushButton::clicked, [this] { Dispatch([this] { FControl.Click(); }); });
   }
 
@@ -414,6 +409,40 @@ private:
   TCustomMemo& FMemo;
 };
 
+// A rich edit on a QTextEdit: typed text takes the colour of SelAttributes, and each caret move is
+// reported with its line and column.
+class TRichEditPeer : public TTypedPeer<QTextEdit> {
+public:
+  explicit TRichEditPeer(TCustomRichEdit& edit) : TTypedPeer(edit, new QTextEdit), FEdit(edit) {
+    FTyped->setAcceptRichText(false);
+    QObject::connect(FTyped, &QTextEdit::textChanged, [this] {
+      if (!FUpdating) Dispatch([this] { FEdit.UpdateTextFromPeer(MemoFromQ(FTyped->toPlainText())); });
+    });
+    QObject::connect(FTyped, &QTextEdit::cursorPositionChanged, [this] {
+      if (FUpdating) return;
+      const QTextCursor cursor = FTyped->textCursor();
+      Dispatch([this, cursor] { FEdit.UpdateCaretFromPeer(cursor.blockNumber(), cursor.positionInBlock()); });
+    });
+  }
+
+protected:
+  void Apply(TPeerChange what) override {
+    if (what == TPeerChange::Text && MemoFromQ(FTyped->toPlainText()) != FEdit.Text())
+      FTyped->setPlainText(MemoToQ(FEdit.Text()));
+    if (what == TPeerChange::ReadOnly) FTyped->setReadOnly(FEdit.ReadOnly());
+    if (what == TPeerChange::Style) FTyped->setTextColor(ToQColor(FEdit.SelAttributes()->Color()));
+    if (what == TPeerChange::ScrollBars) {
+      TScrollStyle s = FEdit.ScrollBars();
+      FTyped->setVerticalScrollBarPolicy(s == ssVertical || s == ssBoth ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAsNeeded);
+      FTyped->setHorizontalScrollBarPolicy(s == ssHorizontal || s == ssBoth ? Qt::ScrollBarAlwaysOn
+                                                                            : Qt::ScrollBarAsNeeded);
+    }
+  }
+
+private:
+  TCustomRichEdit& FEdit;
+};
+
 class TListBoxPeer : public TTypedPeer<QListWidget> {
 public:
   explicit TListBoxPeer(TCustomListBox& list) : TTypedPeer(list, new QListWidget), FList(list) {
@@ -489,9 +518,11 @@ protected:
 };
 
 // A radio group's buttons come from its items; the control keeps which one is chosen.
+// The platform's radio group and the Raize one alike.
+template <class G>
 class TRadioGroupPeer : public TGroupBoxPeer {
 public:
-  explicit TRadioGroupPeer(TCustomRadioGroup& group) : TGroupBoxPeer(group), FGroup(group) {}
+  explicit TRadioGroupPeer(G& group) : TGroupBoxPeer(group), FGroup(group) {}
 
 protected:
   void Apply(TPeerChange what) override {
@@ -519,7 +550,7 @@ protected:
   }
 
 private:
-  TCustomRadioGroup& FGroup;
+  G& FGroup;
   std::vector<QRadioButton*> FButtons;
 };
 
@@ -667,12 +698,17 @@ std::unique_ptr<TQtPeer> MakeQtPeer(TControl& control) {
         [pages] { return pages->ActivePageIndex(); },
         [pages](int i) { pages->SetActivePage(i >= 0 && i < pages->PageCount() ? pages->Pages(i) : nullptr); });
   else if (auto* bar = dynamic_cast<TStatusBar*>(&control)) peer = std::make_unique<TStatusBarPeer>(*bar);
-  else if (auto* group = dynamic_cast<TCustomRadioGroup*>(&control)) peer = std::make_unique<TRadioGroupPeer>(*group);
+  else if (auto* group = dynamic_cast<TCustomRadioGroup*>(&control))
+    peer = std::make_unique<TRadioGroupPeer<TCustomRadioGroup>>(*group);
+  else if (auto* rzGroup = dynamic_cast<TRzCustomRadioGroup*>(&control))
+    peer = std::make_unique<TRadioGroupPeer<TRzCustomRadioGroup>>(*rzGroup);
   else if (dynamic_cast<TCustomGroupBox*>(&control)) peer = std::make_unique<TGroupBoxPeer>(control);
   else if (auto* label = dynamic_cast<TCustomLabel*>(&control)) peer = std::make_unique<TLabelPeer>(*label);
   else if (auto* button = dynamic_cast<TButton*>(&control)) peer = std::make_unique<TButtonPeer>(*button);
+  else if (auto* rzButton = dynamic_cast<TRzButton*>(&control)) peer = std::make_unique<TButtonPeer>(*rzButton);
   else if (auto* check = dynamic_cast<TCheckBox*>(&control)) peer = std::make_unique<TCheckBoxPeer>(*check);
   else if (auto* radio = dynamic_cast<TRadioButton*>(&control)) peer = std::make_unique<TRadioButtonPeer>(*radio);
+  else if (auto* rich = dynamic_cast<TCustomRichEdit*>(&control)) peer = std::make_unique<TRichEditPeer>(*rich);
   else if (auto* memo = dynamic_cast<TCustomMemo*>(&control)) peer = std::make_unique<TMemoPeer>(*memo);
   else if (auto* edit = dynamic_cast<TCustomEdit*>(&control)) peer = std::make_unique<TEditPeer>(*edit);
   else if (auto* list = dynamic_cast<TCustomListBox*>(&control)) peer = std::make_unique<TListBoxPeer>(*list);
@@ -686,4 +722,15 @@ std::unique_ptr<TQtPeer> MakeQtPeer(TControl& control) {
   }
   peer->ApplyAll();
   return peer;
+}
+
+QFont ToQFont(const TFont& f) {
+  QFont font(ToQ(f.Name()));
+  // A negative height is the character height itself, a positive one includes the leading.
+  font.setPixelSize(std::max(1, f.Height() < 0 ? -f.Height() : f.Height() * 4 / 5));
+  font.setBold(f.Style() & (1u << fsBold));
+  font.setItalic(f.Style() & (1u << fsItalic));
+  font.setUnderline(f.Style() & (1u << fsUnderline));
+  font.setStrikeOut(f.Style() & (1u << fsStrikeOut));
+  return font;
 }

@@ -1,6 +1,7 @@
 #include "platform/qt/QtWidgetSet.h"
 
 #include <QApplication>
+#include <QFontMetrics>
 
 #include "platform/qt/QtPeers.h"
 #include "platform/vcl/Application.h"
@@ -32,4 +33,8 @@ void TQtWidgetSet::RunModal(TCustomForm& form) {
 QWidget* WidgetOf(const TControl& control) {
   auto* peer = dynamic_cast<TQtPeer*>(control.Peer());
   return peer ? peer->Widget() : nullptr;
+}
+
+int TQtWidgetSet::TextWidth(const TFont& font, const UnicodeString& text) {
+  return QFontMetrics(ToQFont(font)).horizontalAdvance(QString::fromStdWString(text.Std()));
 }

@@ -12,6 +12,7 @@ public:
   void Quit() override;
   void ProcessMessages() override;
   void RunModal(TCustomForm& form) override;
+  int TextWidth(const TFont& font, const UnicodeString& text) override;
 
 private:
   // Qt remembers an exit asked for outside its loop and would end every later loop at once, modal

@@ -5,8 +5,11 @@
 
 #include <memory>
 
+#include "platform/rtl/UnicodeString.h"
+
 class TControl;
 class TCustomForm;
+class TFont;
 
 enum class TPeerChange {
   Bounds, Text, Hint, Visible, Enabled, Font, Color, Items, ItemIndex, Checked, ReadOnly, ScrollBars,
@@ -31,6 +34,8 @@ public:
   virtual void ProcessMessages() = 0;
   // Runs a nested loop while the form is shown modally; returns when it closes or its ModalResult is set.
   virtual void RunModal(TCustomForm& form) = 0;
+  // The width of text drawn in font, in pixels; a widget set that cannot measure estimates it.
+  virtual int TextWidth(const TFont& font, const UnicodeString& text);
 };
 
 // The installed widget set, or null (headless). The caller keeps ownership.

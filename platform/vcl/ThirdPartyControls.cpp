@@ -66,12 +66,31 @@ TRzCustomRadioGroup::TRzCustomRadioGroup(TComponent* owner)
 }
 
 void TRzCustomRadioGroup::SetItemIndex(int index) {
-  if (!ComponentState().Contains(csLoading) && (index < -1 || index >= FItems->Count())) index = -1;
+  const bool loading = ComponentState().Contains(csLoading);
+  if (!loading && (index < -1 || index >= FItems->Count())) index = -1;
+  if (!loading && index != FItemIndex) {
+    bool allow = true;
+    if (OnChanging) OnChanging(this, index, allow);
+    if (!allow) {
+      NotifyPeer(TPeerChange::ItemIndex);  // the widget shows the item kept
+      return;
+    }
+  }
+  const bool changed = index != FItemIndex;
   FItemIndex = index;
   NotifyPeer(TPeerChange::ItemIndex);
+  if (changed && !loading && OnChange) OnChange(this);
+}
+
+void TRzCustomRadioGroup::SetColumns(int value) {
+  FColumns = std::max(1, value);
+  NotifyPeer(TPeerChange::Items);
 }
 
 void TRzCustomRadioGroup::DeclareProperties(TPropertyList& p) {
+  p.Integer(L"Columns", &TRzCustomRadioGroup::Columns, &TRzCustomRadioGroup::SetColumns).DefaultValue(1LL);
+  p.Event(L"OnChange", &TRzCustomRadioGroup::OnChange);
+  p.Event(L"OnChanging", &TRzCustomRadioGroup::OnChanging);
   p.Integer(L"ItemIndex", &TRzCustomRadioGroup::ItemIndex, &TRzCustomRadioGroup::SetItemIndex).DefaultValue(-1LL);
   p.Strings(L"Items", &TRzCustomRadioGroup::Items);
 }

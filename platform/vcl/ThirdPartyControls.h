@@ -42,19 +42,28 @@ public:
   using TRzCustomGroupBox::TRzCustomGroupBox;
 };
 
-// Items shown as radio buttons, one chosen.
+// Asked before the chosen item changes, with the new index; clearing allowChange keeps the old one.
+using TRzRadioGroupChangingEvent = std::function<void(TObject* sender, int newIndex, bool& allowChange)>;
+
+// Items shown as radio buttons in columns, one chosen.
 class TRzCustomRadioGroup : public TRzCustomGroupBox {
   VX_CLASS(TRzCustomRadioGroup, TRzCustomGroupBox)
 public:
   explicit TRzCustomRadioGroup(TComponent* owner);
   TStrings* Items() const { return FItems.get(); }
   int ItemIndex() const { return FItemIndex; }
+  // A change made after loading, by code or by the user, asks OnChanging first.
   void SetItemIndex(int index);
+  int Columns() const { return FColumns; }
+  void SetColumns(int value);
+  TRzRadioGroupChangingEvent OnChanging;
+  TNotifyEvent OnChange;
   static void DeclareProperties(TPropertyList& properties);
 
 private:
   std::unique_ptr<TControlItems> FItems;
   int FItemIndex = -1;
+  int FColumns = 1;
 };
 
 class TRzRadioGroup : public TRzCustomRadioGroup {

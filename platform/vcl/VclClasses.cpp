@@ -1,10 +1,13 @@
 #include "platform/vcl/VclClasses.h"
 
 #include "platform/vcl/Application.h"
+#include "platform/vcl/DBClient.h"
 #include "platform/vcl/Dialogs.h"
 #include "platform/vcl/ExtCtrls.h"
 #include "platform/vcl/Forms.h"
 #include "platform/vcl/Menus.h"
+#include "platform/vcl/RichEdit.h"
+#include "platform/vcl/RzLabel.h"
 #include "platform/vcl/RzNumericEdit.h"
 #include "platform/vcl/StdCtrls.h"
 #include "platform/vcl/ThirdPartyControls.h"
@@ -30,4 +33,6 @@ void RegisterVclClasses() {
                   TcxGridDBTableView, TcxCustomGridTableItem, TcxGridColumn, TcxGridDBColumn, TCustomQuickRep,
                   TQuickRep, TQRPrintable, TQRCustomLabel, TQRLabel, TRzOpenDialog, TRzSaveDialog>();
   RegisterRzEditClasses();
+  RegisterClasses<TRzCustomLabel, TRzLabel, TCustomRichEdit, TRichEdit, TRzRichEdit>();
+  RegisterDBClientClasses();
 }
