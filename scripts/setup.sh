@@ -4,7 +4,7 @@ set -euo pipefail
 packages=(
   cmake ninja-build g++ pkg-config
   libgtest-dev libgmock-dev libbenchmark-dev
-  qt6-base-dev libgl-dev
+  qt6-base-dev qt6-charts-dev libgl-dev
   libcurl4-openssl-dev libpng-dev libjpeg-dev zlib1g-dev libpolyclipping-dev
   python3 python3-aiosmtpd poppler-utils fonts-liberation clang
 )

@@ -5,6 +5,7 @@
 #include "platform/vcl/Dialogs.h"
 #include "platform/vcl/ExtCtrls.h"
 #include "platform/vcl/Forms.h"
+#include "platform/vcl/ImageControl.h"
 #include "platform/vcl/Menus.h"
 #include "platform/vcl/RichEdit.h"
 #include "platform/vcl/RzLabel.h"
@@ -23,7 +24,7 @@ void RegisterVclClasses() {
                   TCustomForm, TForm, TCustomFrame, TFrame, TBoundLabel, TCustomLabeledEdit, TLabeledEdit, TBevel,
                   TSpeedButton, TBitBtn, TCustomControl, TCustomTabControl, TTabControl, TTabSheet, TPageControl,
                   TStatusBar, TToolBar, TToolButton, TMenuItem, TMenu, TMainMenu, TPopupMenu, TCustomListControl,
-                  TCommonDialog, TOpenDialog, TSaveDialog>();
+                  TCommonDialog, TOpenDialog, TSaveDialog, TImage>();
   // The third-party packs' classes, by the names their forms use.
   RegisterClasses<TRzCustomPanel, TRzPanel, TRzSizePanel, TRzCustomGroupBox, TRzGroupBox, TRzCustomRadioGroup,
                   TRzRadioGroup, TRzCustomCheckGroup, TRzCheckGroup, TRzCustomButton, TRzButton, TRzBitBtn,

@@ -1,0 +1,158 @@
+#include "platform/image/ImageCodec.h"
+
+#include <climits>
+#include <cstdint>
+#include <cstring>
+
+#include <QBuffer>
+#include <QImageReader>
+#include <QImageWriter>
+
+namespace image {
+namespace {
+
+const char* QtFormat(TImageKind kind) {
+  switch (kind) {
+    case TImageKind::Bmp: return "bmp";
+    case TImageKind::Jpeg: return "jpeg";
+    case TImageKind::Png: return "png";
+    default: return nullptr;
+  }
+}
+
+std::uint32_t Le32(std::string_view b, std::size_t at) {
+  std::uint32_t v = 0;
+  for (int i = 3; i >= 0; --i) v = (v << 8) | static_cast<unsigned char>(b[at + i]);
+  return v;
+}
+std::uint16_t Le16(std::string_view b, std::size_t at) {
+  return static_cast<std::uint16_t>(static_cast<unsigned char>(b[at]) | (static_cast<unsigned char>(b[at + 1]) << 8));
+}
+unsigned Byte(std::string_view b, std::size_t at) { return static_cast<unsigned char>(b[at]); }
+
+// The BMP headers agree with the file: sizes within limits, pixel data inside the file. Qt's reader would
+// otherwise negate a height of INT_MIN or hand back a picture whose rows were never in the file.
+bool BmpFramingSound(std::string_view b) {
+  if (b.size() < 26 || b.substr(0, 2) != "BM") return false;
+  const std::uint64_t offset = Le32(b, 10), headerSize = Le32(b, 14);
+  long long width, height;
+  unsigned bitCount, compression = 0;
+  if (headerSize == 12) {
+    width = Le16(b, 18);
+    height = Le16(b, 20);
+    bitCount = Le16(b, 24);
+  } else {
+    if (headerSize < 40 || b.size() < 14 + 40) return false;
+    width = static_cast<std::int32_t>(Le32(b, 18));
+    const auto rawHeight = static_cast<std::int32_t>(Le32(b, 22));
+    if (rawHeight == INT_MIN) return false;
+    height = rawHeight < 0 ? -static_cast<long long>(rawHeight) : rawHeight;
+    bitCount = Le16(b, 28);
+    compression = Le32(b, 30);
+  }
+  if (!ImageSizeAllowed(width, height)) return false;
+  if (offset < 14 + headerSize || offset >= b.size()) return false;
+  if (compression == 0 || compression == 3 || compression == 6) {  // rows stored whole, uncompressed
+    if (bitCount == 0 || bitCount > 32) return false;
+    const std::uint64_t row = ((static_cast<std::uint64_t>(width) * bitCount + 31) / 32) * 4;
+    if (offset + row * static_cast<std::uint64_t>(height) > b.size()) return false;
+  }
+  return true;
+}
+
+// A JPEG's scan runs to the end-of-image marker; libjpeg would quietly fill a cut scan with grey. Markers
+// are walked so that a thumbnail's own markers inside an application segment are not taken for the scan.
+bool JpegFramingSound(std::string_view b) {
+  if (b.size() < 4 || Byte(b, 0) != 0xFF || Byte(b, 1) != 0xD8) return false;
+  std::size_t pos = 2;
+  while (pos + 4 <= b.size()) {
+    if (Byte(b, pos) != 0xFF) return false;
+    const unsigned marker = Byte(b, pos + 1);
+    if (marker == 0xFF) {  // fill byte
+      ++pos;
+      continue;
+    }
+    if (marker == 0x01 || (marker >= 0xD0 && marker <= 0xD8)) {
+      pos += 2;
+      continue;
+    }
+    const std::size_t length = (Byte(b, pos + 2) << 8) | Byte(b, pos + 3);
+    if (length < 2) return false;
+    pos += 2 + length;
+    if (marker == 0xDA) {
+      // Inside the entropy-coded data a 0xFF byte is always followed by 0x00 or a restart marker,
+      // so the first end-of-image marker after the first scan is the real one (later scans included).
+      if (pos > b.size()) return false;
+      return b.find("\xFF\xD9", pos) != std::string_view::npos;
+    }
+  }
+  return false;
+}
+
+bool FramingSound(std::string_view bytes, TImageKind kind) {
+  switch (kind) {
+    case TImageKind::Bmp: return BmpFramingSound(bytes);
+    case TImageKind::Jpeg: return JpegFramingSound(bytes);
+    default: return true;  // libpng checks every chunk's length and CRC and fails on a cut stream
+  }
+}
+
+QImage DecodeAs(std::string_view bytes, TImageKind kind) {
+  if (!FramingSound(bytes, kind)) return {};
+  QByteArray data = QByteArray::fromRawData(bytes.data(), static_cast<qsizetype>(bytes.size()));
+  QBuffer buffer(&data);
+  buffer.open(QIODevice::ReadOnly);
+  QImageReader reader(&buffer, QtFormat(kind));
+  reader.setAutoDetectImageFormat(false);
+  if (!reader.canRead()) return {};
+  const QSize size = reader.size();
+  if (!size.isValid() || !ImageSizeAllowed(size.width(), size.height())) return {};
+  QImage picture;
+  if (!reader.read(&picture) || picture.size() != size) return {};
+  return picture;
+}
+
+// Qt's own cap on one picture's memory must not refuse what our limits allow (2^27 pixels of 4 bytes).
+void RaiseAllocationLimit() {
+  constexpr int kNeededMegabytes = static_cast<int>(kMaxImagePixels * 4 / (1024 * 1024)) + 1;
+  if (QImageReader::allocationLimit() < kNeededMegabytes) QImageReader::setAllocationLimit(kNeededMegabytes);
+}
+
+}  // namespace
+
+bool ImageSizeAllowed(long long width, long long height) {
+  return width > 0 && height > 0 && width <= kMaxImageSide && height <= kMaxImageSide &&
+         width * height <= kMaxImagePixels;
+}
+
+TImageKind DetectImageKind(std::string_view b) {
+  if (b.size() >= 8 && b.substr(0, 8) == std::string_view("\x89PNG\r\n\x1A\n", 8)) return TImageKind::Png;
+  if (b.size() >= 3 && Byte(b, 0) == 0xFF && Byte(b, 1) == 0xD8 && Byte(b, 2) == 0xFF) return TImageKind::Jpeg;
+  if (b.size() >= 2 && b.substr(0, 2) == "BM") return TImageKind::Bmp;
+  return TImageKind::Unknown;
+}
+
+QImage DecodeImage(std::string_view bytes, TImageKind named, bool detect) {
+  RaiseAllocationLimit();
+  if (named != TImageKind::Unknown) {
+    QImage picture = DecodeAs(bytes, named);
+    if (!picture.isNull() || !detect) return picture;
+  }
+  if (!detect) return {};
+  const TImageKind actual = DetectImageKind(bytes);
+  if (actual == TImageKind::Unknown || actual == named) return {};
+  return DecodeAs(bytes, actual);
+}
+
+QByteArray EncodeImage(const QImage& image, TImageKind kind) {
+  if (image.isNull() || !QtFormat(kind)) return {};
+  QByteArray bytes;
+  QBuffer buffer(&bytes);
+  buffer.open(QIODevice::WriteOnly);
+  QImageWriter writer(&buffer, QtFormat(kind));
+  if (kind == TImageKind::Jpeg) writer.setQuality(90);
+  if (!writer.write(image)) return {};
+  return bytes;
+}
+
+}  // namespace image
