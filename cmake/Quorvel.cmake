@@ -24,3 +24,18 @@ function(quorvel_tests name)
   gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST
     PROPERTIES ENVIRONMENT "QUORVEL_FIXTURES=${PROJECT_SOURCE_DIR}/tests/fixtures;QT_QPA_PLATFORM=offscreen")
 endfunction()
+
+# quorvel_form_files(<target> <Unit.dfm>...)
+# Compiles each form file of the calling folder into the target as `extern const char k<Unit>FormFile[]`.
+function(quorvel_form_files target)
+  foreach(form ${ARGN})
+    get_filename_component(unit ${form} NAME_WE)
+    set(out ${CMAKE_CURRENT_BINARY_DIR}/${unit}Form.cpp)
+    add_custom_command(OUTPUT ${out}
+      COMMAND ${CMAKE_COMMAND} -DIN=${CMAKE_CURRENT_SOURCE_DIR}/${form} -DOUT=${out}
+              -DSYMBOL=k${unit}FormFile -P ${PROJECT_SOURCE_DIR}/cmake/EmbedText.cmake
+      DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/${form} ${PROJECT_SOURCE_DIR}/cmake/EmbedText.cmake
+      COMMENT "Compiling the form file ${form}")
+    target_sources(${target} PRIVATE ${out})
+  endforeach()
+endfunction()

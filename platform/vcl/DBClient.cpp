@@ -16,7 +16,9 @@ VX_IMPLEMENT_CLASS(TClientDataSet, TCustomClientDataSet)
 
 // ---- fields ----
 
-TField::~TField() { SetDataSet(nullptr); }
+TField::~TField() {
+  if (FDataSet) std::erase(FDataSet->FFields, this);
+}
 
 void TField::SetDataSet(TDataSet* dataSet) {
   if (dataSet == FDataSet) return;
