@@ -139,7 +139,7 @@ std::string TReceivedMail::Body() const {
 }
 
 TSmtpServer::TSmtpServer(const std::vector<std::string>& rejectedRecipients, const std::string& account) {
-  const std::string script = (fs::path(__FILE__).parent_path() / "SmtpServer.py").string();
+  const std::string script = (fs::path(QUORVEL_TEST_SUPPORT_DIR) / "SmtpServer.py").string();
   std::vector<std::string> args{PythonPath, script, FFolder.Path().string()};
   for (const auto& address : rejectedRecipients) {
     args.push_back("--reject-rcpt");
