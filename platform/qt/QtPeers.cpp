@@ -10,6 +10,7 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPainter>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -18,11 +19,13 @@
 #include <QTextEdit>
 #include <QVBoxLayout>
 
+#include "platform/image/Bitmap.h"
 #include "platform/vcl/Application.h"
 #include "platform/vcl/ExtCtrls.h"
 #include "platform/vcl/Forms.h"
 #include "platform/vcl/Menus.h"
 #include "platform/vcl/StdCtrls.h"
+#include "platform/vcl/ImageControl.h"
 #include "platform/vcl/RichEdit.h"
 #include "platform/vcl/ThirdPartyControls.h"
 
@@ -443,6 +446,35 @@ private:
   TCustomRichEdit& FEdit;
 };
 
+// An image control: its picture painted where the control's settings place it.
+class TImageWidget : public QWidget {
+public:
+  explicit TImageWidget(TImage& image) : FImage(image) {}
+
+protected:
+  void paintEvent(QPaintEvent*) override {
+    auto* bitmap = dynamic_cast<const TBitmap*>(FImage.Picture()->Graphic());
+    if (!bitmap || bitmap->Empty()) return;
+    const TImage::TPlacement p = FImage.PicturePlacement();
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    painter.drawImage(QRect(p.Left, p.Top, p.Width, p.Height), bitmap->Image());
+  }
+
+private:
+  TImage& FImage;
+};
+
+class TImagePeer : public TTypedPeer<TImageWidget> {
+public:
+  explicit TImagePeer(TImage& image) : TTypedPeer(image, new TImageWidget(image)) {}
+
+protected:
+  void Apply(TPeerChange what) override {
+    if (what == TPeerChange::Style) FTyped->update();
+  }
+};
+
 class TListBoxPeer : public TTypedPeer<QListWidget> {
 public:
   explicit TListBoxPeer(TCustomListBox& list) : TTypedPeer(list, new QListWidget), FList(list) {
@@ -704,6 +736,7 @@ std::unique_ptr<TQtPeer> MakeQtPeer(TControl& control) {
     peer = std::make_unique<TRadioGroupPeer<TRzCustomRadioGroup>>(*rzGroup);
   else if (dynamic_cast<TCustomGroupBox*>(&control)) peer = std::make_unique<TGroupBoxPeer>(control);
   else if (auto* label = dynamic_cast<TCustomLabel*>(&control)) peer = std::make_unique<TLabelPeer>(*label);
+  else if (auto* image = dynamic_cast<TImage*>(&control)) peer = std::make_unique<TImagePeer>(*image);
   else if (auto* button = dynamic_cast<TButton*>(&control)) peer = std::make_unique<TButtonPeer>(*button);
   else if (auto* rzButton = dynamic_cast<TRzButton*>(&control)) peer = std::make_unique<TButtonPeer>(*rzButton);
   else if (auto* check = dynamic_cast<TCheckBox*>(&control)) peer = std::make_unique<TCheckBoxPeer>(*check);
