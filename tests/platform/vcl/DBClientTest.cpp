@@ -6,6 +6,7 @@
 #include "platform/vcl/FormReader.h"
 #include "platform/vcl/FormWriter.h"
 #include "platform/vcl/Forms.h"
+#include "tests/support/TestSupport.h"
 
 namespace {
 
@@ -96,6 +97,22 @@ TEST(ClientDataSet, GraphicFieldsBorrowTheirPicture) {
   data->FieldByName(L"Picture")->SetAsObject(&picture);
   data->Post();
   EXPECT_EQ(&picture, data->FieldByName(L"Picture")->AsObject());
+}
+
+}  // namespace
+
+namespace {
+
+TEST(ClientDataSet, AFieldOutsideADatasetIsRefusedByName) {
+  const std::string text = testsupport::ReadFileBytes(testsupport::FixturePath("platform/vcl/report/field_outside_dataset.dfm"));
+  TForm form(nullptr);
+  try {
+    ReadFormText(&form, UnicodeString::FromUtf8(text));
+    FAIL() << "read a field inside a panel";
+  } catch (const Exception& e) {
+    EXPECT_NE(0, e.Message.Pos(L"A field belongs in a dataset")) << e.Message;
+    EXPECT_NE(0, e.Message.Pos(L"Stray")) << e.Message;
+  }
 }
 
 }  // namespace
