@@ -12,18 +12,6 @@
 
 VX_IMPLEMENT_CLASS(TReportPreviewForm, TForm)
 
-namespace {
-
-template <class T>
-T* Make(TWinControl* parent, const wchar_t* name) {
-  T* control = new T(parent->Owner() ? parent->Owner() : parent);
-  control->SetName(name);
-  control->SetParent(parent);
-  return control;
-}
-
-}  // namespace
-
 TReportPreviewForm::TReportPreviewForm(TComponent* owner, const TReportDocument& document, const UnicodeString& title,
                                        double zoomPercent, std::function<bool()> print)
     : TForm(owner), FDocument(document), FZoom(std::clamp(zoomPercent, 10.0, 400.0)), FPrint(std::move(print)) {

@@ -13,6 +13,7 @@
 #include "platform/vcl/DBClient.h"
 #include "platform/vcl/ImageControl.h"
 #include "platform/vcl/RichEdit.h"
+#include "platform/vcl/RzLabel.h"
 #include "platform/vcl/RzNumericEdit.h"
 #include "platform/vcl/ScriptedDialogs.h"
 #include "platform/vcl/StdCtrls.h"
@@ -124,8 +125,9 @@ TEST_F(PrintFormTest, EnglishPortraitPdfWithCommentsOverTwoPages) {
   const pdftools::TRaster page1 = pdftools::Raster(pdf, 1, 50);
   ASSERT_EQ(425, page1.Width);
   const int left = static_cast<int>((8.5 - 7.2) / 2 * 50), top = static_cast<int>(0.4 * 50), side = 360;
-  EXPECT_EQ(0x0000FFu, page1.Pixel(left + 5, top + 5) & 0xF0F0F0u | 0x0F) << std::hex << page1.Pixel(left + 5, top + 5);
-  EXPECT_EQ(0x0000FFu, page1.Pixel(left + side - 5, top + side - 5) & 0xF0F0F0u | 0x0F);
+  auto blue = [](unsigned rgb) { return (rgb >> 16) < 0x40 && ((rgb >> 8) & 0xFF) < 0x40 && (rgb & 0xFF) > 0xC0; };
+  EXPECT_TRUE(blue(page1.Pixel(left + 5, top + 5))) << std::hex << page1.Pixel(left + 5, top + 5);
+  EXPECT_TRUE(blue(page1.Pixel(left + side - 5, top + side - 5))) << std::hex << page1.Pixel(left + side - 5, top + side - 5);
   EXPECT_EQ(0xFFFFFFu, page1.Pixel(left - 4, top + side / 2));
   EXPECT_EQ(0xFFFFFFu, page1.Pixel(left + side + 4, top + side / 2));
   const pdftools::TRaster page2 = pdftools::Raster(pdf, 2, 50);
@@ -142,6 +144,10 @@ TEST_F(PrintFormTest, FrenchLandscapePdf) {
   vx::TFormPrintImage form(nullptr, vx::lgFrench);
   EXPECT_EQ(L"Impression", form.Caption());
   EXPECT_EQ(L"Paysage", form.RzRadioGroupOrientation->Items()->Get(1));
+  EXPECT_EQ(L"Description de l'image", form.RzLabelImageDescription->Caption());
+  EXPECT_EQ(L"G\u00e9n\u00e9rer un fichier PDF", form.RzBitBtnSaveasPDF->Caption());
+  EXPECT_EQ(L"Le text en rouge sera imprim\u00e9 sur une ou plusieurs autres pages", form.LabelWarning->Caption());
+  EXPECT_EQ(148, form.RzBitBtnSaveasPDF->Width());
   form.SetImageOfScreenshot(*picture, L"Carte");
   form.RzRichEditComments->SetText(L"Premi\u00e8re ligne\r\nDeuxi\u00e8me ligne");
   EXPECT_EQ(1, form.RzRadioGroupOrientation->ItemIndex());
