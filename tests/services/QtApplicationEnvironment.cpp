@@ -4,11 +4,16 @@
 
 #include <QApplication>
 
+#include "platform/qt/QtPlatform.h"
+
 namespace {
 
 class TQtApplicationEnvironment : public ::testing::Environment {
 public:
-  void SetUp() override { FApplication = std::make_unique<QApplication>(FArgc, FArgv); }
+  void SetUp() override {
+    PrepareQtPlatform();  // offscreen without a display
+    FApplication = std::make_unique<QApplication>(FArgc, FArgv);
+  }
   void TearDown() override { FApplication.reset(); }
 
 private:

@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QPrinterInfo>
 
+#include "platform/qt/QtPlatform.h"
 #include "platform/report/PageExpression.h"
 #include "platform/report/ReportDocument.h"
 #include "platform/report/ReportOutput.h"
@@ -16,7 +17,10 @@ namespace {
 
 class TQtApplicationEnvironment : public ::testing::Environment {
 public:
-  void SetUp() override { FApplication = std::make_unique<QApplication>(FArgc, FArgv); }
+  void SetUp() override {
+    PrepareQtPlatform();  // offscreen without a display
+    FApplication = std::make_unique<QApplication>(FArgc, FArgv);
+  }
   void TearDown() override { FApplication.reset(); }
 
 private:
