@@ -228,7 +228,8 @@ void TForm1::PrepareStatusEmail() {
     WCout << L"Unable to load file dBaseStatusRecipients.txt ontaining the list of recipients " << waNewLine
           << L"This file must contain emailaddress in the standard format seperated" << waNewLine
           << L"a semicolon " << wdmError << waShow;
-    Application->Terminate();
+    // The attempt goes on without recipients and the window stays open; the run counts as failed.
+    FRunFailed = true;
   }
   // The lines are joined with nothing between them: only semicolons separate addresses.
   UnicodeString addresses;

@@ -4,6 +4,8 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QEventLoop>
+#include <QFocusEvent>
+#include <QFrame>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -20,19 +22,26 @@
 #include <QVBoxLayout>
 
 #include "platform/image/Bitmap.h"
+#include "platform/qt/QtWidgetSet.h"
 #include "platform/vcl/Application.h"
 #include "platform/vcl/ExtCtrls.h"
 #include "platform/vcl/Forms.h"
 #include "platform/vcl/Menus.h"
-#include "platform/vcl/StdCtrls.h"
+#include "platform/vcl/RzNumericEdit.h"
 #include "platform/vcl/ImageControl.h"
 #include "platform/vcl/RichEdit.h"
+#include "platform/vcl/StdCtrls.h"
 #include "platform/vcl/ThirdPartyControls.h"
 
 namespace {
 
 QString ToQ(const UnicodeString& text) { return QString::fromStdWString(text.Std()); }
 UnicodeString FromQ(const QString& text) { return UnicodeString(text.toStdWString()); }
+
+// A caption's or hint's line breaks (CR, LF or CR LF) are line breaks on screen.
+QString CaptionToQ(const UnicodeString& text) {
+  return ToQ(StringReplaceAll(StringReplaceAll(text, L"\r\n", L"\n"), L"\r", L"\n"));
+}
 
 // Lines in the widget end in LF, in the memo's text in CR LF.
 QString MemoToQ(const UnicodeString& text) { return ToQ(StringReplaceAll(text, L"\r\n", L"\n")); }
@@ -89,6 +98,7 @@ void TQtPeer::Dispatch(F&& handler) {
 
 TQtPeer::TQtPeer(TControl& control, QWidget* widget) : FControl(control), FWidget(widget) {
   if (QWidget* parent = ParentWidget(control)) widget->setParent(parent);
+  MarkWidget(widget, &control);
   // A control with a pop-up menu shows it where the user asks for a context menu.
   if (control.PopupMenu()) {
     widget->setContextMenuPolicy(Qt::CustomContextMenu);
@@ -104,6 +114,7 @@ TQtPeer::TQtPeer(TControl& control, QWidget* widget) : FControl(control), FWidge
 
 TQtPeer::~TQtPeer() {
   if (!FWidget) return;
+  MarkWidget(FWidget, nullptr);
   // The widget may be the one whose signal is running right now: let Qt delete it afterwards.
   FWidget->disconnect();
   FWidget->hide();
@@ -118,6 +129,15 @@ void TQtPeer::ApplyAll() {
     Changed(what);
 }
 
+void TQtPeer::ApplyColor() {
+  QColor color = ToQColor(ShownColor());
+  QPalette palette = FWidget->palette();
+  palette.setColor(QPalette::Window, color);
+  palette.setColor(QPalette::Base, color);
+  FWidget->setPalette(palette);
+  FWidget->setAutoFillBackground(true);
+}
+
 void TQtPeer::ApplyBounds() { FWidget->setGeometry(FControl.Left(), FControl.Top(), FControl.Width(), FControl.Height()); }
 
 void TQtPeer::Changed(TPeerChange what) {
@@ -126,21 +146,14 @@ void TQtPeer::Changed(TPeerChange what) {
   FUpdating = true;
   switch (what) {
     case TPeerChange::Bounds: ApplyBounds(); break;
-    case TPeerChange::Hint: FWidget->setToolTip(ToQ(FControl.Hint())); break;
+    case TPeerChange::Hint: FWidget->setToolTip(FControl.HintShown() ? CaptionToQ(FControl.Hint()) : QString()); break;
     case TPeerChange::Visible: FWidget->setVisible(FControl.Visible()); break;
     case TPeerChange::Enabled: FWidget->setEnabled(FControl.Enabled()); break;
     case TPeerChange::Font: {
       FWidget->setFont(ToQFont(*FControl.Font()));
       break;
     }
-    case TPeerChange::Color: {
-      QPalette palette = FWidget->palette();
-      palette.setColor(QPalette::Window, ToQColor(FControl.Color()));
-      palette.setColor(QPalette::Base, ToQColor(FControl.Color()));
-      FWidget->setPalette(palette);
-      FWidget->setAutoFillBackground(true);
-      break;
-    }
+    case TPeerChange::Color: ApplyColor(); break;
     case TPeerChange::TabOrder:
       if (auto* winControl = dynamic_cast<TWinControl*>(&FControl)) {
         QWidget* previous = nullptr;
@@ -274,7 +287,7 @@ public:
 
 protected:
   void Apply(TPeerChange what) override {
-    if (what == TPeerChange::Text) FTyped->setText(ToQ(FPanel.Caption()));
+    if (what == TPeerChange::Text) FTyped->setText(CaptionToQ(FPanel.Caption()));
     if (what == TPeerChange::Alignment) FTyped->setAlignment(ToQAlignment(FPanel.Alignment()));
     if (what == TPeerChange::Style) {
       int shadow = FPanel.BevelOuter() == bvLowered ? QFrame::Sunken : QFrame::Raised;
@@ -299,7 +312,7 @@ protected:
   }
   void Apply(TPeerChange what) override {
     if (what == TPeerChange::Text) {
-      FTyped->setText(ToQ(FLabel.Caption()));
+      FTyped->setText(CaptionToQ(FLabel.Caption()));
       ApplyBounds();
     }
     if (what == TPeerChange::WordWrap) FTyped->setWordWrap(FLabel.WordWrap());
@@ -322,7 +335,7 @@ public:
 
 protected:
   void Apply(TPeerChange what) override {
-    if (what == TPeerChange::Text) FTyped->setText(ToQ(FControl.Caption()));
+    if (what == TPeerChange::Text) FTyped->setText(CaptionToQ(FControl.Caption()));
   }
 };
 
@@ -334,7 +347,7 @@ public:
 
 protected:
   void Apply(TPeerChange what) override {
-    if (what == TPeerChange::Text) FTyped->setText(ToQ(FBox.Caption()));
+    if (what == TPeerChange::Text) FTyped->setText(CaptionToQ(FBox.Caption()));
     if (what == TPeerChange::Checked) {
       FTyped->setTristate(FBox.AllowGrayed());
       FTyped->setCheckState(FBox.State() == cbChecked   ? Qt::Checked
@@ -357,7 +370,7 @@ public:
 
 protected:
   void Apply(TPeerChange what) override {
-    if (what == TPeerChange::Text) FTyped->setText(ToQ(FButton.Caption()));
+    if (what == TPeerChange::Text) FTyped->setText(CaptionToQ(FButton.Caption()));
     if (what == TPeerChange::Checked) FTyped->setChecked(FButton.Checked());
   }
 
@@ -365,21 +378,77 @@ private:
   TRadioButton& FButton;
 };
 
-class TEditPeer : public TTypedPeer<QLineEdit> {
+// A line edit that tells its peer when a click has just brought the focus to it.
+class TEditWidget : public QLineEdit {
 public:
-  explicit TEditPeer(TCustomEdit& edit) : TTypedPeer(edit, new QLineEdit), FEdit(edit) {
-    QObject::connect(FTyped, &QLineEdit::textEdited,
-                     [this](const QString& text) { Dispatch([&] { FEdit.UpdateTextFromPeer(FromQ(text)); }); });
-  }
+  std::function<void()> OnEnteringPress;
 
 protected:
-  void Apply(TPeerChange what) override {
-    if (what == TPeerChange::Text) FTyped->setText(ToQ(FEdit.Text()));
-    if (what == TPeerChange::ReadOnly) FTyped->setReadOnly(FEdit.ReadOnly());
+  void focusInEvent(QFocusEvent* event) override {
+    QLineEdit::focusInEvent(event);
+    FEnteringByMouse = event->reason() == Qt::MouseFocusReason;
+  }
+  void mousePressEvent(QMouseEvent* event) override {
+    bool entering = FEnteringByMouse;
+    FEnteringByMouse = false;
+    if (entering && OnEnteringPress) OnEnteringPress();
+    else QLineEdit::mousePressEvent(event);
   }
 
 private:
+  bool FEnteringByMouse = false;
+};
+
+// Edits of the kinds that keep their caret and selection (TRzCustomEdit) share them with the widget:
+// the user's moves reach the edit, and the edit's (entering selects) show in the widget.
+class TEditPeer : public TTypedPeer<QLineEdit> {
+public:
+  explicit TEditPeer(TCustomEdit& edit)
+      : TTypedPeer(edit, new TEditWidget), FEdit(edit), FRzEdit(dynamic_cast<TRzCustomEdit*>(&edit)) {
+    QObject::connect(FTyped, &QLineEdit::textEdited, [this](const QString& text) {
+      Dispatch([&] {
+        if (!FRzEdit) FEdit.UpdateTextFromPeer(FromQ(text));
+        else FRzEdit->UpdateTextFromPeer(FromQ(text), WidgetSelStart(), WidgetSelLength());
+      });
+    });
+    if (!FRzEdit) return;
+    auto report = [this] {
+      if (!FUpdating) FRzEdit->UpdateSelectionFromPeer(WidgetSelStart(), WidgetSelLength());
+    };
+    QObject::connect(FTyped, &QLineEdit::selectionChanged, report);
+    QObject::connect(FTyped, &QLineEdit::cursorPositionChanged, report);
+    // The click that enters the edit does not place the caret: the edit's entering chose the
+    // selection already (all of it, for an edit that selects on entry).
+    static_cast<TEditWidget*>(FTyped)->OnEnteringPress = [this] { Changed(TPeerChange::Selection); };
+  }
+
+protected:
+  TColor ShownColor() const override {
+    return FRzEdit ? FRzEdit->ShownColor(FTyped->hasFocus()) : FEdit.Color();
+  }
+  void Apply(TPeerChange what) override {
+    if (what == TPeerChange::Text) {
+      FTyped->setText(ToQ(FEdit.Text()));
+      what = TPeerChange::Selection;
+    }
+    if (what == TPeerChange::Selection && FRzEdit) {
+      // The caret ends where the selection ends, as on the original platform.
+      if (FRzEdit->SelLength() > 0) FTyped->setSelection(FRzEdit->SelStart(), FRzEdit->SelLength());
+      else FTyped->setCursorPosition(FRzEdit->SelStart());
+    }
+    if (what == TPeerChange::ReadOnly) {
+      FTyped->setReadOnly(FEdit.ReadOnly());
+      ApplyColor();
+    }
+  }
+  void FocusChanged() override { ApplyColor(); }
+
+private:
+  int WidgetSelStart() const { return FTyped->hasSelectedText() ? FTyped->selectionStart() : FTyped->cursorPosition(); }
+  int WidgetSelLength() const { return FTyped->hasSelectedText() ? static_cast<int>(FTyped->selectedText().length()) : 0; }
+
   TCustomEdit& FEdit;
+  TRzCustomEdit* FRzEdit;
 };
 
 class TMemoPeer : public TTypedPeer<QPlainTextEdit> {
@@ -392,10 +461,8 @@ public:
 
 protected:
   void Apply(TPeerChange what) override {
-    if (what == TPeerChange::Text) {
-      FTyped->setPlainText(MemoToQ(FMemo.Text()));
-      FTyped->moveCursor(QTextCursor::End);  // as appended lines show in the original
-    }
+    // The lines show from the first, with the caret before it, as after the original's loading.
+    if (what == TPeerChange::Text) FTyped->setPlainText(MemoToQ(FMemo.Text()));
     if (what == TPeerChange::ReadOnly) FTyped->setReadOnly(FMemo.ReadOnly());
     if (what == TPeerChange::WordWrap)
       FTyped->setLineWrapMode(FMemo.WordWrap() ? QPlainTextEdit::WidgetWidth : QPlainTextEdit::NoWrap);
@@ -545,7 +612,7 @@ public:
 
 protected:
   void Apply(TPeerChange what) override {
-    if (what == TPeerChange::Text) FTyped->setTitle(ToQ(FControl.Caption()));
+    if (what == TPeerChange::Text) FTyped->setTitle(CaptionToQ(FControl.Caption()));
   }
 };
 
@@ -621,12 +688,20 @@ private:
   QPushButton* FButtons[3] = {};
 };
 
-// Tabs along the top of a container; the control keeps which one is chosen.
+// Tabs along the top of a container; the control keeps which one is chosen. A page control's sheets
+// sit in a frame below the tabs (sheetTop: where the frame starts; none for a tab control).
 class TTabsPeer : public TQtPeer {
 public:
   TTabsPeer(TControl& control, std::function<std::vector<UnicodeString>()> tabs, std::function<int()> index,
-            std::function<void(int)> choose)
-      : TQtPeer(control, new QWidget), FBar(new QTabBar(FWidget)), FTabs(std::move(tabs)), FIndex(std::move(index)) {
+            std::function<void(int)> choose, int sheetTop = -1)
+      : TQtPeer(control, new QWidget), FBar(new QTabBar(FWidget)), FTabs(std::move(tabs)), FIndex(std::move(index)),
+        FSheetTop(sheetTop) {
+    FBar->setExpanding(false);  // tabs as wide as their captions, from the left
+    if (FSheetTop >= 0) {
+      FFrame = new QFrame(FWidget);
+      FFrame->setFrameStyle(QFrame::StyledPanel | QFrame::Raised);
+      FFrame->lower();  // under the sheets and the tabs
+    }
     QObject::connect(FBar, &QTabBar::currentChanged, [this, choose](int i) {
       if (!FUpdating) Dispatch([&] { choose(i); });
     });
@@ -636,6 +711,7 @@ protected:
   void ApplyBounds() override {
     TQtPeer::ApplyBounds();
     FBar->setGeometry(0, 0, FControl.Width(), FBar->sizeHint().height());
+    if (FFrame) FFrame->setGeometry(0, FSheetTop, FControl.Width(), std::max(0, FControl.Height() - FSheetTop));
   }
   void Apply(TPeerChange what) override {
     if (what == TPeerChange::Items) {
@@ -649,8 +725,10 @@ protected:
 
 private:
   QTabBar* FBar;
+  QFrame* FFrame = nullptr;
   std::function<std::vector<UnicodeString>()> FTabs;
   std::function<int()> FIndex;
+  int FSheetTop;
 };
 
 // The simple text, or one section per panel at its width.
@@ -728,7 +806,8 @@ std::unique_ptr<TQtPeer> MakeQtPeer(TControl& control) {
           return captions;
         },
         [pages] { return pages->ActivePageIndex(); },
-        [pages](int i) { pages->SetActivePage(i >= 0 && i < pages->PageCount() ? pages->Pages(i) : nullptr); });
+        [pages](int i) { pages->SetActivePage(i >= 0 && i < pages->PageCount() ? pages->Pages(i) : nullptr); },
+        TPageControl::TabHeight);
   else if (auto* bar = dynamic_cast<TStatusBar*>(&control)) peer = std::make_unique<TStatusBarPeer>(*bar);
   else if (auto* group = dynamic_cast<TCustomRadioGroup*>(&control))
     peer = std::make_unique<TRadioGroupPeer<TCustomRadioGroup>>(*group);

@@ -23,11 +23,16 @@ public:
   void Changed(TPeerChange what) override;
   // Brings every property of the control to the widget (once, after creation).
   void ApplyAll();
+  // The widget has got or lost the keyboard focus.
+  virtual void FocusChanged() {}
 
 protected:
   // What a kind of widget does beyond geometry, hint, visibility, enablement, font and colour.
   virtual void Apply(TPeerChange what) {}
   virtual void ApplyBounds();
+  // The face colour the widget shows.
+  virtual TColor ShownColor() const { return FControl.Color(); }
+  void ApplyColor();
   // Runs a handler of the control's, with exceptions going to the application's exception box.
   template <class F>
   void Dispatch(F&& handler);

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QFontMetrics>
+#include <QVariant>
 
 #include "platform/qt/QtPeers.h"
 #include "platform/vcl/Application.h"
@@ -33,6 +34,23 @@ void TQtWidgetSet::RunModal(TCustomForm& form) {
 QWidget* WidgetOf(const TControl& control) {
   auto* peer = dynamic_cast<TQtPeer*>(control.Peer());
   return peer ? peer->Widget() : nullptr;
+}
+
+namespace {
+constexpr const char* kControlProperty = "quorvelControl";
+}
+
+void MarkWidget(QWidget* widget, TControl* control) {
+  widget->setProperty(kControlProperty, control ? QVariant::fromValue(static_cast<void*>(control)) : QVariant());
+}
+
+TControl* ControlOfWidget(const QWidget* widget) {
+  for (const QWidget* w = widget; w; w = w->parentWidget()) {
+    QVariant value = w->property(kControlProperty);
+    if (value.isValid()) return static_cast<TControl*>(value.value<void*>());
+    if (w->isWindow()) break;
+  }
+  return nullptr;
 }
 
 int TQtWidgetSet::TextWidth(const TFont& font, const UnicodeString& text) {

@@ -22,3 +22,9 @@ private:
 
 // The widget showing control, or null while it has none (its form is not shown).
 QWidget* WidgetOf(const TControl& control);
+// The control a widget shows: the nearest one among the widget and its parents within its window
+// (a part of a control's widget, such as a combo box's edit, belongs to that control); null for
+// widgets that show no control (message boxes, pop-ups).
+TControl* ControlOfWidget(const QWidget* widget);
+// Marks widget as showing control (null: no longer).
+void MarkWidget(QWidget* widget, TControl* control);

@@ -51,6 +51,13 @@ void TTabSheet::SetParent(TWinControl* parent) {
     }
 }
 
+void TTabSheet::SetBounds(int left, int top, int width, int height) {
+  if (TPageControl* pages = PageControl())
+    TWinControl::SetBounds(pages->SheetLeft(), pages->SheetTop(), pages->SheetWidth(), pages->SheetHeight());
+  else
+    TWinControl::SetBounds(left, top, width, height);
+}
+
 void TTabSheet::TextChanged() {
   if (auto* pages = PageControl()) pages->NotifyPeer(TPeerChange::Items);
 }
@@ -107,8 +114,7 @@ void TPageControl::Loaded() {
 
 void TPageControl::AlignControls() {
   TCustomTabControl::AlignControls();
-  for (int i = 0; i < PageCount(); ++i)
-    Pages(i)->SetBounds(4, TabHeight + 4, std::max(0, Width() - 8), std::max(0, Height() - TabHeight - 8));
+  for (int i = 0; i < PageCount(); ++i) Pages(i)->SetBounds(SheetLeft(), SheetTop(), SheetWidth(), SheetHeight());
 }
 
 void TPageControl::DeclareProperties(TPropertyList& p) {

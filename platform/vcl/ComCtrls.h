@@ -2,6 +2,7 @@
 // tool bars with their buttons.
 #pragma once
 
+#include <algorithm>
 #include <memory>
 
 #include "platform/vcl/Collection.h"
@@ -46,6 +47,9 @@ public:
   bool TabVisible() const { return FTabVisible; }
   void SetTabVisible(bool value) { FTabVisible = value; }
   void SetParent(TWinControl* parent) override;
+  // On a page control a sheet fills its client area, whatever place it is given (a translation entry
+  // written for another language holds the geometry of that language's page control).
+  void SetBounds(int left, int top, int width, int height) override;
   static void DeclareProperties(TPropertyList& properties);
 
 protected:
@@ -69,6 +73,11 @@ public:
   int ActivePageIndex() const;        // -1 without an active page
   TTabSheet* ActivePage() const { return FActivePage; }
   void SetActivePage(TTabSheet* page);
+  // Where the sheets go: inside the frame below the tabs.
+  int SheetLeft() const { return 4; }
+  int SheetTop() const { return TabHeight + 4; }
+  int SheetWidth() const { return std::max(0, Width() - 8); }
+  int SheetHeight() const { return std::max(0, Height() - TabHeight - 8); }
   void Notification(TComponent* component, TOperation operation) override;
   void Loaded() override;
   TNotifyEvent OnChange;

@@ -13,7 +13,7 @@ class TFont;
 
 enum class TPeerChange {
   Bounds, Text, Hint, Visible, Enabled, Font, Color, Items, ItemIndex, Checked, ReadOnly, ScrollBars,
-  WordWrap, TabOrder, Alignment, Style, ModalResult
+  WordWrap, TabOrder, Alignment, Style, ModalResult, Selection
 };
 
 class TControlPeer {

@@ -128,6 +128,33 @@ void TControl::SetHint(const UnicodeString& hint) {
   NotifyPeer(TPeerChange::Hint);
 }
 
+bool TControl::HintShown() const {
+  for (const TControl* c = this; c; c = c->FParentShowHint ? c->FParent : nullptr)
+    if (c->FShowHint) return true;
+  return false;
+}
+
+namespace {
+// The tooltips of a control and of everything inside it follow a change of its hint settings.
+void HintSettingsChanged(const TControl* control) {
+  control->NotifyPeer(TPeerChange::Hint);
+  if (auto* win = dynamic_cast<const TWinControl*>(control))
+    for (int i = 0; i < win->ControlCount(); ++i) HintSettingsChanged(win->Controls(i));
+}
+}  // namespace
+
+void TControl::SetShowHint(bool value) {
+  if (value == FShowHint) return;
+  FShowHint = value;
+  HintSettingsChanged(this);
+}
+
+void TControl::SetParentShowHint(bool value) {
+  if (value == FParentShowHint) return;
+  FParentShowHint = value;
+  HintSettingsChanged(this);
+}
+
 void TControl::SetVisible(bool visible) {
   if (visible == FVisible) return;
   FVisible = visible;

@@ -63,9 +63,13 @@ public:
   UnicodeString Hint() const { return FHint; }
   void SetHint(const UnicodeString& hint);
   bool ShowHint() const { return FShowHint; }
-  void SetShowHint(bool value) { FShowHint = value; }
+  void SetShowHint(bool value);
   bool ParentShowHint() const { return FParentShowHint; }
-  void SetParentShowHint(bool value) { FParentShowHint = value; }
+  void SetParentShowHint(bool value);
+  // Whether the hint shows as a tooltip: ShowHint set here, or taken from the parent through
+  // ParentShowHint (a control whose ShowHint was read as true shows it whatever ParentShowHint says,
+  // as setting ShowHint clears ParentShowHint on the original platform).
+  bool HintShown() const;
 
   bool Visible() const { return FVisible; }
   virtual void SetVisible(bool visible);

@@ -210,13 +210,19 @@ void Perform(TWinControl* control, TMessage& message) {
   else DefaultWndProc(control, message);
 }
 
+bool WantsKey(TWinControl* control, unsigned short key) {
+  unsigned mask = KeyMask(key);
+  if (!mask) return true;
+  TMessage query{WM_GETDLGCODE, 0, 0, 0};
+  Perform(control, query);
+  return (static_cast<unsigned>(query.Result) & mask) != 0;
+}
+
 void PressKey(TWinControl* control, unsigned short key, bool shift) {
   if (!control) return;
-  if (unsigned mask = KeyMask(key)) {
-    TMessage query{WM_GETDLGCODE, 0, 0, 0};
-    Perform(control, query);
+  if (!WantsKey(control, key)) {
     TCustomForm* form = GetParentForm(control);
-    if (form && (static_cast<unsigned>(query.Result) & mask) == 0 && DialogKey(form, control, key, shift)) return;
+    if (form && DialogKey(form, control, key, shift)) return;
   }
   TMessage down{WM_KEYDOWN, key, 0, 0};
   Perform(control, down);

@@ -61,6 +61,9 @@ void FocusControl(TWinControl* control);
 TWinControl* FindNextControl(TCustomForm* form, TWinControl* current, bool forward);
 // Moves the focus of form onward from its focused control.
 void SelectNext(TCustomForm* form, bool forward);
+// Whether the control takes a navigation key (Tab, an arrow, Enter, Escape) for itself, as its answer
+// to WM_GETDLGCODE says; every other key is the control's anyway.
+bool WantsKey(TWinControl* control, unsigned short key);
 // Sends a message to the control's window procedure (the platform's default one when it has none).
 void Perform(TWinControl* control, TMessage& message);
 // A key pressed while control has the focus: Tab, the arrows, Enter and Escape go to the form's

@@ -18,13 +18,37 @@ TRzCustomEdit::TRzCustomEdit(TComponent* owner) : TCustomEdit(owner) {}
 void TRzCustomEdit::SetSelStart(int position) {
   FSelStart = std::clamp(position, 0, Text().Length());
   FSelLength = 0;
+  NotifyPeer(TPeerChange::Selection);
 }
 
-void TRzCustomEdit::SetSelLength(int length) { FSelLength = std::clamp(length, 0, Text().Length() - FSelStart); }
+void TRzCustomEdit::SetSelLength(int length) {
+  FSelLength = std::clamp(length, 0, Text().Length() - FSelStart);
+  NotifyPeer(TPeerChange::Selection);
+}
 
 void TRzCustomEdit::SelectAll() {
   FSelStart = 0;
   FSelLength = Text().Length();
+  NotifyPeer(TPeerChange::Selection);
+}
+
+void TRzCustomEdit::UpdateSelectionFromPeer(int selStart, int selLength) {
+  FSelStart = std::clamp(selStart, 0, Text().Length());
+  FSelLength = std::clamp(selLength, 0, Text().Length() - FSelStart);
+}
+
+void TRzCustomEdit::SetReadOnlyColor(TColor value) {
+  FReadOnlyColor = value;
+  NotifyPeer(TPeerChange::Color);
+}
+
+void TRzCustomEdit::SetReadOnlyColorOnFocus(bool value) {
+  FReadOnlyColorOnFocus = value;
+  NotifyPeer(TPeerChange::Color);
+}
+
+TColor TRzCustomEdit::ShownColor(bool focused) const {
+  return ReadOnly() && (FReadOnlyColorOnFocus || !focused) ? FReadOnlyColor : Color();
 }
 
 void TRzCustomEdit::SetText(const UnicodeString& text) {
@@ -33,7 +57,9 @@ void TRzCustomEdit::SetText(const UnicodeString& text) {
   TCustomEdit::SetText(text);
 }
 
-void TRzCustomEdit::UpdateTextFromPeer(const UnicodeString& text) {
+void TRzCustomEdit::UpdateTextFromPeer(const UnicodeString& text) { UpdateTextFromPeer(text, text.Length(), 0); }
+
+void TRzCustomEdit::UpdateTextFromPeer(const UnicodeString& text, int selStart, int selLength) {
   // The widget knows nothing of what the edit takes: a text it refuses goes back to the widget.
   if (ReadOnly() || (MaxLength() > 0 && text.Length() > MaxLength()) || !Accepts(text)) {
     NotifyPeer(TPeerChange::Text);
@@ -41,8 +67,9 @@ void TRzCustomEdit::UpdateTextFromPeer(const UnicodeString& text) {
   }
   // Typing reaches only the widget that has the focus.
   if (FocusedControl(this) != this) FocusControl(this);
-  FSelStart = text.Length();
-  FSelLength = 0;
+  // The caret is in place before the change events run, as they may look at it.
+  FSelStart = std::clamp(selStart, 0, text.Length());
+  FSelLength = std::clamp(selLength, 0, text.Length() - FSelStart);
   TCustomEdit::UpdateTextFromPeer(text);
 }
 

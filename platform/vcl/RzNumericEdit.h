@@ -22,6 +22,10 @@ public:
   // A text the user typed in the widget: the edit has the focus, the caret is at the end. A text the
   // edit would not take from typing is refused, and the widget shows the edit's text again.
   void UpdateTextFromPeer(const UnicodeString& text) override;
+  // The same with the caret and selection the widget shows after the typing.
+  void UpdateTextFromPeer(const UnicodeString& text, int selStart, int selLength);
+  // The caret or selection the user moved in the widget, taken without echoing it back.
+  void UpdateSelectionFromPeer(int selStart, int selLength);
 
   // The user types one character (VK_BACK removes one): it replaces the selection, the caret follows it
   // and the change events run. Refused, and nothing changes, while read-only, beyond MaxLength, or when
@@ -31,9 +35,12 @@ public:
   bool AutoSelect() const { return FAutoSelect; }
   void SetAutoSelect(bool value) { FAutoSelect = value; }
   TColor ReadOnlyColor() const { return FReadOnlyColor; }
-  void SetReadOnlyColor(TColor value) { FReadOnlyColor = value; }
+  void SetReadOnlyColor(TColor value);
   bool ReadOnlyColorOnFocus() const { return FReadOnlyColorOnFocus; }
-  void SetReadOnlyColorOnFocus(bool value) { FReadOnlyColorOnFocus = value; }
+  void SetReadOnlyColorOnFocus(bool value);
+  // The face the edit shows: the read-only colour while read-only (while it has the focus only when
+  // ReadOnlyColorOnFocus says so), else Color.
+  TColor ShownColor(bool focused) const;
   // Enter moves the focus to the next control (unless the form's default button takes it first).
   bool TabOnEnter() const { return FTabOnEnter; }
   void SetTabOnEnter(bool value) { FTabOnEnter = value; }

@@ -104,7 +104,7 @@ TEST_F(TEmailTest, SendsAnEmptyReportWhenNothingWasChecked) {
   EXPECT_EQ(messages[0].Body().find("ERRORS"), std::string::npos);
 }
 
-TEST_F(TEmailTest, WithoutTheRecipientListItSaysSoAndEndsTheProgram) {
+TEST_F(TEmailTest, WithoutTheRecipientListItSaysSoAndGoesOn) {
   std::filesystem::remove(Folder / "dBaseStatusRecipients.txt");
   Form->SendStatusEmail();
   ASSERT_EQ(Dialogs->Shown.size(), 2u);
@@ -113,7 +113,7 @@ TEST_F(TEmailTest, WithoutTheRecipientListItSaysSoAndEndsTheProgram) {
             L"This file must contain emailaddress in the standard format seperated\na semicolon ");
   EXPECT_EQ(Dialogs->Shown[0].Type, mtError);
   EXPECT_EQ(Dialogs->Shown[1].Text, L"There was a problem sending the First E-mail contacts");
-  EXPECT_TRUE(Application->Terminated());
+  EXPECT_FALSE(Application->Terminated()) << "the window stays open";
   EXPECT_TRUE(Form->RunFailed());
 }
 

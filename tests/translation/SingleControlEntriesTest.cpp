@@ -2,6 +2,7 @@
 // columns, labeled edits with their label, dialog-button panels, and the angle-entry control.
 #include "tests/translation/EntryListFixture.h"
 
+#include "platform/vcl/ComCtrls.h"
 #include "platform/vcl/Menus.h"
 #include "platform/vcl/ThirdPartyControls.h"
 #include "translation/Angleeditb.h"
@@ -63,6 +64,26 @@ TEST_F(SingleControlEntriesTest, CaptionFormsByKind) {
   EXPECT_EQ(L"a\rb", button->Caption());
   EXPECT_EQ(L"a\\nb", tool->Caption());
   EXPECT_EQ(L"a\\nb", bar->Caption());
+}
+
+// A sheet's entry holds the place it had in the other language's page control: the sheet fills its
+// page control whatever it holds.
+TEST_F(SingleControlEntriesTest, TabSheetsFillTheirPageControlInEitherLanguage) {
+  auto* pages = Add<TPageControl>(L"PageControl1");
+  pages->SetBounds(8, 8, 360, 200);
+  auto* sheet = Add<TTabSheet>(L"TabSheet1");
+  sheet->SetPageControl(pages);
+  sheet->SetCaption(L"Proxy");
+  Adjust(vx::lgEnglish);
+  ASSERT_NE(nullptr, Entry(L"TabSheet1"));
+  EXPECT_EQ(L"352", Entry(L"TabSheet1")->EnglishProperties.Width);
+  Entry(L"PageControl1")->FrenchProperties.Width = L"378";
+  Entry(L"TabSheet1")->FrenchProperties = {L"Mandataire", L"", L"28", L"4", L"168", L"352"};
+  Apply(vx::lgFrench);
+  EXPECT_EQ(378, pages->Width());
+  EXPECT_EQ(L"Mandataire", sheet->Caption());
+  EXPECT_EQ(370, sheet->Width());
+  EXPECT_EQ(pages->SheetHeight(), sheet->Height());
 }
 
 TEST_F(SingleControlEntriesTest, MenuItemsAndGridColumns) {

@@ -1,61 +1,128 @@
-// The main form as real widgets on the offscreen platform: the button runs the check and the window
-// shows its figures, report and error lines. Leaves a picture of the window in /tmp to look at.
+// The main form as real widgets on the offscreen platform, used as a user uses it: the buttons run the
+// check and the e-mail, the window shows the figures, the report and the first error lines, and Tab
+// moves through the fields. Leaves a picture of the window in /tmp to look at.
 #include <gtest/gtest.h>
 
 #include <QApplication>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollBar>
+#include <QTest>
+#include <cstdlib>
+#include <string>
 
 #include "app/dBaseQuorv.h"
 #include "platform/net/NetClasses.h"
-#include "platform/qt/QtPlatform.h"
 #include "platform/qt/QtWidgetSet.h"
+#include "platform/vcl/Application.h"
 #include "platform/vcl/ScriptedDialogs.h"
 #include "platform/vcl/VclClasses.h"
+#include "tests/support/QtWindows.h"
+#include "tests/support/SmtpServer.h"
 #include "tests/support/TestSupport.h"
 #include "tools/DbfTableWriter.h"
 
 namespace {
 
-TEST(MainFormWindow, CheckButtonFillsTheWindow) {
-  RegisterVclClasses();
-  RegisterNetClasses();
-  int argc = 1;
-  char name[] = "app_window_tests";
-  char* argv[] = {name, nullptr};
-  TQtPlatform platform(argc, argv);
-  TScriptedDialogsScope dialogs;
-  testsupport::TTempDir folder;
-  testsupport::TCurrentDir inFolder(folder.Path());
-  tools::TDbfTableWriter fm = tools::StationTable();
-  fm.AddRecord({"CBF-FM", "7A", "95.1"});
-  fm.AddRecord({"CKOI-FM", "237", "96,9"});
-  fm.Save(folder / "ZOVEDEZA.DBF");
-  tools::TDbfTableWriter tv = tools::StationTable();
-  tv.AddRecord({"CBFT", "2", "55.25"});
-  tv.Save(folder / "TVSTATIO.DBF");
+[[maybe_unused]] ::testing::Environment* const Environment =
+    ::testing::AddGlobalTestEnvironment(new testsupport::TQtEnvironment([] {
+      RegisterVclClasses();
+      RegisterNetClasses();
+    }));
 
-  TForm1 form(nullptr);
-  form.Show();
-  QApplication::processEvents();
-  auto* button = qobject_cast<QPushButton*>(WidgetOf(*form.Button1));
+// The main form shown and active in a folder of its own, its mail going to a port nobody listens on.
+class MainFormWindow : public ::testing::Test {
+protected:
+  MainFormWindow() {
+    setenv("QUORVEL_SMTP_HOST", "127.0.0.1", 1);
+    setenv("QUORVEL_SMTP_PORT", std::to_string(testsupport::TSmtpServer::UnusedLoopbackPort()).c_str(), 1);
+    Form = std::make_unique<TForm1>(nullptr);
+    testsupport::ShowActive(*Form);
+  }
+  ~MainFormWindow() override {
+    Form->Hide();
+    Form.reset();
+    QApplication::processEvents();
+    for (const char* name : {"QUORVEL_SMTP_HOST", "QUORVEL_SMTP_PORT"}) unsetenv(name);
+  }
+
+  void WriteTables(int badChannels) const {
+    tools::TDbfTableWriter fm = tools::StationTable();
+    fm.AddRecord({"CBF-FM", "7A", "95.1"});
+    fm.AddRecord({"CKOI-FM", "237", "96,9"});
+    for (int i = 0; i < badChannels; ++i) fm.AddRecord({"CJ" + std::to_string(i), "Q" + std::to_string(i), "88.1"});
+    fm.Save(Folder / "ZOVEDEZA.DBF");
+    tools::TDbfTableWriter tv = tools::StationTable();
+    tv.AddRecord({"CBFT", "2", "55.25"});
+    tv.Save(Folder / "TVSTATIO.DBF");
+  }
+  template <class W>
+  W* Widget(TControl* control) const {
+    return qobject_cast<W*>(WidgetOf(*control));
+  }
+
+  testsupport::TTempDir Folder;
+  testsupport::TCurrentDir InFolder{Folder.Path()};
+  TScriptedDialogsScope Dialogs;
+  std::unique_ptr<TForm1> Form;
+};
+
+TEST_F(MainFormWindow, CheckButtonFillsTheWindow) {
+  WriteTables(0);
+  auto* button = Widget<QPushButton>(Form->Button1);
   ASSERT_NE(button, nullptr);
   EXPECT_EQ(button->text(), "Check ZOVedeza");
-  button->click();
-  QApplication::processEvents();
+  QTest::mouseClick(button, Qt::LeftButton);
 
-  auto* file = qobject_cast<QLineEdit*>(WidgetOf(*form.edtFILENAME));
-  auto* records = qobject_cast<QLineEdit*>(WidgetOf(*form.edtTOTALRecords));
-  auto* report = qobject_cast<QPlainTextEdit*>(WidgetOf(*form.Memo1));
-  auto* errors = qobject_cast<QPlainTextEdit*>(WidgetOf(*form.memoERRORS));
+  auto* file = Widget<QLineEdit>(Form->edtFILENAME);
+  auto* records = Widget<QLineEdit>(Form->edtTOTALRecords);
+  auto* report = Widget<QPlainTextEdit>(Form->Memo1);
+  auto* errors = Widget<QPlainTextEdit>(Form->memoERRORS);
   ASSERT_TRUE(file && records && report && errors);
   EXPECT_EQ(file->text(), "TVSTATIO.DBF");
   EXPECT_EQ(records->text(), "1");
   EXPECT_TRUE(report->toPlainText().contains("A few errors were encountered in file ZOVEDEZA.DBF"));
   EXPECT_EQ(errors->toPlainText(), "Callsign CBF-FM \t\tChannel = 7A\nCallsign CKOI-FM \t\tFrequency = 96,9");
-  WidgetOf(form)->grab().save("/tmp/quorvel-main-form.png");
-  form.Hide();
+  WidgetOf(*Form)->grab().save("/tmp/quorvel-main-form.png");
+}
+
+TEST_F(MainFormWindow, TheFirstErrorLineShowsAfterACheck) {
+  WriteTables(8);
+  QTest::mouseClick(Widget<QPushButton>(Form->Button1), Qt::LeftButton);
+  auto* errors = Widget<QPlainTextEdit>(Form->memoERRORS);
+  ASSERT_EQ(10, Form->memoERRORS->Lines()->Count());
+  EXPECT_EQ(0, errors->verticalScrollBar()->value());
+  EXPECT_EQ(0, errors->cursorForPosition(QPoint(4, 4)).blockNumber()) << "the first line is the top one";
+  auto* report = Widget<QPlainTextEdit>(Form->Memo1);
+  EXPECT_EQ(0, report->cursorForPosition(QPoint(4, 4)).blockNumber());
+  WidgetOf(*Form)->grab().save("/tmp/quorvel-main-form-errors.png");
+}
+
+TEST_F(MainFormWindow, TabInTheReportMovesOnInsteadOfTypingATab) {
+  WriteTables(0);
+  QTest::mouseClick(Widget<QPushButton>(Form->Button1), Qt::LeftButton);
+  const UnicodeString before = Form->Memo1->Text();
+  auto* report = Widget<QPlainTextEdit>(Form->Memo1);
+  QTest::mouseClick(report->viewport(), Qt::LeftButton, {}, QPoint(10, 10));
+  EXPECT_EQ(Form->Memo1, Form->ActiveControl());
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+  EXPECT_EQ(before, Form->Memo1->Text());
+  EXPECT_EQ(Form->edtFREQ, Form->ActiveControl()) << "the next in the panel's tab order";
+  EXPECT_EQ(WidgetOf(*Form->edtFREQ), QApplication::focusWidget());
+}
+
+TEST_F(MainFormWindow, EmailWithoutARecipientListGoesOnAndTheWindowStays) {
+  QTest::mouseClick(Widget<QPushButton>(Form->Button2), Qt::LeftButton);
+  ASSERT_EQ(2u, Dialogs->Shown.size());
+  EXPECT_EQ(Dialogs->Shown[0].Text,
+            L"Unable to load file dBaseStatusRecipients.txt ontaining the list of recipients \n"
+            L"This file must contain emailaddress in the standard format seperated\na semicolon ");
+  EXPECT_EQ(L"Some error Connecting to E-mail Server", Dialogs->Shown[1].Text);
+  QApplication::processEvents();
+  EXPECT_FALSE(Application->Terminated());
+  EXPECT_TRUE(Form->Visible());
+  EXPECT_TRUE(WidgetOf(*Form)->isVisible());
 }
 
 }  // namespace

@@ -23,22 +23,11 @@
 #include "platform/vcl/ScriptedDialogs.h"
 #include "platform/vcl/StdCtrls.h"
 #include "platform/vcl/ThirdPartyControls.h"
+#include "tests/support/QtWindows.h"
 
 namespace {
 
-class TQtEnvironment : public ::testing::Environment {
-public:
-  void SetUp() override { FPlatform = std::make_unique<TQtPlatform>(FArgc, FArgv); }
-  void TearDown() override { FPlatform.reset(); }
-
-private:
-  int FArgc = 1;
-  char FName[9] = "qt_tests";
-  char* FArgv[2] = {FName, nullptr};
-  std::unique_ptr<TQtPlatform> FPlatform;
-};
-
-[[maybe_unused]] ::testing::Environment* const Environment = ::testing::AddGlobalTestEnvironment(new TQtEnvironment);
+[[maybe_unused]] ::testing::Environment* const Environment = ::testing::AddGlobalTestEnvironment(new testsupport::TQtEnvironment);
 
 class TPanelsForm : public TForm {
   VX_CLASS(TPanelsForm, TForm)

@@ -1,0 +1,178 @@
+// What a user meets in shown forms beyond clicks: the focus made by clicking or Tab reaching the
+// controls, Tab and Enter in memos, line breaks in captions and hints, hints only where ShowHint says,
+// and page controls' sheets.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTabBar>
+#include <QTest>
+
+#include "platform/qt/QtWidgetSet.h"
+#include "platform/vcl/ComCtrls.h"
+#include "platform/vcl/ExtCtrls.h"
+#include "platform/vcl/Forms.h"
+#include "platform/vcl/StdCtrls.h"
+#include "tests/support/QtWindows.h"
+
+namespace {
+
+using testsupport::ShowActive;
+
+template <class T>
+T* Add(TForm& form, TWinControl* parent, int left, int top, int width, int height) {
+  auto* control = new T(&form);
+  control->SetParent(parent);
+  control->SetBounds(left, top, width, height);
+  return control;
+}
+
+TEST(ShownForms, FocusMadeByTheUserRunsTheControlsEnterAndExit) {
+  TForm form(nullptr);
+  auto* first = Add<TEdit>(form, &form, 10, 10, 100, 21);
+  auto* second = Add<TEdit>(form, &form, 10, 40, 100, 21);
+  std::wstring log;
+  for (TEdit* edit : {first, second}) {
+    edit->OnEnter = [&log, edit, first](TObject*) { log += edit == first ? L"+1" : L"+2"; };
+    edit->OnExit = [&log, edit, first](TObject*) { log += edit == first ? L"-1" : L"-2"; };
+  }
+  ShowActive(form);
+  EXPECT_EQ(first, form.ActiveControl());
+  log.clear();
+  QTest::mouseClick(WidgetOf(*second), Qt::LeftButton);
+  EXPECT_EQ(second, form.ActiveControl());
+  EXPECT_EQ(L"-1+2", log);
+  QTest::keyClick(WidgetOf(*second), Qt::Key_Tab);
+  EXPECT_EQ(first, form.ActiveControl());
+  EXPECT_EQ(WidgetOf(*first), QApplication::focusWidget());
+  EXPECT_EQ(L"-1+2-2+1", log);
+  form.Hide();
+}
+
+TEST(ShownForms, AShownFormFocusesItsActiveControl) {
+  TForm form(nullptr);
+  Add<TEdit>(form, &form, 10, 10, 100, 21);
+  auto* second = Add<TEdit>(form, &form, 10, 40, 100, 21);
+  form.SetActiveControl(second);
+  ShowActive(form);
+  EXPECT_EQ(second, form.ActiveControl());
+  EXPECT_EQ(WidgetOf(*second), QApplication::focusWidget());
+  form.Hide();
+}
+
+TEST(ShownForms, TabAndEnterInAMemoFollowWantTabsAndWantReturns) {
+  const struct {
+    bool wantTabs, wantReturns;
+    Qt::Key key;
+    const char* typed;     // what the memo then holds
+    bool focusMovesOn;
+  } cases[] = {
+      {false, true, Qt::Key_Tab, "", true},
+      {true, true, Qt::Key_Tab, "\t", false},
+      {false, true, Qt::Key_Return, "\n", false},
+      {false, false, Qt::Key_Return, "", false},
+  };
+  for (const auto& c : cases) {
+    TForm form(nullptr);
+    auto* memo = Add<TMemo>(form, &form, 10, 10, 200, 100);
+    auto* after = Add<TButton>(form, &form, 10, 120, 75, 25);
+    memo->SetWantTabs(c.wantTabs);
+    memo->SetWantReturns(c.wantReturns);
+    int clicks = 0;
+    after->OnClick = [&](TObject*) { ++clicks; };
+    ShowActive(form);
+    QTest::mouseClick(WidgetOf(*memo), Qt::LeftButton);
+    QTest::keyClick(WidgetOf(*memo), c.key);
+    const std::string what = std::string(c.wantTabs ? "WantTabs " : "") + (c.wantReturns ? "WantReturns " : "") +
+                             (c.key == Qt::Key_Tab ? "Tab" : "Enter");
+    EXPECT_EQ(c.typed, qobject_cast<QPlainTextEdit*>(WidgetOf(*memo))->toPlainText().toStdString()) << what;
+    EXPECT_EQ(c.focusMovesOn ? static_cast<TWinControl*>(after) : memo, form.ActiveControl()) << what;
+    EXPECT_EQ(0, clicks) << what;
+    form.Hide();
+  }
+}
+
+TEST(ShownForms, LineBreaksInCaptionsAndHintsShowAsLineBreaks) {
+  TForm form(nullptr);
+  form.SetShowHint(true);
+  auto* label = Add<TLabel>(form, &form, 10, 10, 120, 30);
+  label->SetAutoSize(false);
+  label->SetCaption(L"First line\rSecond line");
+  label->SetHint(L"Une ligne\r\nUne autre\nEt la fin");
+  auto* button = Add<TButton>(form, &form, 10, 50, 120, 40);
+  button->SetCaption(L"Check\r\nZOVedeza");
+  form.Show();
+  auto* labelWidget = qobject_cast<QLabel*>(WidgetOf(*label));
+  EXPECT_EQ("First line\nSecond line", labelWidget->text());
+  EXPECT_GT(labelWidget->sizeHint().height(), labelWidget->fontMetrics().height() * 3 / 2) << "two lines";
+  EXPECT_EQ("Une ligne\nUne autre\nEt la fin", labelWidget->toolTip());
+  EXPECT_EQ("Check\nZOVedeza", qobject_cast<QPushButton*>(WidgetOf(*button))->text());
+  label->SetCaption(L"Premi\u00e8re ligne\r\nDeuxi\u00e8me ligne");  // a language switch while shown
+  EXPECT_EQ(QString::fromUtf8("Premi\u00e8re ligne\nDeuxi\u00e8me ligne"), labelWidget->text());
+  WidgetOf(form)->grab().save("/tmp/quorvel-two-lines.png");
+  form.Hide();
+}
+
+TEST(ShownForms, HintsShowOnlyWhereShowHintSaysSo) {
+  TForm form(nullptr);
+  form.SetHint(L"The form");
+  auto* panel = Add<TPanel>(form, &form, 0, 0, 300, 100);
+  panel->SetHint(L"The panel");
+  auto* inherits = Add<TEdit>(form, panel, 10, 10, 100, 21);
+  inherits->SetHint(L"Follows the panel");
+  auto* own = Add<TEdit>(form, panel, 10, 40, 100, 21);
+  own->SetHint(L"Its own");
+  own->SetShowHint(true);
+  own->SetParentShowHint(false);
+  auto* off = Add<TButton>(form, panel, 120, 10, 75, 25);
+  off->SetHint(L"Never");
+  off->SetParentShowHint(false);
+  form.Show();
+  auto tip = [](TControl* c) { return WidgetOf(*c)->toolTip(); };
+  EXPECT_EQ("", tip(&form));
+  EXPECT_EQ("", tip(panel));
+  EXPECT_EQ("", tip(inherits));
+  EXPECT_EQ("Its own", tip(own));
+  EXPECT_EQ("", tip(off));
+  panel->SetShowHint(true);  // reaches the controls that follow the panel
+  EXPECT_EQ("The panel", tip(panel));
+  EXPECT_EQ("Follows the panel", tip(inherits));
+  EXPECT_EQ("", tip(off));
+  form.SetShowHint(true);
+  EXPECT_EQ("The form", tip(&form));
+  panel->SetShowHint(false);
+  EXPECT_EQ("Follows the panel", tip(inherits)) << "the panel follows the form";
+  panel->SetParentShowHint(false);
+  EXPECT_EQ("", tip(inherits));
+  form.Hide();
+}
+
+TEST(ShownForms, PageSheetsFillTheirFramedPageControlWhateverPlaceTheyAreGiven) {
+  TForm form(nullptr);
+  form.SetClientWidth(400);
+  form.SetClientHeight(250);
+  auto* pages = Add<TPageControl>(form, &form, 10, 10, 352, 200);
+  auto* sheet = new TTabSheet(&form);
+  sheet->SetCaption(L"Proxy");
+  sheet->SetPageControl(pages);
+  form.Show();
+  // A French entry widens the page control, then the sheet's own entry gives it its English place.
+  pages->SetWidth(370);
+  sheet->SetBounds(4, 28, 344, 168);
+  EXPECT_EQ(362, sheet->Width());
+  EXPECT_EQ(QRect(4, 28, 362, 168), WidgetOf(*sheet)->geometry());
+  pages->SetHeight(220);
+  EXPECT_EQ(188, sheet->Height());
+  auto* frame = WidgetOf(*pages)->findChild<QFrame*>(QString(), Qt::FindDirectChildrenOnly);
+  ASSERT_NE(nullptr, frame) << "the sheets sit in a frame";
+  EXPECT_NE(QFrame::NoFrame, frame->frameShape());
+  EXPECT_TRUE(frame->geometry().contains(WidgetOf(*sheet)->geometry()));
+  WidgetOf(form)->grab().save("/tmp/quorvel-page-control.png");
+  form.Hide();
+}
+
+}  // namespace

@@ -1,0 +1,47 @@
+// For window tests on Qt's offscreen platform: the Qt application for the whole test program, and
+// showing a form as the active window, so that the keyboard reaches its widgets. Header-only: only
+// the programs that link the Qt peers include it.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <QTest>
+#include <QWidget>
+#include <functional>
+#include <memory>
+
+#include "platform/qt/QtPlatform.h"
+#include "platform/qt/QtWidgetSet.h"
+#include "platform/vcl/Forms.h"
+
+namespace testsupport {
+
+// Register with ::testing::AddGlobalTestEnvironment; before the Qt application exists it runs
+// beforeStart (registering classes, say).
+class TQtEnvironment : public ::testing::Environment {
+public:
+  explicit TQtEnvironment(std::function<void()> beforeStart = nullptr) : FBeforeStart(std::move(beforeStart)) {}
+  void SetUp() override {
+    if (FBeforeStart) FBeforeStart();
+    FPlatform = std::make_unique<TQtPlatform>(FArgc, FArgv);
+  }
+  void TearDown() override { FPlatform.reset(); }
+
+private:
+  std::function<void()> FBeforeStart;
+  int FArgc = 1;
+  char FName[12] = "quorvel_qt";
+  char* FArgv[2] = {FName, nullptr};
+  std::unique_ptr<TQtPlatform> FPlatform;
+};
+
+// Shows form and makes its window the active one.
+inline void ShowActive(TCustomForm& form) {
+  form.Show();
+  QWidget* window = WidgetOf(form);
+  ASSERT_NE(nullptr, window);
+  window->activateWindow();
+  EXPECT_TRUE(QTest::qWaitForWindowActive(window));
+}
+
+}  // namespace testsupport
