@@ -1,5 +1,5 @@
 // Speed of the geodesy: great-circle distance, bearing and destination per call, and the smallest
-// enclosing circle and polyline simplification over 10,000 points.
+// enclosing circle (up to a million points) and polyline simplification over 10,000 points.
 #include "geo/Gcbear.h"
 #include "geo/Gccoord.h"
 #include "geo/Gcdist.h"
@@ -113,11 +113,15 @@ void BM_SmallestCircle(benchmark::State& state)
     ring.GetSmallestRadius(radius, centre);
     benchmark::DoNotOptimize(radius);
   }
-  // The furthest pair is searched over every pair of points: n(n-1)/2 great-circle distances.
-  state.counters["furthest_pair_distances"] = static_cast<double>(n) * (n - 1) / 2;
   state.SetComplexityN(n);
 }
-BENCHMARK(BM_SmallestCircle)->Arg(1000)->Arg(3000)->Arg(10000)->Unit(benchmark::kMillisecond)->Complexity(benchmark::oNSquared);
+BENCHMARK(BM_SmallestCircle)
+    ->Arg(1000)
+    ->Arg(10000)
+    ->Arg(100000)
+    ->Arg(1000000)
+    ->Unit(benchmark::kMillisecond)
+    ->Complexity(benchmark::oNLogN);
 
 void BM_PolySimplify(benchmark::State& state)
 {

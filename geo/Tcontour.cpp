@@ -49,6 +49,13 @@ TContour::TJoinedEnd TContour::AddLineAtEnd(const vx::TLine &line) {
   return jeNone;
 }
 
+void TContour::ShareOneBlock(std::vector<TContour> &contours) {
+  std::vector<TVertexList *> lists;
+  lists.reserve(contours.size());
+  for (TContour &c : contours) lists.push_back(&c.Vertices);
+  TVertexList::ShareOneBlock(lists);
+}
+
 vx::TPoint *TContour::GetFirstPoint() {
   VertexCursor = 0;
   return Vertices.empty() ? nullptr : &Vertices.front();

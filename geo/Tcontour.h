@@ -3,10 +3,11 @@
 #pragma once
 
 #include <cstddef>
-#include <deque>
+#include <vector>
 
 #include "geo/Tline.h"
 #include "geo/Tpoint.h"
+#include "geo/Tvertexlist.h"
 
 namespace vx {
 
@@ -30,16 +31,20 @@ public:
   const vx::TPoint *GetPoint(int index) const;
   int GetPointCount() const { return static_cast<int>(Vertices.size()); }
 
+  // Puts the vertices of all the contours in one block they share: what a joining hands out.
+  static void ShareOneBlock(std::vector<TContour> &contours);
+
   // The value of the iso-line.
   double Level;
 
 private:
   friend class TContourJoiner;
+  friend class TPlaceJoiner;
 
   enum TJoinedEnd { jeNone, jeFront, jeBack };
   TJoinedEnd AddLineAtEnd(const vx::TLine &line);
 
-  std::deque<vx::TPoint> Vertices;  // a closed line repeats its first vertex at the end
+  TVertexList Vertices;  // a closed line repeats its first vertex at the end
   std::size_t VertexCursor;
 };
 

@@ -1,8 +1,10 @@
 #include "geo/Tcontourjoiner.h"
 
 #include <algorithm>
+#include <bit>
 #include <climits>
 #include <cmath>
+#include <cstdint>
 #include <functional>
 
 namespace vx {
@@ -17,11 +19,6 @@ constexpr double CellMargin = 0.2;  // twice the tolerance, in cells
 bool SameLevel(double a, double b) { return std::fabs(a - b) <= Tolerance; }
 
 }  // namespace
-
-std::size_t TContourJoiner::TCellHash::operator()(const TCell &c) const {
-  const std::size_t hx = std::hash<double>()(c.X), hy = std::hash<double>()(c.Y);
-  return (hx * 0x9e3779b97f4a7c15ULL) ^ hy;
-}
 
 TContourJoiner::TCell TContourJoiner::CellOf(const vx::TPoint &p) {
   // Grid points and cell centres fall in the middle of a cell, away from its sides.
@@ -50,7 +47,7 @@ void TContourJoiner::Registered(int id) {
 // The changed contour must be looked at, and so must every contour before it, in whose run it lies, whose
 // ends it now meets.
 void TContourJoiner::Changed(int id) {
-  FPending.insert(id);
+  FPending.Insert(id);
   const TContour &c = FContours[id];
   if (c.Vertices.empty()) return;
   ChangedAt(id, c.Vertices.front());
@@ -61,21 +58,31 @@ void TContourJoiner::Changed(int id) {
 // or it would have taken this one.
 void TContourJoiner::ChangedAt(int id, const vx::TPoint &end) {
   FScratch.clear();
-  CollectNear(end, FScratch);
+  CollectNear(end, FContours[id].Level, FScratch);
   FlagMeeting(id, end, FScratch);
 }
 
 // near: the contours with an end near this one.
 void TContourJoiner::FlagMeeting(int id, const vx::TPoint &end, const std::vector<int> &near) {
-  FPending.insert(id);
+  FPending.Insert(id);
   const TContour &c = FContours[id];
   for (int p : near)
-    if (p < id && id < RunEnd(p) && MergeCase(FContours[p], c, FCircular) != 0) FPending.insert(p);
+    if (p < id && id < RunEnd(p) && MergeCase(FContours[p], c, FCircular) != 0) FPending.Insert(p);
   if (FCircular && end.Y == 0) {
     for (int p : FOnAxis) {
       if (p >= id) break;
-      if (id < RunEnd(p)) FPending.insert(p);
+      if (id < RunEnd(p)) FPending.Insert(p);
     }
+  }
+}
+
+// near: the contours of a level within the tolerance of the given one with an end near this one. They serve
+// when the contour has that level exactly; a contour of a level just beside it has neighbours of its own.
+void TContourJoiner::FlagMeetingNear(int id, const vx::TPoint &end, double level, const std::vector<int> &near) {
+  if (std::bit_cast<std::uint64_t>(FContours[id].Level) == std::bit_cast<std::uint64_t>(level)) {
+    FlagMeeting(id, end, near);
+  } else {
+    ChangedAt(id, end);
   }
 }
 
@@ -84,51 +91,39 @@ void TContourJoiner::UseCircular(bool circular) {
   if (FCircularKnown && FCircular == circular) return;
   if (FCircularKnown) {
     for (std::size_t id = 0; id < FContours.size(); ++id)
-      if (FAlive[id]) FPending.insert(static_cast<int>(id));
+      if (FAlive[id]) FPending.Insert(static_cast<int>(id));
   }
   FCircular = circular;
   FCircularKnown = true;
 }
 
-void TContourJoiner::TEndIds::Add(int id) {
-  if (FCount < 3) {
-    FInline[FCount] = id;
-  } else {
-    FMore.push_back(id);
-  }
-  ++FCount;
+// Levels are compared bit for bit, so that even a NaN level has one table.
+TContourEnds &TContourJoiner::EndsOf(double level) {
+  const auto bits = std::bit_cast<std::uint64_t>(level);
+  for (auto it = FEnds.rbegin(); it != FEnds.rend(); ++it)
+    if (std::bit_cast<std::uint64_t>(it->first) == bits) return *it->second;
+  FEnds.emplace_back(level, std::make_unique<TContourEnds>());
+  FNearKnown = false;
+  return *FEnds.back().second;
 }
 
-void TContourJoiner::TEndIds::Remove(int id) {
-  const int inlineCount = std::min(FCount, 3);
-  int *found = std::find(FInline, FInline + inlineCount, id);
-  if (found != FInline + inlineCount) {
-    // The last mention takes its place.
-    *found = FCount > 3 ? FMore.back() : FInline[inlineCount - 1];
-    if (FCount > 3) FMore.pop_back();
-    --FCount;
-    return;
-  }
-  auto more = std::find(FMore.begin(), FMore.end(), id);
-  if (more == FMore.end()) return;
-  *more = FMore.back();
-  FMore.pop_back();
-  --FCount;
+// Only contours of a level within the tolerance can take a segment or meet a contour in its run.
+const std::vector<TContourEnds *> &TContourJoiner::EndsNear(double level) {
+  if (FNearKnown && std::bit_cast<std::uint64_t>(FNearLevel) == std::bit_cast<std::uint64_t>(level))
+    return FNearEnds;
+  FNearEnds.clear();
+  for (const auto &[l, ends] : FEnds)
+    if (SameLevel(l, level)) FNearEnds.push_back(ends.get());
+  FNearLevel = level;
+  FNearKnown = true;
+  return FNearEnds;
 }
 
-void TContourJoiner::TEndIds::AppendTo(std::vector<int> &ids) const {
-  ids.insert(ids.end(), FInline, FInline + std::min(FCount, 3));
-  ids.insert(ids.end(), FMore.begin(), FMore.end());
-}
-
-void TContourJoiner::IndexEnd(int id, const vx::TPoint &end) { FEnds[CellOf(end)].Add(id); }
+void TContourJoiner::IndexEnd(int id, const vx::TPoint &end) { EndsOf(FContours[id].Level).Add(CellOf(end), id); }
 
 // Takes away one mention: both ends of a contour may lie in the same cell.
 void TContourJoiner::UnindexEnd(int id, const vx::TPoint &end) {
-  auto cell = FEnds.find(CellOf(end));
-  if (cell == FEnds.end()) return;
-  cell->second.Remove(id);
-  if (cell->second.Empty()) FEnds.erase(cell);
+  EndsOf(FContours[id].Level).Remove(CellOf(end), id);
 }
 
 void TContourJoiner::UpdateOnAxis(int id) {
@@ -162,7 +157,9 @@ void TContourJoiner::Unindex(int id) {
   FOnAxis.erase(id);
 }
 
-void TContourJoiner::CollectNear(const vx::TPoint &p, std::vector<int> &ids) const {
+void TContourJoiner::CollectNear(const vx::TPoint &p, double level, std::vector<int> &ids) {
+  const std::vector<TContourEnds *> &tables = EndsNear(level);
+  if (tables.empty()) return;
   const TCell centre = CellOf(p);
   const double fx = p.X * CellsPerUnit + 0.5 - centre.X, fy = p.Y * CellsPerUnit + 0.5 - centre.Y;
   const double xs[] = {centre.X, fx < CellMargin ? centre.X - 1 : fx > 1 - CellMargin ? centre.X + 1 : centre.X};
@@ -171,8 +168,7 @@ void TContourJoiner::CollectNear(const vx::TPoint &p, std::vector<int> &ids) con
     if (a == 1 && xs[1] == xs[0]) break;
     for (int b = 0; b < 2; ++b) {
       if (b == 1 && ys[1] == ys[0]) break;
-      auto found = FEnds.find({xs[a], ys[b]});
-      if (found != FEnds.end()) found->second.AppendTo(ids);
+      for (const TContourEnds *ends : tables) ends->AppendTo({xs[a], ys[b]}, ids);
     }
   }
 }
@@ -197,8 +193,8 @@ void TContourJoiner::AddLine(const vx::TLine &line, double level, bool circular)
     // near each end serves again to find the contours the changed one comes to meet.
     FNear1.clear();
     FNear2.clear();
-    CollectNear(segment.P1, FNear1);
-    CollectNear(segment.P2, FNear2);
+    CollectNear(segment.P1, level, FNear1);
+    CollectNear(segment.P2, level, FNear2);
     std::vector<int> &candidates = FCandidates;
     candidates.assign(FNear1.begin(), FNear1.end());
     candidates.insert(candidates.end(), FNear2.begin(), FNear2.end());
@@ -217,8 +213,8 @@ void TContourJoiner::AddLine(const vx::TLine &line, double level, bool circular)
         if (!c.AddLine(segment)) continue;
         FEmpty.erase(id);
         Index(id);
-        FlagMeeting(id, segment.P1, FNear1);
-        FlagMeeting(id, segment.P2, FNear2);
+        FlagMeetingNear(id, segment.P1, level, FNear1);
+        FlagMeetingNear(id, segment.P2, level, FNear2);
         return;
       }
       const vx::TPoint front = c.Vertices.front(), back = c.Vertices.back();
@@ -231,7 +227,7 @@ void TContourJoiner::AddLine(const vx::TLine &line, double level, bool circular)
       UpdateOnAxis(id);
       // The vertex added is one of the segment's ends exactly as given.
       const bool movedIsP1 = moved.X == segment.P1.X && moved.Y == segment.P1.Y;
-      FlagMeeting(id, moved, movedIsP1 ? FNear1 : FNear2);
+      FlagMeetingNear(id, moved, level, movedIsP1 ? FNear1 : FNear2);
       return;
     }
     // An edge lying on the level comes once from each cell or triangle beside it; a second copy would
@@ -242,10 +238,12 @@ void TContourJoiner::AddLine(const vx::TLine &line, double level, bool circular)
   }
   // Made in place: moving a contour costs an allocation.
   const int id = static_cast<int>(FContours.size());
-  FContours.emplace_back(level).AddLine(segment);  // refused when it holds a NaN: the contour stays empty
+  TContour &made = FContours.emplace_back(level);
+  made.Vertices.UseArena(FArena.get());
+  made.AddLine(segment);  // refused when it holds a NaN: the contour stays empty
   Registered(id);
   if (hasNaN) {
-    FPending.insert(id);
+    FPending.Insert(id);
   } else {
     FlagMeeting(id, segment.P1, FNear1);
     FlagMeeting(id, segment.P2, FNear2);
@@ -259,12 +257,12 @@ int TContourJoiner::RunEnd(int id) const {
   return static_cast<int>(FContours.size());
 }
 
-int TContourJoiner::FindMergeCandidate(int p, std::vector<int> &scratch) const {
+int TContourJoiner::FindMergeCandidate(int p, std::vector<int> &scratch) {
   const TContour &a = FContours[p];
   const int end = RunEnd(p);
   scratch.clear();
-  CollectNear(a.Vertices.front(), scratch);
-  CollectNear(a.Vertices.back(), scratch);
+  CollectNear(a.Vertices.front(), a.Level, scratch);
+  CollectNear(a.Vertices.back(), a.Level, scratch);
   int best = INT_MAX;
   for (int q : scratch)
     if (q > p && q < end && q < best && MergeCase(a, FContours[q], FCircular) != 0) best = q;
@@ -282,9 +280,8 @@ void TContourJoiner::MergeAll(bool circular) {
   // Contours before the one being joined that it comes to meet wait for the next pass, as they would in
   // a walk over every contour in order.
   int from = 0;
-  for (auto it = FPending.lower_bound(from); it != FPending.end(); it = FPending.lower_bound(from)) {
-    const int p = *it;
-    FPending.erase(it);
+  for (int p; (p = FPending.NextFrom(from)) >= 0;) {
+    FPending.Erase(p);
     from = p + 1;
     if (!FAlive[p] || FContours[p].Vertices.empty()) continue;
     for (int q; (q = FindMergeCandidate(p, scratch)) >= 0;) {
@@ -292,18 +289,22 @@ void TContourJoiner::MergeAll(bool circular) {
       Unindex(q);
       Merge(FContours[p], FContours[q], FCircular);
       FAlive[q] = 0;
-      FPending.erase(q);
+      FContours[q].Vertices = TVertexList();  // its points live on in p
+      FPending.Erase(q);
       Index(p);
       Changed(p);
-      FPending.erase(p);  // nothing after it meets it any more
+      FPending.Erase(p);  // nothing after it meets it any more
     }
   }
 }
 
 std::vector<TContour> TContourJoiner::Release() {
   std::vector<TContour> result;
+  result.reserve(std::count(FAlive.begin(), FAlive.end(), 1));
   for (std::size_t id = 0; id < FContours.size(); ++id)
     if (FAlive[id]) result.push_back(std::move(FContours[id]));
+  TContour::ShareOneBlock(result);  // off the arena, which goes with the contours left here
+  FContours.clear();
   *this = TContourJoiner({});
   return result;
 }

@@ -6,10 +6,13 @@
 #include <cstddef>
 #include <deque>
 #include <set>
-#include <unordered_map>
+#include <memory>
+#include <utility>
 #include <vector>
 
 #include "geo/Tcontour.h"
+#include "geo/Tcontourends.h"
+#include "geo/Tidset.h"
 #include "geo/Tline.h"
 
 namespace vx {
@@ -32,34 +35,17 @@ public:
 
   // Joins b onto a (see the cases in the source); false, a unchanged, when their ends do not meet.
   static bool Merge(TContour &a, const TContour &b, bool circular);
+  // Which ends of a and b meet, in the order they are tried: 1 first-first, 2 first-last, 3 last-first,
+  // 4 last-last; 0 none.
+  static int MergeCase(const TContour &a, const TContour &b, bool circular);
 
 private:
-  struct TCell {
-    double X, Y;
-    bool operator==(const TCell &other) const { return X == other.X && Y == other.Y; }
-  };
-  struct TCellHash {
-    std::size_t operator()(const TCell &c) const;
-  };
-  // The contours with an end in one cell: seldom more than two, kept without an allocation of their own.
-  class TEndIds {
-  public:
-    void Add(int id);
-    void Remove(int id);  // one mention
-    bool Empty() const { return FCount == 0; }
-    void AppendTo(std::vector<int> &ids) const;
-
-  private:
-    int FCount = 0;
-    int FInline[3] = {};
-    std::vector<int> FMore;
-  };
+  using TCell = TContourEnds::TCell;
   struct TBlock {
     double Level;
     int Start;
   };
 
-  static int MergeCase(const TContour &a, const TContour &b, bool circular);
   static TCell CellOf(const vx::TPoint &p);
 
   void Append(TContour &&contour);
@@ -69,15 +55,20 @@ private:
   void IndexEnd(int id, const vx::TPoint &end);
   void UnindexEnd(int id, const vx::TPoint &end);
   void UpdateOnAxis(int id);
-  void CollectNear(const vx::TPoint &p, std::vector<int> &ids) const;
+  TContourEnds &EndsOf(double level);
+  const std::vector<TContourEnds *> &EndsNear(double level);
+  void CollectNear(const vx::TPoint &p, double level, std::vector<int> &ids);
   int RunEnd(int id) const;
-  int FindMergeCandidate(int p, std::vector<int> &scratch) const;
+  int FindMergeCandidate(int p, std::vector<int> &scratch);
   bool RepeatsEndEdge(const TContour &c, const vx::TLine &line) const;
   void UseCircular(bool circular);
   void Changed(int id);
   void ChangedAt(int id, const vx::TPoint &end);
   void FlagMeeting(int id, const vx::TPoint &end, const std::vector<int> &near);
+  void FlagMeetingNear(int id, const vx::TPoint &end, double level, const std::vector<int> &near);
 
+  // Before the contours, so that it outlives them: the blocks of the contours made here come from it.
+  std::unique_ptr<TVertexArena> FArena = std::make_unique<TVertexArena>();
   std::deque<TContour> FContours;  // in order; merged contours stay until Release, dead
   std::vector<char> FAlive;
   std::vector<int> FBlockOf;        // index in FBlocks
@@ -86,9 +77,14 @@ private:
   bool FCircularKnown = false;
   // Contours that may have a contour after them, in their run, with a meeting end. Every other contour
   // is known to have none, so a joining pass only looks at these.
-  std::set<int> FPending;
+  TIdSet FPending;
   std::vector<int> FScratch, FNear1, FNear2, FCandidates;
-  std::unordered_map<TCell, TEndIds, TCellHash> FEnds;  // live contours by their end vertices
+  // Live contours by their end vertices, one table for each level exactly; lookups go to every table
+  // of a level within the tolerance, found again only when the level asked for changes.
+  std::vector<std::pair<double, std::unique_ptr<TContourEnds>>> FEnds;
+  double FNearLevel = 0;
+  bool FNearKnown = false;
+  std::vector<TContourEnds *> FNearEnds;
   std::set<int> FEmpty;             // live contours without a vertex
   std::set<int> FOnAxis;            // live contours with an end at y exactly 0
 };

@@ -216,9 +216,17 @@ void TContoursManager::FillGridClass(const TGridClass &handle) {
 
   // Columns left on other y grids may hold more samples than the grid has room for, or fewer: heights
   // go only where the grid has a point, and a point without a sample stays NaN.
+  // Without sub-grids, whose corners follow every height set, the rows are filled here and handed over in
+  // one go.
   const double missing = std::numeric_limits<double>::quiet_NaN();
-  for (int i = 0; i < nbX; ++i)
-    for (int j = 0; j < nbY; ++j) grid.setHeight(i, j, missing);
+  const bool whole = !grid.HasSubGrids();
+  TGrid::THeightRows rows;
+  if (whole) {
+    rows.assign(nbX, std::vector<double>(nbY, missing));
+  } else {
+    for (int i = 0; i < nbX; ++i)
+      for (int j = 0; j < nbY; ++j) grid.setHeight(i, j, missing);
+  }
   int i = 0;
   for (auto column = firstColumn; column != endColumn; ++column, ++i) {
     int j = 0;
@@ -226,9 +234,14 @@ void TContoursManager::FillGridClass(const TGridClass &handle) {
       const double y = sample.Point.X;
       if (!NotAbove(StartingPoint.Y, y)) continue;
       if (!NotAbove(y, EndingPoint.Y) || j >= nbY) break;
-      grid.setHeight(i, j++, sample.Point.Y);
+      if (whole) {
+        rows[i][j++] = sample.Point.Y;
+      } else {
+        grid.setHeight(i, j++, sample.Point.Y);
+      }
     }
   }
+  if (whole) grid.UseHeightArray(std::move(rows), nbX, nbY);
 }
 
 void TContoursManager::Compute(std::set<double> levels, const TContourProgressCallback &progress,
@@ -263,18 +276,6 @@ void TContoursManager::MapBackToColumnX() {
       p.X = vx::Interp(p.X, i, x1, i + 1, x2);
     }
   }
-}
-
-double TContoursManager::SmallestOf(double a, double b) {
-  if (std::isnan(a)) return b;
-  if (std::isnan(b)) return a;
-  return b < a ? b : a;
-}
-
-double TContoursManager::LargestOf(double a, double b) {
-  if (std::isnan(a)) return b;
-  if (std::isnan(b)) return a;
-  return b > a ? b : a;
 }
 
 }  // namespace vx

@@ -3,6 +3,7 @@
 // for reading. The tracing and joining members are in Tcontourtracing.cpp.
 #pragma once
 
+#include <cmath>
 #include <functional>
 #include <set>
 #include <vector>
@@ -50,8 +51,17 @@ public:
   void UniformizeYData();
   void FillGridClass(const TGridClass &grid);
 
-  static double SmallestOf(double a, double b);  // NaN is ignored; on a tie the first
-  static double LargestOf(double a, double b);
+  // NaN is ignored; on a tie the first. Inline: the tracing asks for every cell at every level.
+  static double SmallestOf(double a, double b) {
+    if (std::isnan(a)) return b;
+    if (std::isnan(b)) return a;
+    return b < a ? b : a;
+  }
+  static double LargestOf(double a, double b) {
+    if (std::isnan(a)) return b;
+    if (std::isnan(b)) return a;
+    return b > a ? b : a;
+  }
 
   // Tracing and joining (Tcontourtracing.cpp).
   void ComputeContours(TGridClass &grid, const std::set<double> &levels, const TContourProgressCallback &progress,

@@ -1,11 +1,16 @@
 // Tracing and joining members of the contour manager: every grid cell is split into four triangles
 // around its centre, and the piece of iso-line crossing each triangle goes to the contours of its level.
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <memory>
 #include <unordered_set>
 
 #include "geo/Interp.h"
+#include "geo/Tcellblocks.h"
+#include "geo/Tcontourplaces.h"
 #include "geo/Tcontourjoiner.h"
+#include "geo/Tplacejoiner.h"
 #include "geo/Tcontoursmanager.h"
 
 namespace vx {
@@ -29,11 +34,6 @@ struct TEdgeKeyHash {
     for (double v : {k.X1, k.Y1, k.X2, k.Y2}) h = h * 1000003u ^ std::hash<double>()(v);
     return h;
   }
-};
-
-struct TCorner {
-  vx::TPoint P;
-  double H;
 };
 
 }  // namespace
@@ -71,49 +71,68 @@ void TContoursManager::ComputeContours(TGridClass &handle, const std::set<double
   const std::int64_t total = std::int64_t(nbX) * nbY * static_cast<std::int64_t>(levels.size());
   std::int64_t counter = 0;
 
+  const TCellBlocks blocks(grid);
+  const TContourPlaces places(grid, levels, blocks.HasInfinity());
+  std::unique_ptr<TPlaceJoiner> byPlace;
+  if (places.Usable()) byPlace = std::make_unique<TPlaceJoiner>(places.RowPlaces(), static_cast<int>(levels.size()));
   TContourJoiner joiner({});
   std::unordered_set<TEdgeKey, TEdgeKeyHash> edgesOnLevel;
   for (double level : levels) {
     if (Aborted) break;
     edgesOnLevel.clear();
-    auto emit = [&](const vx::TPoint &a, const vx::TPoint &b, bool onLevel) {
+    if (byPlace) byPlace->StartLevel(level);
+    auto emit = [&](const vx::TPoint &a, const vx::TPoint &b, bool onLevel, std::int64_t keyA, std::int64_t keyB) {
       // An edge on the level is a side of two triangles; the second copy would only retrace the first.
       if (onLevel && !edgesOnLevel.insert(TEdgeKey(a, b)).second) return;
-      joiner.AddLine(vx::TLine(a, b), level, circular);
+      if (byPlace) {
+        byPlace->AddLine(a, keyA, b, keyB);
+      } else {
+        joiner.AddLine(vx::TLine(a, b), level, circular);
+      }
     };
+    auto mergeAll = [&] { byPlace ? byPlace->MergeAll() : joiner.MergeAll(circular); };
     for (int i = 0; i + 1 < nbX; ++i) {
-      for (int j = 0; j + 1 < nbY; ++j, ++counter) {
-        const double hC = grid.getHeight(i, j), hD = grid.getHeight(i, j + 1);
-        const double hE = grid.getHeight(i + 1, j), hF = grid.getHeight(i + 1, j + 1);
-        const double min = SmallestOf(SmallestOf(hC, hD), SmallestOf(hE, hF));
-        const double max = LargestOf(LargestOf(hC, hD), LargestOf(hE, hF));
-        if (std::isnan(min) || !(min <= level && level <= max)) continue;
-
-        const double x0 = i * xStep + xOrigin, x1 = (i + 1) * xStep + xOrigin;
-        const double y0 = j * yStep + yOrigin, y1 = (j + 1) * yStep + yOrigin;
-        const TCorner C{{x0, y0}, hC}, D{{x0, y1}, hD}, E{{x1, y0}, hE}, F{{x1, y1}, hF};
-        double sum = 0;
-        int known = 0;
-        for (double h : {hC, hD, hE, hF}) {
-          if (!std::isnan(h)) sum += h, ++known;
+      if (byPlace) byPlace->StartRow(i);
+      for (int block = 0; block < blocks.PerRow(); ++block) {
+        const int jEnd = std::min(nbY - 1, (block + 1) * TCellBlocks::Width);
+        if (!blocks.MayCross(i, block, level)) {
+          counter += jEnd - block * TCellBlocks::Width;
+          continue;
         }
-        if (known < 2) continue;
-        const TCorner G{{(C.P.X + F.P.X) * 0.5, (C.P.Y + F.P.Y) * 0.5}, sum / known};
-        auto cross = [&](const TCorner &a, const TCorner &b) { return vx::Interp(level, a.P, a.H, b.P, b.H); };
+        for (int j = block * TCellBlocks::Width; j < jEnd; ++j, ++counter) {
+          const double hC = grid.getHeight(i, j), hD = grid.getHeight(i, j + 1);
+          const double hE = grid.getHeight(i + 1, j), hF = grid.getHeight(i + 1, j + 1);
+          const double min = SmallestOf(SmallestOf(hC, hD), SmallestOf(hE, hF));
+          const double max = LargestOf(LargestOf(hC, hD), LargestOf(hE, hF));
+          if (std::isnan(min) || !(min <= level && level <= max)) continue;
 
-        for (const auto &[P1, P2] : {std::pair{C, D}, std::pair{C, E}, std::pair{D, F}, std::pair{E, F}}) {
-          if (std::isnan(P1.H) || std::isnan(P2.H)) continue;
-          switch (GetSituation(P1.H, P2.H, G.H, level)) {
-            case 1: emit(P2.P, G.P, true); break;
-            case 2: emit(P1.P, G.P, true); break;
-            case 3: emit(P1.P, P2.P, true); break;
-            case 4: emit(P1.P, cross(P2, G), false); break;
-            case 5: emit(P2.P, cross(P1, G), false); break;
-            case 6: emit(G.P, cross(P1, P2), false); break;
-            case 7: emit(cross(P1, G), cross(P2, G), false); break;
-            case 8: emit(cross(P2, P1), cross(P2, G), false); break;
-            case 9: emit(cross(P1, P2), cross(P1, G), false); break;
-            default: break;
+          const double x0 = i * xStep + xOrigin, x1 = (i + 1) * xStep + xOrigin;
+          const double y0 = j * yStep + yOrigin, y1 = (j + 1) * yStep + yOrigin;
+          const TTriangleCorner C{{x0, y0}, hC, 0}, D{{x0, y1}, hD, 1}, E{{x1, y0}, hE, 2}, F{{x1, y1}, hF, 3};
+          double sum = 0;
+          int known = 0;
+          for (double h : {hC, hD, hE, hF}) {
+            if (!std::isnan(h)) sum += h, ++known;
+          }
+          if (known < 2) continue;
+          const TTriangleCorner G{{(C.P.X + F.P.X) * 0.5, (C.P.Y + F.P.Y) * 0.5}, sum / known, -1};
+          auto cross = [&](const TTriangleCorner &a, const TTriangleCorner &b) { return vx::Interp(level, a.P, a.H, b.P, b.H); };
+          const TCellPlaces at(places, i, j, level, G.H);
+
+          for (const auto &[P1, P2] : {std::pair{C, D}, std::pair{C, E}, std::pair{D, F}, std::pair{E, F}}) {
+            if (std::isnan(P1.H) || std::isnan(P2.H)) continue;
+            switch (GetSituation(P1.H, P2.H, G.H, level)) {
+              case 1: emit(P2.P, G.P, true, at.Corner(P2), at.Centre()); break;
+              case 2: emit(P1.P, G.P, true, at.Corner(P1), at.Centre()); break;
+              case 3: emit(P1.P, P2.P, true, at.Corner(P1), at.Corner(P2)); break;
+              case 4: emit(P1.P, cross(P2, G), false, at.Corner(P1), at.Diagonal(P2)); break;
+              case 5: emit(P2.P, cross(P1, G), false, at.Corner(P2), at.Diagonal(P1)); break;
+              case 6: emit(G.P, cross(P1, P2), false, at.Centre(), at.Side(P1, P2)); break;
+              case 7: emit(cross(P1, G), cross(P2, G), false, at.Diagonal(P1), at.Diagonal(P2)); break;
+              case 8: emit(cross(P2, P1), cross(P2, G), false, at.Side(P1, P2), at.Diagonal(P2)); break;
+              case 9: emit(cross(P1, P2), cross(P1, G), false, at.Side(P1, P2), at.Diagonal(P1)); break;
+              default: break;
+            }
           }
         }
       }
@@ -122,11 +141,11 @@ void TContoursManager::ComputeContours(TGridClass &handle, const std::set<double
         Aborted = true;
         break;
       }
-      joiner.MergeAll(circular);
+      mergeAll();
     }
-    if (!Aborted) joiner.MergeAll(circular);
+    if (!Aborted) mergeAll();
   }
-  Contours = joiner.Release();
+  Contours = byPlace ? byPlace->Release() : joiner.Release();
 }
 
 void TContoursManager::AddLineToContour(const vx::TLine &line, const double &level, const bool &circular) {

@@ -67,7 +67,10 @@ void TGrid::AssignFrom(const TGrid &source) {
   setstepX(source.FStepX);
   setstepY(source.FStepY);
   CopyHeights(source.FHeights, FHeights, FNbX, FNbY);
-  CopySubGrids(source.FSubGrids, FSubGrids, FNbX, FNbY);
+  if (source.HasSubGrids()) {
+    InitializeSubGrids(FSubGrids, FNbX, FNbY);
+    CopySubGrids(source.FSubGrids, FSubGrids, FNbX, FNbY);
+  }
 }
 
 void TGrid::setHeight(int i, int j, double height) {
@@ -102,8 +105,9 @@ void TGrid::Resize(int nbX, int nbY) {
   for (int i = 0; i < keptX; ++i)
     std::copy_n(FHeights[i].begin(), std::min<std::size_t>(nbY, FHeights[i].size()), heights[i].begin());
 
+  // The table of sub-grids is made with the first sub-grid: a large grid without any needs none.
   TSubGridTable subGrids;
-  if (nbX > 1 && nbY > 1) {
+  if (nbX > 1 && nbY > 1 && HasSubGrids()) {
     InitializeSubGrids(subGrids, nbX, nbY);
     const int cellsX = std::min<int>(nbX - 1, static_cast<int>(FSubGrids.size()));
     for (int i = 0; i < cellsX; ++i) {
@@ -126,14 +130,22 @@ void TGrid::setstepY(double step) {
 }
 
 TGrid *TGrid::getSubGrid(int i, int j) const {
-  if (i < 0 || j < 0 || i >= FNbX - 1 || j >= FNbY - 1) return nullptr;
+  if (i < 0 || j < 0 || i >= FNbX - 1 || j >= FNbY - 1 || FSubGrids.empty()) return nullptr;
   return FSubGrids[i][j].get();
+}
+
+bool TGrid::HasSubGrids() const {
+  for (const auto &row : FSubGrids)
+    for (const auto &sub : row)
+      if (sub) return true;
+  return false;
 }
 
 void TGrid::AddSubGrid(const TGrid &g, int i, int j) {
   if (i < 0 || j < 0 || i >= FNbX - 1 || j >= FNbY - 1)
     throw ERangeError("AddSubGrid: the grid has no cell (" + IntToStr(i) + ", " + IntToStr(j) + ")");
   if (g.FNbX == 0 || g.FNbY == 0) throw ERangeError("AddSubGrid: a grid without points has no corners");
+  if (FSubGrids.empty()) InitializeSubGrids(FSubGrids, FNbX, FNbY);
   std::unique_ptr<TGrid> &slot = FSubGrids[i][j];
   if (!slot) slot = std::make_unique<TGrid>(this);
   TGrid &sub = *slot;

@@ -50,6 +50,7 @@ public:
   TGrid *getOwner() const { return FOwner; }
   // The sub-grid of cell (i, j), or null when the cell has none or does not exist.
   TGrid *getSubGrid(int i, int j) const;
+  bool HasSubGrids() const;
 
   // Puts a copy of g into cell (i, j), spread over the cell and with its corners set to the cell's.
   // Raises ERangeError when the cell does not exist or g has no point.

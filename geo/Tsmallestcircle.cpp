@@ -3,6 +3,7 @@
 #include "geo/Deltabear.h"
 #include "geo/Earthmodel.h"
 #include "geo/Fcccoord.h"
+#include "geo/Furthestpair.h"
 #include "geo/Gcbear.h"
 #include "geo/Gccoord.h"
 #include "geo/Gcdist.h"
@@ -10,6 +11,7 @@
 
 #include <cmath>
 #include <numbers>
+#include <vector>
 
 namespace vx {
 
@@ -80,20 +82,11 @@ void TSmallestCircle::GetSmallestRadius(double& radius, TGeoCoord& centre)
 
 void TSmallestCircle::GetThe2FurthestApartPoints(TGeoCoord& a, TGeoCoord& b, double& radius, TGeoCoord& centre)
 {
-  // Pairs in order, each once: the first pair found keeps a tie.
-  const int count = GetListCount();
-  double best = -1;
-  for (int i = 0; i < count - 1; ++i) {
-    const TGeoCoord& p = Point(i);
-    for (int j = i + 1; j < count; ++j) {
-      const double d = GcDist(p, Point(j));
-      if (d > best) {
-        best = d;
-        FurthestIndex1 = i;
-        FurthestIndex2 = j;
-      }
-    }
-  }
+  std::vector<const TGeoCoord*> points(GetListCount());
+  for (int k = 0; k < GetListCount(); ++k)
+    points[k] = &Point(k);
+  double best;
+  FurthestApartPair(points, FurthestIndex1, FurthestIndex2, best);
   a = Point(FurthestIndex1);
   b = Point(FurthestIndex2);
   double distance = best;

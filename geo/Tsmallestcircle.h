@@ -32,7 +32,7 @@ public:
 
   // Raises when there are no points. Radius in km.
   void GetSmallestRadius(double& radius, TGeoCoord& centre);
-  // The furthest pair is searched over every pair: quadratic in the number of points.
+  // The pair furthest apart, the first in order on a tie, as the search over every pair finds it.
   void GetThe2FurthestApartPoints(TGeoCoord& a, TGeoCoord& b, double& radius, TGeoCoord& centre);
   // The point furthest outside the circle by more than a metre, or -1.
   int GetIndexOfWorstPointOutside(const double& radius, const TGeoCoord& centre) const;

@@ -7,6 +7,7 @@ packages=(
   qt6-base-dev qt6-charts-dev libgl-dev
   libcurl4-openssl-dev libpng-dev libjpeg-dev zlib1g-dev libpolyclipping-dev
   python3 python3-aiosmtpd poppler-utils fonts-liberation clang
+  python3-contourpy python3-numpy linux-perf
 )
 missing=()
 for p in "${packages[@]}"; do

@@ -1,5 +1,7 @@
 #include "geo/Tcontourjoiner.h"
 
+#include "tests/geo/ContourReference.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -10,47 +12,9 @@ using vx::TContour;
 using vx::TContourJoiner;
 using vx::TLine;
 using vx::TPoint;
+using contourtest::TWalkingJoiner;
 
 namespace {
-
-bool SameLevel(double a, double b) { return std::fabs(a - b) <= 1e-7; }
-
-bool RepeatsEndEdge(const TContour &c, const TLine &s) {
-  const int n = c.GetPointCount();
-  return n >= 2 && (TLine(*c.GetPoint(0), *c.GetPoint(1)) == s || TLine(*c.GetPoint(n - 2), *c.GetPoint(n - 1)) == s);
-}
-
-// The joining written as a plain walk over every contour in order: what the joiner must reproduce.
-struct TWalkingJoiner {
-  std::vector<TContour> Contours;
-
-  void AddLine(TLine s, double level, bool circular) {
-    if (circular) {
-      if (s.P1.X >= 360) s.P1.X -= 360;
-      if (s.P2.X >= 360) s.P2.X -= 360;
-    }
-    for (TContour &c : Contours)
-      if (SameLevel(c.Level, level) && c.AddLine(s)) return;
-    for (const TContour &c : Contours)
-      if (SameLevel(c.Level, level) && RepeatsEndEdge(c, s)) return;
-    Contours.emplace_back(level);
-    Contours.back().AddLine(s);
-  }
-
-  void MergeAll(bool circular) {
-    for (std::size_t p = 0; p < Contours.size(); ++p) {
-      if (Contours[p].GetPointCount() == 0) continue;
-      for (std::size_t q = p + 1; q < Contours.size() && SameLevel(Contours[q].Level, Contours[p].Level);) {
-        if (Contours[q].GetPointCount() > 0 && TContourJoiner::Merge(Contours[p], Contours[q], circular)) {
-          Contours.erase(Contours.begin() + q);
-          q = p + 1;
-        } else {
-          ++q;
-        }
-      }
-    }
-  }
-};
 
 struct TScenario {
   const char *Name;

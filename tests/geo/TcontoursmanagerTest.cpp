@@ -198,3 +198,28 @@ TEST(TContoursManager, SmallestAndLargestIgnoreNaN) {
   EXPECT_EQ(TContoursManager::LargestOf(3, 4), 4);
   EXPECT_TRUE(std::signbit(TContoursManager::SmallestOf(-0.0, 0.0))) << "a tie gives the first";
 }
+
+// Gridding into a grid that already has sub-grids keeps their corners on the heights, as setting every
+// height does; without sub-grids the same heights come out.
+TEST(TContoursManager, FillingKeepsSubGridCornersOnTheHeights) {
+  TContoursManager m;
+  for (int i = 0; i < 3; ++i)
+    for (int j = 0; j < 3; ++j) m.AddData(i, j, 10 * i + j);
+  m.SetStartingPoint(0, 0);
+  m.SetEndingPoint(2, 2);
+  for (bool withSubGrid : {false, true}) {
+    TGridClass g;
+    g->setnbX(3);
+    g->setnbY(3);
+    if (withSubGrid) g->AddSubGrid(TGrid(3, 3), 1, 0);
+    m.FillGridClass(g);
+    EXPECT_EQ(Row(*g, 1), (std::vector<double>{10, 11, 12})) << withSubGrid;
+    EXPECT_EQ(Row(*g, 2), (std::vector<double>{20, 21, 22})) << withSubGrid;
+    ASSERT_EQ(g->getSubGrid(1, 0) != nullptr, withSubGrid);
+    if (withSubGrid) {
+      const TGrid &sub = *g->getSubGrid(1, 0);
+      EXPECT_EQ(sub.getHeight(0, 0), 10);
+      EXPECT_EQ(sub.getHeight(2, 2), 21);
+    }
+  }
+}

@@ -1,10 +1,14 @@
 #include "geo/Tcontoursmanager.h"
 
+#include "tests/geo/ContourReference.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <functional>
 #include <numbers>
+#include <random>
+#include <set>
 #include <vector>
 
 using vx::TContour;
@@ -235,4 +239,73 @@ TEST(ContourTracing, CircularGridClosesRingsAcross360) {
       EXPECT_LT(p.X, circular ? 360 : 361);
     }
   }
+}
+
+// The tracing must give what the plain walk gives, vertex for vertex, on grids of every kind the field
+// produces: smooth, noisy, with holes, with heights exactly on the levels or a hair beside them, circular,
+// levels within the tolerance of each other, far from the origin.
+TEST(ContourTracing, TracesExactlyAsThePlainWalk) {
+  enum TKind { kSmooth, kNoisy, kHoles, kOnLevels, kGrazing, kCircular, kNearLevels, kFarOrigin, kKindCount };
+  const char *names[] = {"smooth",   "noisy",       "holes",      "on levels",
+                         "grazing", "circular", "near levels", "far origin"};
+  // Beside a level by less than, about and more than the distance at which crossings join a grid point.
+  const double hairs[] = {0, 1e-9, -1e-9, 3e-7, -3e-7, 1e-6, -4e-6, 1e-5};
+  int grids = 0;
+  for (int kind = 0; kind < kKindCount; ++kind) {
+    SCOPED_TRACE(names[kind]);
+    for (unsigned seed = 1; seed <= 45; ++seed, ++grids) {
+      std::mt19937 random(seed * 31 + kind);
+      std::uniform_real_distribution<double> unit(0, 1);
+      const int nbX = kind == kCircular ? 13 : 2 + static_cast<int>(unit(random) * 14);
+      const int nbY = 2 + static_cast<int>(unit(random) * 14);
+      const double a = unit(random) * 0.9 + 0.1, b = unit(random) * 0.9 + 0.1;
+      TGridClass g = MakeGrid(nbX, nbY, [&](int i, int j) {
+        switch (kind) {
+          case kSmooth:
+          case kFarOrigin: return std::sin(i * a) * std::cos(j * b) + 0.05 * i;
+          case kHoles: return unit(random) < 0.15 ? NAN : std::sin(i * a) + std::cos(j * b);
+          case kOnLevels: return std::round(unit(random) * 8) * 0.5;
+          case kGrazing: return std::round(unit(random) * 8) * 0.5 + hairs[static_cast<int>(unit(random) * 8)];
+          default: return unit(random);
+        }
+      });
+      if (kind == kCircular) {
+        g->setstepX(30);
+        g.SetIsCircularGrid(true);
+      }
+      if (kind == kFarOrigin) {
+        g->setoriginX(1000.25 + seed);
+        g->setoriginY(-73.5);
+        g->setstepX(0.37);
+        g->setstepY(2.5);
+      }
+      std::set<double> levels;
+      const int count = 1 + static_cast<int>(unit(random) * 5);
+      for (int k = 0; k < count; ++k) {
+        if (kind == kOnLevels || kind == kGrazing) {
+          levels.insert(std::round(unit(random) * 8) * 0.5);
+        } else if (kind == kSmooth || kind == kHoles || kind == kFarOrigin) {
+          levels.insert(unit(random) * 3 - 1.5);
+        } else {
+          levels.insert(unit(random));
+        }
+        if (kind == kNearLevels) levels.insert(*levels.rbegin() + 5e-8);
+      }
+
+      TContoursManager m;
+      m.ComputeContours(g, levels, {}, {});
+      const std::vector<TContour> want = contourtest::WalkingTrace(*g, levels);
+      ASSERT_EQ(m.GetContoursCount(), static_cast<int>(want.size())) << "seed " << seed;
+      for (std::size_t k = 0; k < want.size(); ++k) {
+        const TContour &got = *m.GetContour(static_cast<int>(k));
+        ASSERT_EQ(got.Level, want[k].Level) << "seed " << seed << " contour " << k;
+        ASSERT_EQ(got.GetPointCount(), want[k].GetPointCount()) << "seed " << seed << " contour " << k;
+        for (int v = 0; v < got.GetPointCount(); ++v) {
+          ASSERT_EQ(got.GetPoint(v)->X, want[k].GetPoint(v)->X) << "seed " << seed << " contour " << k;
+          ASSERT_EQ(got.GetPoint(v)->Y, want[k].GetPoint(v)->Y) << "seed " << seed << " contour " << k;
+        }
+      }
+    }
+  }
+  EXPECT_GE(grids, 350);
 }

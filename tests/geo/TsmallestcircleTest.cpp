@@ -190,3 +190,59 @@ TEST(TSmallestCircle, CallersList)
 }
 
 } // namespace
+
+// The pair, and so the circle and its case, must be the one the search over every pair finds, ties going
+// to the first pair in order, on sets of every shape.
+TEST(TSmallestCircle, FurthestPairAsTheSearchOverEveryPair)
+{
+  enum TShape { kClustered, kHemisphere, kGreatCircle, kDuplicates, kAntipodes, kFew, kShapeCount };
+  const char* names[] = {"clustered", "hemisphere", "great circle", "duplicates", "antipodes", "few"};
+  int sets = 0;
+  for (int shape = 0; shape < kShapeCount; ++shape) {
+    SCOPED_TRACE(names[shape]);
+    for (unsigned seed = 1; seed <= 50; ++seed, ++sets) {
+      std::mt19937 random(seed * 7 + shape);
+      std::uniform_real_distribution<double> unit(0, 1);
+      const int count = shape == kFew ? 1 + static_cast<int>(seed % 3) : 20 + static_cast<int>(unit(random) * 380);
+      const vx::TGeoCoord origin(Deg(unit(random) * 160 - 80), Deg(unit(random) * 360 - 180));
+      const double tilt = unit(random) * 2 * pi;
+      TCircleFixture f;
+      for (int k = 0; k < count; ++k) {
+        switch (shape) {
+          case kClustered:
+            f.Coords.push_back(vx::GcCoord(origin, std::pow(unit(random), 3) * 40, unit(random) * 2 * pi));
+            break;
+          case kHemisphere:
+            f.Coords.push_back(vx::GcCoord(origin, std::acos(unit(random)) * vx::EarthRadius_km, unit(random) * 2 * pi));
+            break;
+          case kGreatCircle:
+            f.Coords.push_back(vx::GcCoord(origin, unit(random) * vx::HalfCircumference_km * 1.999, tilt));
+            break;
+          case kDuplicates:
+            // A handful of places, each many times over: every furthest distance comes in many ties.
+            f.Coords.push_back(vx::GcCoord(origin, 25 * static_cast<int>(unit(random) * 4), pi / 2 * static_cast<int>(unit(random) * 4)));
+            break;
+          case kAntipodes: {
+            const vx::TGeoCoord p = vx::GcCoord(origin, unit(random) * 0.01, unit(random) * 2 * pi);
+            f.Coords.push_back(k % 2 ? p : vx::TGeoCoord(-p.Lat, p.Lon + (p.Lon > 0 ? -pi : pi)));
+            break;
+          }
+          default:
+            f.Coords.push_back(vx::GcCoord(origin, unit(random) * 3000, unit(random) * 2 * pi));
+        }
+      }
+      int first = -1, second = -1;
+      double best = -1;
+      for (int i = 0; i + 1 < count; ++i)
+        for (int j = i + 1; j < count; ++j)
+          if (const double d = vx::GcDist(f.Coords[i], f.Coords[j]); d > best)
+            best = d, first = i, second = j;
+      f.Solve();
+      if (count == 1)
+        continue;
+      ASSERT_EQ(f.Circle.FurthestIndex1, first) << "seed " << seed << ", " << count << " points";
+      ASSERT_EQ(f.Circle.FurthestIndex2, second) << "seed " << seed << ", " << count << " points";
+    }
+  }
+  EXPECT_GE(sets, 300);
+}

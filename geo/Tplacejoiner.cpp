@@ -1,0 +1,218 @@
+#include "geo/Tplacejoiner.h"
+
+#include <algorithm>
+#include <climits>
+
+#include "geo/Tcontourjoiner.h"
+
+namespace vx {
+
+TPlaceJoiner::TPlaceJoiner(std::int64_t rowPlaces, int levelCount) : FRowPlaces(rowPlaces), FLevelCount(levelCount) {
+  for (TRow &row : FRows) {
+    row.Slots.assign(std::size_t(2 * rowPlaces), -1);
+    row.Overflowed.assign(std::size_t(rowPlaces), 0);
+  }
+}
+
+TPlaceJoiner::TPlace TPlaceJoiner::Where(std::int64_t key, int ordinal) {
+  if (ordinal == FOrdinal) {
+    TRow &row = FRows[(key / FRowPlaces) & 1];
+    if (row.Index == key / FRowPlaces) return {&row, key % FRowPlaces, {}};
+  }
+  return {nullptr, 0, {static_cast<double>(key * FLevelCount + ordinal), 0.0}};
+}
+
+void TPlaceJoiner::AddEnd(std::int64_t key, int ordinal, int id) {
+  const TPlace at = Where(key, ordinal);
+  if (!at.Row) return FLeft.Add(at.Left, id);
+  int *slots = &at.Row->Slots[2 * at.Offset];
+  at.Row->Touched.push_back(static_cast<int>(at.Offset));
+  if (slots[0] < 0) {
+    slots[0] = id;
+  } else if (slots[1] < 0) {
+    slots[1] = id;
+  } else {
+    at.Row->Overflowed[at.Offset] = 1;
+    FLeft.Add({static_cast<double>(key * FLevelCount + ordinal), 0.0}, id);
+  }
+}
+
+void TPlaceJoiner::RemoveEnd(std::int64_t key, int ordinal, int id) {
+  const TPlace at = Where(key, ordinal);
+  if (!at.Row) return FLeft.Remove(at.Left, id);
+  int *slots = &at.Row->Slots[2 * at.Offset];
+  if (slots[0] == id) {
+    slots[0] = -1;
+  } else if (slots[1] == id) {
+    slots[1] = -1;
+  } else if (at.Row->Overflowed[at.Offset]) {
+    FLeft.Remove({static_cast<double>(key * FLevelCount + ordinal), 0.0}, id);
+  }
+}
+
+void TPlaceJoiner::CollectEnds(std::int64_t key, int ordinal, std::vector<int> &ids) {
+  const TPlace at = Where(key, ordinal);
+  if (!at.Row) return FLeft.AppendTo(at.Left, ids);
+  const int *slots = &at.Row->Slots[2 * at.Offset];
+  if (slots[0] >= 0) ids.push_back(slots[0]);
+  if (slots[1] >= 0) ids.push_back(slots[1]);
+  if (at.Row->Overflowed[at.Offset]) FLeft.AppendTo({static_cast<double>(key * FLevelCount + ordinal), 0.0}, ids);
+}
+
+// A place with the end of one contour, or both ends of one, never meets another contour: only those where
+// two contours wait to be joined are kept.
+void TPlaceJoiner::LeaveRow(TRow &row) {
+  if (row.Index < 0) return;
+  for (int offset : row.Touched) {
+    int *slots = &row.Slots[2 * std::size_t(offset)];
+    const bool meeting = row.Overflowed[offset] || (slots[0] >= 0 && slots[1] >= 0 && slots[0] != slots[1]);
+    if (meeting) {
+      const TContourEnds::TCell cell{static_cast<double>((row.Index * FRowPlaces + offset) * FLevelCount + FOrdinal),
+                                     0.0};
+      for (int k = 0; k < 2; ++k)
+        if (slots[k] >= 0) FLeft.Add(cell, slots[k]);
+    }
+    slots[0] = slots[1] = -1;
+    row.Overflowed[offset] = 0;
+  }
+  row.Touched.clear();
+  row.Index = -1;
+}
+
+void TPlaceJoiner::StartLevel(double level) {
+  LeaveRow(FRows[0]);
+  LeaveRow(FRows[1]);
+  ++FOrdinal;
+  FLevel = level;
+}
+
+void TPlaceJoiner::StartRow(int i) {
+  TRow &current = FRows[i & 1], &next = FRows[(i + 1) & 1];
+  if (next.Index != i + 1) LeaveRow(next);  // it holds row i - 1, left behind for good
+  next.Index = i + 1;
+  current.Index = i;
+}
+
+void TPlaceJoiner::Index(int id) {
+  AddEnd(FFront[id], FOrdinalOf[id], id);
+  AddEnd(FBack[id], FOrdinalOf[id], id);
+}
+
+void TPlaceJoiner::Unindex(int id) {
+  RemoveEnd(FFront[id], FOrdinalOf[id], id);
+  RemoveEnd(FBack[id], FOrdinalOf[id], id);
+}
+
+// near: the contours with an end at the place of an end of id that has just come or moved.
+void TPlaceJoiner::FlagMeeting(int id, const std::vector<int> &near) {
+  FPending.Insert(id);
+  for (int p : near)
+    if (p < id && TContourJoiner::MergeCase(FContours[p], FContours[id], false) != 0) FPending.Insert(p);
+}
+
+void TPlaceJoiner::Changed(int id) {
+  FPending.Insert(id);
+  for (std::int64_t key : {FFront[id], FBack[id]}) {
+    FScratch.clear();
+    CollectEnds(key, FOrdinalOf[id], FScratch);
+    FlagMeeting(id, FScratch);
+  }
+}
+
+void TPlaceJoiner::AddLine(const vx::TPoint &p1, std::int64_t key1, const vx::TPoint &p2, std::int64_t key2) {
+  const vx::TLine segment(p1, p2);
+  FNear1.clear();
+  FNear2.clear();
+  CollectEnds(key1, FOrdinal, FNear1);
+  CollectEnds(key2, FOrdinal, FNear2);
+  std::vector<int> &candidates = FCandidates;
+  candidates.assign(FNear1.begin(), FNear1.end());
+  candidates.insert(candidates.end(), FNear2.begin(), FNear2.end());
+  if (candidates.size() > 1) {
+    std::sort(candidates.begin(), candidates.end());
+    candidates.erase(std::unique(candidates.begin(), candidates.end()), candidates.end());
+  }
+  for (int id : candidates) {
+    TContour &c = FContours[id];
+    const TContour::TJoinedEnd joined = c.AddLineAtEnd(segment);
+    if (joined == TContour::jeNone) continue;
+    const bool atFront = joined == TContour::jeFront;
+    std::int64_t &end = atFront ? FFront[id] : FBack[id];
+    RemoveEnd(end, FOrdinal, id);
+    const vx::TPoint &moved = atFront ? c.Vertices.front() : c.Vertices.back();
+    const bool movedIsP1 = moved.X == p1.X && moved.Y == p1.Y;
+    end = movedIsP1 ? key1 : key2;
+    AddEnd(end, FOrdinal, id);
+    FlagMeeting(id, movedIsP1 ? FNear1 : FNear2);
+    return;
+  }
+  // An edge lying on the level comes once from each cell or triangle beside it; a second copy would
+  // start a contour that the joining folds back onto the first.
+  for (int id : candidates) {
+    const TVertexList &v = FContours[id].Vertices;
+    if (v.size() >= 2 && (vx::TLine(v[0], v[1]) == segment || vx::TLine(v[v.size() - 2], v.back()) == segment))
+      return;
+  }
+  const int id = static_cast<int>(FContours.size());
+  TContour &made = FContours.emplace_back(FLevel);
+  made.Vertices.UseArena(FArena.get());
+  made.AddLine(segment);
+  FFront.push_back(key1);
+  FBack.push_back(key2);
+  FOrdinalOf.push_back(FOrdinal);
+  FAlive.push_back(1);
+  Index(id);
+  FlagMeeting(id, FNear1);
+  FlagMeeting(id, FNear2);
+}
+
+int TPlaceJoiner::FindMergeCandidate(int p) {
+  FScratch.clear();
+  CollectEnds(FFront[p], FOrdinalOf[p], FScratch);
+  CollectEnds(FBack[p], FOrdinalOf[p], FScratch);
+  int best = INT_MAX;
+  for (int q : FScratch)
+    if (q > p && q < best && TContourJoiner::MergeCase(FContours[p], FContours[q], false) != 0) best = q;
+  return best == INT_MAX ? -1 : best;
+}
+
+void TPlaceJoiner::MergeAll() {
+  // Contours before the one being joined that it comes to meet wait for the next pass, as they would in
+  // a walk over every contour in order.
+  int from = 0;
+  for (int p; (p = FPending.NextFrom(from)) >= 0;) {
+    FPending.Erase(p);
+    from = p + 1;
+    if (!FAlive[p]) continue;
+    for (int q; (q = FindMergeCandidate(p)) >= 0;) {
+      Unindex(p);
+      Unindex(q);
+      // The ends of p that stay are its own; the one joined gives way to the far end of q.
+      switch (TContourJoiner::MergeCase(FContours[p], FContours[q], false)) {
+        case 1: FFront[p] = FBack[q]; break;
+        case 2: FFront[p] = FFront[q]; break;
+        case 3: FBack[p] = FBack[q]; break;
+        case 4: FBack[p] = FFront[q]; break;
+      }
+      TContourJoiner::Merge(FContours[p], FContours[q], false);
+      FAlive[q] = 0;
+      FContours[q].Vertices = TVertexList();  // its points live on in p
+      FPending.Erase(q);
+      Index(p);
+      Changed(p);
+      FPending.Erase(p);  // nothing after it meets it any more
+    }
+  }
+}
+
+std::vector<TContour> TPlaceJoiner::Release() {
+  std::vector<TContour> result;
+  result.reserve(std::count(FAlive.begin(), FAlive.end(), 1));
+  for (std::size_t id = 0; id < FContours.size(); ++id)
+    if (FAlive[id]) result.push_back(std::move(FContours[id]));
+  TContour::ShareOneBlock(result);  // off the arena, which goes with the contours left here
+  FContours.clear();
+  return result;
+}
+
+}  // namespace vx
