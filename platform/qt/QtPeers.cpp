@@ -30,6 +30,7 @@
 #include "platform/vcl/RzNumericEdit.h"
 #include "platform/vcl/ImageControl.h"
 #include "platform/vcl/RichEdit.h"
+#include "platform/vcl/SizeConstraints.h"
 #include "platform/vcl/StdCtrls.h"
 #include "platform/vcl/ThirdPartyControls.h"
 
@@ -246,6 +247,10 @@ void TFormPeer::ApplyBounds() {
   FWidget->resize(FForm.ClientWidth(), FForm.ClientHeight() + menuHeight);
   if (FMenuBar) FMenuBar->setGeometry(0, 0, FForm.ClientWidth(), menuHeight);
   FClient->setGeometry(0, menuHeight, FForm.ClientWidth(), FForm.ClientHeight());
+  // The form's smallest size holds for the user's resizing too.
+  const TSizeConstraints& limits = *FForm.Constraints();
+  FWidget->setMinimumSize(std::max(0, limits.MinWidth() - TCustomForm::FrameWidth),
+                          limits.MinHeight() > 0 ? std::max(0, limits.MinHeight() - TCustomForm::FrameHeight + menuHeight) : 0);
 }
 
 void TFormPeer::Apply(TPeerChange what) {
