@@ -1,11 +1,13 @@
 // The one-byte text files that hold patterns.
 #include "antenna/Patternfile.h"
 
-#include <unistd.h>
+#include <cerrno>
 
 #include "foundation/Diskdirectoryutil.h"
 #include "platform/rtl/Exception.h"
 #include "platform/rtl/Paths.h"
+#include "platform/rtl/RegularFile.h"
+#include "platform/rtl/SafeWrite.h"
 #include "platform/rtl/SysUtils.h"
 #include "platform/rtl/TextFileStream.h"
 
@@ -21,34 +23,19 @@ void CheckWritable(const UnicodeString& fileName) {
 }
 
 void WriteTextFile(const UnicodeString& fileName, const std::function<void(std::wostream&)>& write) {
-  const UnicodeString temporary = fileName + L"." + IntToStr(getpid()) + L".tmp";
-  std::wofstream stream = rtl::OpenTextFileForWriting(temporary);
-  if (!stream.is_open()) {
-    throw Exception(L"Unable to create file '" + fileName + L"': " + rtl::LastSystemErrorText());
-  }
   try {
-    write(stream);
-  } catch (...) {
-    stream.close();
-    DeleteFile(temporary);
-    throw;
-  }
-  stream.close();
-  if (stream.fail()) {
-    DeleteFile(temporary);
-    throw Exception(L"Unable to write file '" + fileName + L"'");
-  }
-  if (!RenameFile(temporary, fileName)) {
-    const UnicodeString reason = rtl::LastSystemErrorText();
-    DeleteFile(temporary);
-    throw Exception(L"Unable to write file '" + fileName + L"': " + reason);
+    rtl::WriteTextFileSafely(fileName, write);
+  } catch (const EFCreateError& e) {
+    throw Exception(L"Unable to create file '" + fileName + L"': " + e.Message);
+  } catch (const EStreamError& e) {
+    throw Exception(L"Unable to write file '" + fileName + L"': " + e.Message);
   }
 }
 
 std::wifstream OpenTextFile(const UnicodeString& fileName) {
   std::wifstream stream = rtl::OpenTextFileForReading(fileName);
   if (!stream.is_open()) {
-    throw Exception(L"Unable to open file '" + fileName + L"': " + rtl::LastSystemErrorText());
+    throw Exception(L"Unable to open file '" + fileName + L"': " + rtl::OpenFailureText(errno));
   }
   return stream;
 }

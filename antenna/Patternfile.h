@@ -17,8 +17,8 @@ UnicodeString WithExtension(const UnicodeString& fileName, const UnicodeString& 
 // Raises Exception("File '<name>' is read-only") for a read-only file.
 void CheckWritable(const UnicodeString& fileName);
 
-// Writes through a temporary file beside the target, renamed over it once everything was written, so
-// that a failed write leaves an existing file whole. Raises Exception naming the file on failure.
+// Writes the file safely (see rtl::WriteTextFileSafely), so that a failed write leaves an existing file
+// whole. Raises Exception naming the file on failure.
 void WriteTextFile(const UnicodeString& fileName, const std::function<void(std::wostream&)>& write);
 
 // Raises Exception naming the file when it cannot be opened.

@@ -42,6 +42,15 @@ std::wstring ReadLine(std::wistream& is) {
   return line;
 }
 
+// The whole days of the date, as the file stores them; a date that is no number of days (NaN, an
+// infinity, beyond the calendar's 9999-12-31) cannot be written.
+long long DateDays(const TDateTime& date) {
+  constexpr double FirstDay = -693593.0, LastDay = 2958465.0;  // 0001-01-01 and 9999-12-31
+  if (!(date.Val >= FirstDay && date.Val < LastDay + 1))
+    throw Exception(L"The date is not a calendar date, which the file cannot store");
+  return static_cast<long long>(std::trunc(date.Val));
+}
+
 int ReadCount(const UnicodeString& text) {
   const int count = StrToInt(Trim(text));
   if (count < 0) throw Exception(L"Invalid point count\n");
@@ -59,7 +68,7 @@ std::wostream& operator<<(std::wostream& os, const TAntennaPattern& pattern) {
   WriteLabel(os, L"Type: ");
   os << static_cast<int>(pattern.Type()) << L'\n';
   WriteLabel(os, L"Date: ");
-  os << static_cast<long long>(std::trunc(pattern.Date().Val)) << L'\n';
+  os << DateDays(pattern.Date()) << L'\n';
   WriteLabel(os, L"Unit: ");
   os << static_cast<int>(pattern.Unit()) << L'\n';
   WriteLabel(os, L"Imported: ");
@@ -221,6 +230,7 @@ void TAntennaPattern::SaveToFile(const UnicodeString& fileName) const {
   try {
     CheckSingleLine(FCallSignBanner, L"The call sign and banner");
     CheckSingleLine(FDescription, L"The description");
+    DateDays(FDate);
     FDatasheet.CheckSavable();
     CheckWritable(name);
     WriteTextFile(name, [this](std::wostream& os) { os << *this; });

@@ -1,9 +1,12 @@
 // Start-up of the checker: the command line, the window system (Qt's offscreen platform when there is
-// no display), the main form and the message loop.
+// no display), the main form and the message loop; the one place where a failure the reader cannot go
+// on from ends the program.
 #include <clocale>
 #include <cstdio>
 
 #include "app/dBaseQuorv.h"
+#include "foundation/Coutwin.h"
+#include "foundation/Dbfclass.h"
 #include "platform/net/NetClasses.h"
 #include "platform/qt/QtPlatform.h"
 #include "platform/rtl/SysUtils.h"
@@ -26,12 +29,26 @@ int main(int argc, char** argv) {
   RegisterNetClasses();
   TQtPlatform platform(argc, argv);
   std::setlocale(LC_NUMERIC, "C");
+  // A table the reader cannot go on with ends the program, window or not, once its message was shown;
+  // every other failure of an event is shown and the program goes on.
+  bool readerGaveUp = false;
+  Application->OnException = [&readerGaveUp](TObject*, const Exception& e) {
+    const auto* fatal = dynamic_cast<const vx::EDbfError*>(&e);
+    if (!fatal) {
+      Application->ShowException(e);
+      return;
+    }
+    WCout << fatal->Message << fatal->Mode << waShow;
+    readerGaveUp = true;
+    Application->Terminate();
+  };
   try {
     Application->Initialize();
     Application->CreateForm(Form1);
     Form1->EndRunOnFailure = !HasDisplay();
     Application->Run();
-    return Form1->RunFailed() ? 1 : 0;
+    if (readerGaveUp) return 1;
+    return UpperCase(CommandLine) == L"AUTORUN" ? Form1->ExitStatus() : 0;
   } catch (const Exception& e) {
     Application->ShowException(e);
   } catch (const std::exception& e) {

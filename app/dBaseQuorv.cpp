@@ -3,6 +3,7 @@
 #include "app/Datetext.h"
 #include "foundation/Coutwin.h"
 #include "foundation/Dbfclass.h"
+#include "platform/net/MailAddress.h"
 #include "platform/vcl/BindComponent.h"
 #include "platform/vcl/Application.h"
 #include "platform/vcl/Dialogs.h"
@@ -17,15 +18,32 @@ VX_IMPLEMENT_CLASS(TForm1, TForm)
 
 namespace {
 
-// Tables with more bad values than this are judged probably corrupted, their reading stops early, and
-// the error lines of later tables are no longer kept.
-constexpr int kErrorLimit = 100;
+const wchar_t* const kErrorReportFile = L"C:\\Extracts\\DBErrors.txt";
 
 UnicodeString Verdict(int errors, const UnicodeString& fileName) {
   if (errors == 0) return Format(L"The file %s contains no errors", fileName);
   if (errors <= 10) return Format(L"A few errors were encountered in file %s", fileName);
   if (errors <= kErrorLimit) return Format(L"The file %s is possibly corrupted", fileName);
   return Format(L"The file %s is probably corrupted", fileName);
+}
+
+// The text of the exception being handled, for the line that follows a step's own message.
+UnicodeString CurrentFailure() {
+  try {
+    throw;
+  } catch (const Exception& e) {
+    return e.Message;
+  } catch (const std::exception& e) {
+    return UnicodeString::FromUtf8(e.what());
+  } catch (...) {
+    return L"An unknown failure";
+  }
+}
+
+UnicodeString JoinLines(const std::vector<UnicodeString>& lines, const wchar_t* separator) {
+  UnicodeString text;
+  for (const UnicodeString& line : lines) text += (text.IsEmpty() ? UnicodeString() : UnicodeString(separator)) + line;
+  return text;
 }
 
 }  // namespace
@@ -41,6 +59,7 @@ TForm1::TForm1(TComponent* owner) : TForm(owner) {
   smtpMAIL->SetPort(FMailSettings.Port);
   smtpMAIL->SetUsername(FMailSettings.SenderAddress);
   smtpMAIL->SetAuthType(satNone);
+  smtpMAIL->SetSessionTimeout(FMailSettings.SessionTimeoutSeconds * 1000);
 }
 
 void TForm1::BindComponents() {
@@ -75,10 +94,15 @@ void TForm1::RunUnattended() {
     WriteReportHeader();
     CheckStationFile(L"ZOVEDEZA.DBF");
     CheckStationFile(L"TVSTATIO.DBF");
-    SaveErrorReport();
+    try {
+      SaveErrorReport();
+    } catch (const Exception&) {
+      // The alert matters most when the report could not be kept: show why, then mail all the same.
+      Application->HandleException(this);
+    }
     SendStatusEmail();
   } catch (...) {
-    FRunFailed = true;
+    FOutcome.StepRaised = true;
     if (!EndRunOnFailure) throw;  // the window stays open with the failure shown
     Application->HandleException(this);
   }
@@ -107,6 +131,7 @@ void TForm1::CheckStationFile(const UnicodeString& fileName) {
   vx::TDBF dbf(fileName);
   if (!dbf.IsOpen()) {
     WCout << L"Unable to open the file " << fileName << wdmError << waShow;
+    ReportUnreadableTable(fileName, dbf.OpenFailure());
     return;
   }
   const int totalRecords = dbf.GetTotalRecords();
@@ -162,6 +187,19 @@ void TForm1::CheckStationFile(const UnicodeString& fileName) {
 
   edtTOTALRecords->SetText(Format(L"%i", recordsChecked));
   dbf.Close();
+  FOutcome.Tables.push_back({fileName, true, UnicodeString()});
+}
+
+void TForm1::ReportUnreadableTable(const UnicodeString& fileName, const UnicodeString& failure) {
+  FOutcome.Tables.push_back({fileName, false, failure});
+  TStrings* report = Memo1->Lines();
+  report->BeginUpdate();
+  report->Add(Format(L"FILE %s", fileName));
+  report->Add(L"--------------------------");
+  report->Add(L"Unable to open the file " + fileName);
+  if (!failure.IsEmpty()) report->Add(failure);
+  report->Add(L"");
+  report->EndUpdate();
 }
 
 void TForm1::ReportBadCallSign(const UnicodeString& value) {
@@ -185,7 +223,18 @@ void TForm1::AddErrorLine(const UnicodeString& line) {
 }
 
 void TForm1::SaveErrorReport() {
-  if (TotalErrors > kErrorLimit) memoERRORS->Lines()->SaveToFile(L"C:\\Extracts\\DBErrors.txt");
+  FOutcome.Report = rsNotDue;
+  if (TotalErrors <= kErrorLimit) return;
+  try {
+    memoERRORS->Lines()->SaveToFile(kErrorReportFile);
+    FOutcome.Report = rsWritten;
+  } catch (const Exception& e) {
+    FOutcome.Report = rsFailed;
+    FOutcome.ReportFailure = e.Message;
+    // The report is the e-mail's body: whoever reads it learns that the error lines were not kept.
+    Memo1->Lines()->Add(L"The error report could not be written: " + e.Message);
+    throw;
+  }
 }
 
 void TForm1::PrepareStatusEmail() {
@@ -195,19 +244,10 @@ void TForm1::PrepareStatusEmail() {
     address->SetName(FMailSettings.SenderName);
   }
 
-  // Exactly one error leaves the subject and priority as they were.
-  if (TotalErrors > kErrorLimit) {
-    IdMessage1->SetSubject(L"!!! ERROR !!!  dBase File corruption indicated ");
-    IdMessage1->SetPriority(mpHigh);
-  } else if (TotalErrors > 10) {
-    IdMessage1->SetSubject(L"!!! dBase File corruption possible ");
-    IdMessage1->SetPriority(mpHigh);
-  } else if (TotalErrors >= 2) {
-    IdMessage1->SetSubject(Format(L"!!! dBase File Errors !!! (%d errors)", TotalErrors));
-    IdMessage1->SetPriority(mpNormal);
-  } else if (TotalErrors == 0) {
-    IdMessage1->SetSubject(L"dBase files fine (no errors)");
-    IdMessage1->SetPriority(mpNormal);
+  const TRunVerdict verdict = JudgeRun(FOutcome, TotalErrors);
+  if (verdict.SetsSubject) {
+    IdMessage1->SetSubject(verdict.Subject);
+    IdMessage1->SetPriority(verdict.Priority);
   }
 
   TStrings* errors = memoERRORS->Lines();
@@ -229,34 +269,62 @@ void TForm1::PrepareStatusEmail() {
           << L"This file must contain emailaddress in the standard format seperated" << waNewLine
           << L"a semicolon " << wdmError << waShow;
     // The attempt goes on without recipients and the window stays open; the run counts as failed.
-    FRunFailed = true;
+    FOutcome.Mail.RecipientListMissing = true;
   }
   // The lines are joined with nothing between them: only semicolons separate addresses.
   UnicodeString addresses;
   for (int i = 0; i < recipients.Count(); ++i) addresses += recipients[i];
   IdMessage1->Recipients()->SetEMailAddresses(addresses);
+  LeaveOutInvalidRecipients();
   IdMessage1->Body()->Assign(*Memo1->Lines());
 }
 
+void TForm1::LeaveOutInvalidRecipients() {
+  // An address with blanks or angle brackets could carry SMTP parameters of its own into the envelope.
+  TIdEMailAddressList* recipients = IdMessage1->Recipients();
+  std::vector<UnicodeString> invalid;
+  for (int i = recipients->Count() - 1; i >= 0; --i) {
+    const UnicodeString address = recipients->Items(i)->Address();
+    if (net::IsValidMailbox(address)) continue;
+    invalid.insert(invalid.begin(), address);
+    recipients->Delete(i);
+  }
+  if (invalid.empty()) return;
+  FOutcome.Mail.Invalid = invalid;
+  ShowMessage(L"These recipient addresses are not valid e-mail addresses and were left out:\n" +
+              JoinLines(invalid, L"\n"));
+}
+
 void TForm1::SendStatusEmail() {
+  FOutcome.Mail = TMailOutcome();
   PrepareStatusEmail();
+  TMailOutcome& mail = FOutcome.Mail;
+  mail.Tried = true;
+  // Each message of the steps is followed by the reason on a line of its own.
   try {
     smtpMAIL->Connect();
   } catch (...) {
-    FRunFailed = true;
-    ShowMessage(L"Some error Connecting to E-mail Server");
+    mail.Failure = CurrentFailure();
+    ShowMessage(L"Some error Connecting to E-mail Server\n" + mail.Failure);
     return;
   }
   try {
     smtpMAIL->Send(IdMessage1);
+    mail.Sent = true;
   } catch (...) {
-    FRunFailed = true;
-    ShowMessage(L"There was a problem sending the First E-mail contacts");
+    mail.Failure = CurrentFailure();
   }
+  mail.Refused = smtpMAIL->RefusedRecipients();
+  if (!mail.Failure.IsEmpty())
+    ShowMessage(L"There was a problem sending the First E-mail contacts\n" + mail.Failure);
+  else if (!mail.Refused.empty())
+    ShowMessage(L"There was a problem sending the First E-mail contacts\nThe server refused " +
+                JoinLines(mail.Refused, L", "));
   try {
     smtpMAIL->Disconnect();
   } catch (...) {
-    FRunFailed = true;
-    ShowMessage(L"Some error DIsconnecting from E-mail server");
+    const UnicodeString failure = CurrentFailure();
+    if (mail.Failure.IsEmpty()) mail.Failure = failure;
+    ShowMessage(L"Some error DIsconnecting from E-mail server\n" + failure);
   }
 }

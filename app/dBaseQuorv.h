@@ -3,6 +3,7 @@
 // that by itself when first shown and closes.
 #pragma once
 
+#include "app/RunOutcome.h"
 #include "app/Settings.h"
 #include "platform/net/IdMessage.h"
 #include "platform/net/IdSMTP.h"
@@ -49,20 +50,25 @@ public:
   void SendStatusEmail();
 
   int GetTotalErrors() const { return TotalErrors; }
-  // Whether a step of an unattended run failed (the run then ends with a non-zero status).
-  bool RunFailed() const { return FRunFailed; }
+  // What the steps run so far came to.
+  const TRunOutcome& Outcome() const { return FOutcome; }
+  // The exit status of an unattended run: 1 once a step failed, a table was unreadable or a
+  // recipient was not reached.
+  int ExitStatus() const { return JudgeRun(FOutcome, TotalErrors).ExitStatus; }
   // Without a display nobody can close the window: a failing unattended step then ends the run.
   bool EndRunOnFailure = false;
 
 private:
   void BindComponents();
   void RunUnattended();
+  void ReportUnreadableTable(const UnicodeString& fileName, const UnicodeString& failure);
+  void LeaveOutInvalidRecipients();
 
   TMailSettings FMailSettings;  // read from the environment once, when the form is made
   int TotalErrors = 0;
   UnicodeString ErrorLine;
   UnicodeString CurrentCallSign;
-  bool FRunFailed = false;
+  TRunOutcome FOutcome;
 };
 
 extern TForm1* Form1;

@@ -6,10 +6,14 @@
 #include <cstring>
 #include <cwchar>
 
-#include "foundation/Coutwin.h"
-#include "foundation/Diskdirectoryutil.h"
+#include <unistd.h>
+
+#include <cerrno>
+
 #include "platform/rtl/CodePage.h"
 #include "platform/rtl/Paths.h"
+#include "platform/rtl/RegularFile.h"
+#include "platform/rtl/SysUtils.h"
 
 namespace vx {
 namespace {
@@ -30,12 +34,14 @@ long long LeadingInteger(const std::string& text) {
   while (i < text.size() && (text[i] == ' ' || (text[i] >= '\t' && text[i] <= '\r'))) ++i;
   bool negative = false;
   if (i < text.size() && (text[i] == '+' || text[i] == '-')) negative = text[i++] == '-';
+  // Out of range, the nearest end of the range, as atol gives it.
+  const unsigned long long limit = negative ? 1ULL << 63 : (1ULL << 63) - 1;
   unsigned long long value = 0;
   for (; i < text.size() && text[i] >= '0' && text[i] <= '9'; ++i) {
     value = value * 10 + static_cast<unsigned>(text[i] - '0');
-    if (value > (1ULL << 63)) value = 1ULL << 63;
+    if (value > limit) value = limit;
   }
-  return negative ? static_cast<long long>(0 - value) : static_cast<long long>(value);
+  return SignedFromMagnitude(value, negative);
 }
 
 // The leading number of a text as atof reads it ('.' decimal separator, optional exponent).
@@ -60,22 +66,48 @@ TDBF::~TDBF() { Close(); }
 
 bool TDBF::Open(const UnicodeString& fileName) {
   if (FOpen) Close();
-  if (!FileExistsNoMsg(fileName)) return false;
-  FFile.open(rtl::ToNativePath(fileName), std::ios::binary);
-  if (!FFile || !LoadHeader() || !LoadFields()) {
-    Close();
-    FFile.close();
-    FFile.clear();
+  rtl::TRegularFile file(fileName);
+  if (!file.IsOpen()) {
+    FOpenFailure = file.Failure() + L".";
+    return false;
+  }
+  FStorageSize = file.Size();
+  FFile = file.Release();
+  return OpenStorage();
+}
+
+bool TDBF::OpenBytes(std::string_view bytes) {
+  if (FOpen) Close();
+  FBytes = bytes.data() ? bytes : std::string_view("", 0);
+  FStorageSize = static_cast<long long>(bytes.size());
+  return OpenStorage();
+}
+
+bool TDBF::OpenStorage() {
+  FOpenFailure = UnicodeString();
+  if (!LoadHeader() || !LoadFields() || !CheckRecordCount()) {
+    ReleaseStorage();
     return false;
   }
   FOpen = true;
   return true;
 }
 
+bool TDBF::Refuse(const UnicodeString& reason) {
+  FOpenFailure = reason;
+  return false;
+}
+
+void TDBF::ReleaseStorage() {
+  if (FFile >= 0) ::close(FFile);
+  FFile = -1;
+  FBytes = std::string_view();
+  FStorageSize = 0;
+}
+
 void TDBF::Close() {
   if (!FOpen) return;
-  FFile.close();
-  FFile.clear();
+  ReleaseStorage();
   FRecord.clear();
   FRecord.shrink_to_fit();
   FBlock.clear();
@@ -86,10 +118,35 @@ void TDBF::Close() {
   FOpen = false;
 }
 
+long long TDBF::ReadAt(long long offset, char* destination, long long count) const {
+  if (offset < 0 || count <= 0) return 0;
+  if (FFile < 0) {
+    if (offset >= static_cast<long long>(FBytes.size())) return 0;
+    const long long n = std::min<long long>(count, static_cast<long long>(FBytes.size()) - offset);
+    std::memcpy(destination, FBytes.data() + offset, static_cast<std::size_t>(n));
+    return n;
+  }
+  long long done = 0;
+  while (done < count) {
+    const ssize_t n = ::pread(FFile, destination + done, static_cast<std::size_t>(count - done), offset + done);
+    if (n == 0) break;
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      return done > 0 ? done : -1;
+    }
+    done += n;
+  }
+  return done;
+}
+
 bool TDBF::LoadHeader() {
-  FFile.read(reinterpret_cast<char*>(FHeader.data()), 32);
+  const long long got = ReadAt(0, reinterpret_cast<char*>(FHeader.data()), 32);
   // A damaged header must not send the reader outside its buffers: refuse what cannot be a table.
-  if (FFile.gcount() != 32 || HeaderLength() < 32 || RecordLength() == 0) return false;
+  if (got < 0) return Refuse(L"The file could not be read: " + rtl::LastSystemErrorText() + L".");
+  if (got != 32) return Refuse(Format(L"The file ends inside its header (%d bytes).", static_cast<int>(got)));
+  if (HeaderLength() < 32)
+    return Refuse(Format(L"The header declares a header length of %d bytes.", HeaderLength()));
+  if (RecordLength() == 0) return Refuse(L"The header declares a record length of 0 bytes.");
   FRecordCount = static_cast<int>(static_cast<uint32_t>(FHeader[4] | (FHeader[5] << 8) | (FHeader[6] << 16)) |
                                   (static_cast<uint32_t>(FHeader[7]) << 24));
   FFieldCount = static_cast<short>((HeaderLength() - 32) / 32);
@@ -99,10 +156,12 @@ bool TDBF::LoadHeader() {
 }
 
 bool TDBF::LoadFields() {
-  FFile.seekg(32);
+  long long offset = 32;
   for (auto& d : FDescriptors) {
-    FFile.read(reinterpret_cast<char*>(d.Bytes.data()), 32);
-    if (FFile.gcount() != 32) return false;
+    if (ReadAt(offset, reinterpret_cast<char*>(d.Bytes.data()), 32) != 32)
+      return Refuse(Format(L"The file ends inside the descriptors of the %d fields its header declares.",
+                           static_cast<int>(FFieldCount)));
+    offset += 32;
   }
   int position = 1;
   for (auto& d : FDescriptors) {
@@ -112,10 +171,10 @@ bool TDBF::LoadFields() {
   }
   if (position > RecordLength()) {
     const int last = FDescriptors.empty() ? 0 : FDescriptors.back().Length();
-    WCout << L"Maximum record length exceeded " << position + last << waNewLine << L"bufferPos = " << position
-          << L" LastField " << last << waNewLine << L"MAX = " << RecordLength() << waShow;
-    FOpen = true;  // so that Abort closes the stream
-    Abort();
+    FOpen = true;  // so that Abort closes the storage
+    Abort(Format(L"Maximum record length exceeded %d\nbufferPos = %d LastField %d\nMAX = %d", position + last,
+                 position, last, RecordLength()),
+          wdmPlain);
   }
   for (std::size_t i = 0; i < FDescriptors.size(); ++i) {
     const auto& bytes = FDescriptors[i].Bytes;
@@ -127,10 +186,24 @@ bool TDBF::LoadFields() {
   return true;
 }
 
-void TDBF::Abort() {
+bool TDBF::CheckRecordCount() {
+  // A count the file contradicts would have the walk judge blanks, or skip records that are there: such
+  // a table is damaged. Whole records only: a final end-of-file byte and a cut last record do not count.
+  long long data = std::max<long long>(0, FStorageSize - HeaderLength());
+  const long long recordLength = RecordLength();
+  if (data > 0 && data % recordLength == 1 % recordLength) {
+    char last = 0;
+    if (ReadAt(FStorageSize - 1, &last, 1) == 1 && last == '\x1A') --data;
+  }
+  const long long held = data / recordLength;
+  if (FRecordCount < 0 || FRecordCount < held)
+    return Refuse(Format(L"The header declares %d records; the file holds %d.", FRecordCount, held));
+  return true;
+}
+
+void TDBF::Abort(const UnicodeString& message, TWCoutDialogMode mode) {
   Close();
-  // A table the program cannot read is a failed run: whatever scheduled it must see that.
-  std::exit(1);
+  throw EDbfError(message, mode);
 }
 
 const TDBF::TFieldDescriptor& TDBF::Descriptor(short field) const {
@@ -152,17 +225,11 @@ int TDBF::GetFieldDecimals(short field) const { return Descriptor(field).Bytes[1
 
 TDBF& TDBF::operator[](int field) {
   FLimited = false;
-  if (field <= 0) {
-    WCout << L"dBASE Fields start at 1 not 0" << wdmError << waNewLine << L"Please adjust all field numbers.."
-          << waNewLine << L"Aborting program " << waShow;
-    Abort();
-  }
-  if (field > FFieldCount) {
-    WCout << L"Field number " << field << L" is INVALID" << wdmError << waNewLine << L"Last field number is "
-          << FFieldCount << waNewLine << waNewLine << L"Please repair.." << waNewLine << L"Aborting program "
-          << waShow;
-    Abort();
-  }
+  if (field <= 0) Abort(L"dBASE Fields start at 1 not 0\nPlease adjust all field numbers..\nAborting program ", wdmError);
+  if (field > FFieldCount)
+    Abort(Format(L"Field number %d is INVALID\nLast field number is %d\n\nPlease repair..\nAborting program ", field,
+                 static_cast<int>(FFieldCount)),
+          wdmError);
   FCurrentField = static_cast<short>(field);
   return *this;
 }
@@ -176,11 +243,8 @@ TDBF& TDBF::SelectField(std::wstring_view name) {
       return (*this)[recent.Field];
   FLimited = false;
   auto it = FNameIndex.find(name);
-  if (it == FNameIndex.end()) {
-    WCout << UnicodeString(name) << L" is NOT a valid Field Name" << wdmError << waNewLine << waNewLine
-          << L"Aborting Application" << waShow;
-    Abort();
-  }
+  if (it == FNameIndex.end())
+    Abort(UnicodeString(name) + L" is NOT a valid Field Name\n\nAborting Application", wdmError);
   FRecentNames[FNextRecentName++ % FRecentNames.size()] = {name.data(), it->first, it->second};
   return (*this)[it->second];
 }
@@ -189,14 +253,7 @@ void TDBF::ReadBytesAt(long long offset, char* destination, long long count) {
   // Bytes that lie past the end of the file read as blanks, so a truncated table shows up through its
   // invalid values instead of stale data.
   std::memset(destination, ' ', static_cast<std::size_t>(count));
-  FFile.clear();
-  FFile.seekg(offset);
-  if (!FFile) {
-    FFile.clear();
-    return;
-  }
-  FFile.read(destination, count);
-  FFile.clear();
+  ReadAt(offset, destination, count);
 }
 
 void TDBF::First() {

@@ -1,21 +1,30 @@
 // Read-only dBase table reader: parses the header and field descriptors, walks the records in blocks of
 // 32000 bytes or loads one record by number, and reads the current field of the current record as text
 // or number. Wrong field names or numbers and inconsistent field lengths are errors of the table or of the
-// calling program: they are shown and end the process with exit status 1.
+// calling program: they raise EDbfError, which the program turns into its message and a failed run.
 #pragma once
 
 #include <array>
 #include <cstdint>
-#include <fstream>
 #include <map>
 #include <string>
 #include <string_view>
 #include <memory>
 #include <vector>
 
+#include "foundation/Coutwin.h"
+#include "platform/rtl/Exception.h"
 #include "platform/rtl/UnicodeString.h"
 
 namespace vx {
+
+// A condition the reader cannot go on from: its message (lines separated by line feeds) and the dialog
+// mode it is shown in.
+class EDbfError : public Exception {
+public:
+  EDbfError(const UnicodeString& message, TWCoutDialogMode mode) : Exception(message), Mode(mode) {}
+  TWCoutDialogMode Mode;
+};
 
 // How string reads copy the stored text. Any nonzero mode stored in the reader counts as raw.
 enum TFieldMode : int { fmTrimmed = 0, fmRaw = 1, fmReset = 2 };
@@ -30,8 +39,15 @@ public:
   TDBF(const TDBF&) = delete;
   TDBF& operator=(const TDBF&) = delete;
 
+  // Opens only a regular file, without blocking on anything else. False, with the reason in
+  // OpenFailure, when the file cannot be opened or its header is damaged: cut short, impossible lengths,
+  // or a record count that is negative or smaller than the records the file holds.
   bool Open(const UnicodeString& fileName);
+  // The same from bytes in memory, which the caller keeps unchanged while the table is open.
+  bool OpenBytes(std::string_view bytes);
   void Close();
+  // Why the last Open failed, one sentence; empty after a successful one.
+  const UnicodeString& OpenFailure() const { return FOpenFailure; }
   bool IsOpen() const { return FOpen; }
   bool operator!() const { return !FOpen; }
 
@@ -107,15 +123,24 @@ private:
   int TrimLimit() const { return FLimited ? FLimit : 255; }
   TDBF& SelectField(std::wstring_view name);
   std::string NumberText() const;
+  bool OpenStorage();  // the header and descriptors of the file or bytes just attached
+  bool Refuse(const UnicodeString& reason);
+  bool CheckRecordCount();
+  void ReleaseStorage();
+  // Bytes that could be read at offset (fewer near the end of the file, -1 on a failed read).
+  long long ReadAt(long long offset, char* destination, long long count) const;
   void ReadBytesAt(long long offset, char* destination, long long count);
-  [[noreturn]] void Abort();  // closes the table and ends the process with a failure
+  [[noreturn]] void Abort(const UnicodeString& message, TWCoutDialogMode mode);  // closes, raises EDbfError
 
   std::array<unsigned char, 32> FHeader{};
   std::vector<TFieldDescriptor> FDescriptors;
   std::vector<char> FRecord;
   TFieldMode FFieldMode = fmTrimmed;
   TTextMode FTextMode = tmPlain;
-  std::ifstream FFile;
+  int FFile = -1;               // the table's file, or
+  std::string_view FBytes;       // the table's bytes in memory
+  long long FStorageSize = 0;
+  UnicodeString FOpenFailure;
   int FRecordCount = 0;
   short FFieldCount = 0;
   short FCurrentField = 0;

@@ -67,7 +67,7 @@ void TContourJoiner::FlagMeeting(int id, const vx::TPoint &end, const std::vecto
   FPending.Insert(id);
   const TContour &c = FContours[id];
   for (int p : near)
-    if (p < id && id < RunEnd(p) && MergeCase(FContours[p], c, FCircular) != 0) FPending.Insert(p);
+    if (p < id && id < RunEnd(p) && MergeCase(FContours[p], c, FCircular) != TMeeting::None) FPending.Insert(p);
   if (FCircular && end.Y == 0) {
     for (int p : FOnAxis) {
       if (p >= id) break;
@@ -265,7 +265,7 @@ int TContourJoiner::FindMergeCandidate(int p, std::vector<int> &scratch) {
   CollectNear(a.Vertices.back(), a.Level, scratch);
   int best = INT_MAX;
   for (int q : scratch)
-    if (q > p && q < end && q < best && MergeCase(a, FContours[q], FCircular) != 0) best = q;
+    if (q > p && q < end && q < best && MergeCase(a, FContours[q], FCircular) != TMeeting::None) best = q;
   // Through the centre of a circular grid every end at y = 0 meets every other.
   if (FCircular && (a.Vertices.front().Y == 0 || a.Vertices.back().Y == 0)) {
     auto it = FOnAxis.upper_bound(p);
@@ -309,46 +309,47 @@ std::vector<TContour> TContourJoiner::Release() {
   return result;
 }
 
-int TContourJoiner::MergeCase(const TContour &a, const TContour &b, bool circular) {
-  if (a.Vertices.empty() || b.Vertices.empty()) return 0;
+TContourJoiner::TMeeting TContourJoiner::MergeCase(const TContour &a, const TContour &b, bool circular) {
+  if (a.Vertices.empty() || b.Vertices.empty()) return TMeeting::None;
   const vx::TPoint &af = a.Vertices.front(), &al = a.Vertices.back();
   const vx::TPoint &bf = b.Vertices.front(), &bl = b.Vertices.back();
-  if (af == bf) return 1;
-  if (af == bl) return 2;
-  if (al == bf) return 3;
-  if (al == bl) return 4;
+  if (af == bf) return TMeeting::FirstFirst;
+  if (af == bl) return TMeeting::FirstLast;
+  if (al == bf) return TMeeting::LastFirst;
+  if (al == bl) return TMeeting::LastLast;
   if (circular) {
-    if (af.Y == 0 && bf.Y == 0) return 1;
-    if (af.Y == 0 && bl.Y == 0) return 2;
-    if (al.Y == 0 && bf.Y == 0) return 3;
-    if (al.Y == 0 && bl.Y == 0) return 4;
+    if (af.Y == 0 && bf.Y == 0) return TMeeting::FirstFirst;
+    if (af.Y == 0 && bl.Y == 0) return TMeeting::FirstLast;
+    if (al.Y == 0 && bf.Y == 0) return TMeeting::LastFirst;
+    if (al.Y == 0 && bl.Y == 0) return TMeeting::LastLast;
   }
-  return 0;
+  return TMeeting::None;
 }
 
 // The vertex of b where the two meet is not copied:
-// 1 first-first: a becomes b reversed, then the rest of a;  2 first-last: b, then the rest of a;
-// 3 last-first: a, then b after its first vertex;            4 last-last: a, then b reversed after its last.
+// first-first: a becomes b reversed, then the rest of a;  first-last: b, then the rest of a;
+// last-first: a, then b after its first vertex;            last-last: a, then b reversed after its last.
 bool TContourJoiner::Merge(TContour &a, const TContour &b, bool circular) {
   if (&a == &b) return Merge(a, TContour(b), circular);
   const int n = static_cast<int>(b.Vertices.size());
   const auto &v = b.Vertices;
   switch (MergeCase(a, b, circular)) {
-    case 1:
+    case TMeeting::FirstFirst:
       for (int k = 1; k < n; ++k) a.Vertices.push_front(v[k]);
       return true;
-    case 2:
+    case TMeeting::FirstLast:
       for (int k = n - 2; k >= 0; --k) a.Vertices.push_front(v[k]);
       return true;
-    case 3:
+    case TMeeting::LastFirst:
       for (int k = 1; k < n; ++k) a.Vertices.push_back(v[k]);
       return true;
-    case 4:
+    case TMeeting::LastLast:
       for (int k = n - 2; k >= 0; --k) a.Vertices.push_back(v[k]);
       return true;
-    default:
-      return false;
+    case TMeeting::None:
+      break;
   }
+  return false;
 }
 
 }  // namespace vx

@@ -35,9 +35,9 @@ public:
 
   // Joins b onto a (see the cases in the source); false, a unchanged, when their ends do not meet.
   static bool Merge(TContour &a, const TContour &b, bool circular);
-  // Which ends of a and b meet, in the order they are tried: 1 first-first, 2 first-last, 3 last-first,
-  // 4 last-last; 0 none.
-  static int MergeCase(const TContour &a, const TContour &b, bool circular);
+  // Which ends of two contours meet, a's end named first, in the order they are tried.
+  enum class TMeeting { None, FirstFirst, FirstLast, LastFirst, LastLast };
+  static TMeeting MergeCase(const TContour &a, const TContour &b, bool circular);
 
 private:
   using TCell = TContourEnds::TCell;

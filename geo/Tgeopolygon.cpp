@@ -7,8 +7,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdlib>
-#include <new>
 #include <numbers>
 #include <utility>
 
@@ -36,17 +34,6 @@ double EdgeLonAt(const TGeoCoord& i, const TGeoCoord& j, double lat)
 double Distance2(const TGeoCoord& p, double lat, double lon)
 {
   return (p.Lat - lat) * (p.Lat - lat) + (p.Lon - lon) * (p.Lon - lon);
-}
-
-template <typename T>
-T* CAllocate(int count)
-{
-  if (count == 0)
-    return nullptr;
-  T* block = static_cast<T*>(std::malloc(sizeof(T) * count));
-  if (!block)
-    throw std::bad_alloc();
-  return block;
 }
 
 } // namespace
@@ -244,7 +231,7 @@ TGeoCoord TGeoPolygon::SelectedVertexCandidate() const
     const TGeoCoord& pj = FPoints[j];
     if (!CrossesParallel(pi_, pj, vertex.Lat))
       continue;
-    const double lon = pi_.Lon + (vertex.Lat - pi_.Lat) * (pj.Lon - pi_.Lon) / (pj.Lat - pi_.Lat);
+    const double lon = EdgeLonAt(pi_, pj, vertex.Lat);
     if (lon < vertex.Lon) {
       ++westCount;
       west = std::min(west, std::fabs(lon - vertex.Lon));
@@ -264,7 +251,6 @@ TGeoCoord TGeoPolygon::SelectedVertexCandidate() const
     offset = east;
 
   TGeoCoord result(vertex);
-  result.SetLatRadian(vertex.Lat);
   result.SetLonRadian(vertex.Lon + offset * 0.5);
   return result;
 }
@@ -365,25 +351,18 @@ double TGeoPolygon::Area() const
   return std::fabs(sum * 0.5);
 }
 
-gpc::gpc_polygon* TGeoPolygon::GeoPolygon2Gpc() const
+TGpcPolygonPtr TGeoPolygon::GeoPolygon2Gpc() const
 {
   const int n = GetCoordCount();
-  auto* polygon = new gpc::gpc_polygon{0, nullptr, nullptr};
-  try {
-    polygon->hole = CAllocate<int>(1);
-    polygon->contour = CAllocate<gpc::gpc_vertex_list>(1);
-    polygon->contour[0] = {0, nullptr};
-    polygon->num_contours = 1;
-    polygon->hole[0] = Tag == 1 ? 0 : 1;
-    polygon->contour[0].vertex = CAllocate<gpc::gpc_vertex>(n);
-    polygon->contour[0].num_vertices = n;
-    for (int i = 0; i < n; ++i)
-      polygon->contour[0].vertex[i] = {FPoints[i].Lon, FPoints[i].Lat};
-  } catch (...) {
-    gpc::gpc_free_polygon(polygon);
-    delete polygon;
-    throw;
-  }
+  TGpcPolygonPtr polygon = NewGpcPolygon();
+  polygon->hole = CAllocate<int>(1);
+  polygon->contour = CAllocate<gpc::gpc_vertex_list>(1);
+  polygon->num_contours = 1;
+  polygon->hole[0] = Tag == 1 ? 0 : 1;
+  polygon->contour[0].vertex = CAllocate<gpc::gpc_vertex>(static_cast<std::size_t>(n));
+  polygon->contour[0].num_vertices = n;
+  for (int i = 0; i < n; ++i)
+    polygon->contour[0].vertex[i] = {FPoints[i].Lon, FPoints[i].Lat};
   return polygon;
 }
 

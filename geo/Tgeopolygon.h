@@ -3,7 +3,7 @@
 #pragma once
 
 #include "geo/Tgeocoord.h"
-#include "platform/gpc/Gpc.h"
+#include "geo/Gpcpolygon.h"
 
 #include <vector>
 
@@ -51,9 +51,8 @@ public:
   void GetSmallestRadius(double& radius, TGeoCoord& centre) const;
   // Square radians of the latitude-longitude plane.
   double Area() const;
-  // A new structure (with new, its arrays with malloc): the caller releases it with gpc_free_polygon
-  // and then deletes it.
-  gpc::gpc_polygon* GeoPolygon2Gpc() const;
+  // The clipper's form: one contour, a hole unless the tag is 1.
+  TGpcPolygonPtr GeoPolygon2Gpc() const;
 
 private:
   TGeoCoord SelectedVertexCandidate() const;

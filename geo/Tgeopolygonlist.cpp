@@ -20,24 +20,8 @@ namespace {
 
 constexpr double FullTurn = 2 * std::numbers::pi;
 
-struct TGpcDeleter {
-  void operator()(gpc::gpc_polygon *p) const {
-    gpc::gpc_free_polygon(p);
-    delete p;
-  }
-};
-using TGpcPolygonPtr = std::unique_ptr<gpc::gpc_polygon, TGpcDeleter>;
-
-TGpcPolygonPtr ToGpc(const TGeoPolygon &polygon) { return TGpcPolygonPtr(polygon.GeoPolygon2Gpc()); }
-TGpcPolygonPtr ToGpc(TGeoPolygonList &list) { return TGpcPolygonPtr(list.GeoPolygonList2Gpc()); }
-
-template <typename T>
-T *CAllocate(std::size_t count) {
-  if (count == 0) return nullptr;
-  void *p = std::calloc(count, sizeof(T));
-  if (!p) throw std::bad_alloc();
-  return static_cast<T *>(p);
-}
+TGpcPolygonPtr ToGpc(const TGeoPolygon &polygon) { return polygon.GeoPolygon2Gpc(); }
+TGpcPolygonPtr ToGpc(TGeoPolygonList &list) { return list.GeoPolygonList2Gpc(); }
 
 // Points across the angular gap from the last point L to the first point F, every step the short way
 // round, their distance interpolated between the two.
@@ -169,17 +153,20 @@ void TGeoPolygonList::TakeAll(TGeoPolygonList &from) {
 
 template <typename TSubject, typename TClip>
 bool TGeoPolygonList::Clip(TSubject &subject, TClip &clip, gpc::gpc_op operation) {
+  const TGpcPolygonPtr s = ToGpc(subject), c = ToGpc(clip);
+  TGpcPolygonPtr result = NewGpcPolygon();
+  TGeoPolygonList added;
+  // Bad input fails the clip; anything else (running out of memory, for one) is no answer to give.
   try {
-    const TGpcPolygonPtr s = ToGpc(subject), c = ToGpc(clip);
-    TGpcPolygonPtr result(new gpc::gpc_polygon{0, nullptr, nullptr});
     gpc::gpc_polygon_clip(operation, s.get(), c.get(), result.get());
-    TGeoPolygonList added;
     added.AddGpc2GeoPolygonList(result.get());
-    TakeAll(added);
-    return true;
-  } catch (...) {
+  } catch (const gpc::EPolygonClipError &) {
     return false;
+  } catch (const Exception &) {
+    return false;  // a result vertex off the globe, from input vertices off it
   }
+  TakeAll(added);
+  return true;
 }
 
 bool TGeoPolygonList::gpcClip(const TGeoPolygon &subject, const TGeoPolygon &clip, gpc::gpc_op operation) {
@@ -198,21 +185,21 @@ bool TGeoPolygonList::gpcClip(TGeoPolygonList &subject, TGeoPolygonList &clip, g
   return Clip(subject, clip, operation);
 }
 
-gpc::gpc_polygon *TGeoPolygonList::GeoPolygonList2Gpc() {
+TGpcPolygonPtr TGeoPolygonList::GeoPolygonList2Gpc() {
   const std::size_t n = FPolygons.size();
-  TGpcPolygonPtr result(new gpc::gpc_polygon{0, nullptr, nullptr});
+  TGpcPolygonPtr result = NewGpcPolygon();
   result->hole = CAllocate<int>(n);
   result->contour = CAllocate<gpc::gpc_vertex_list>(n);
   int k = 0;
   for (TGeoPolygon *polygon = FirstGeoPolygon(); polygon; polygon = NextGeoPolygon(), ++k) {
     // The polygon's own one-contour form, whose vertex array moves over.
-    TGpcPolygonPtr single(polygon->GeoPolygon2Gpc());
+    TGpcPolygonPtr single = polygon->GeoPolygon2Gpc();
     result->contour[k] = single->contour[0];
     result->hole[k] = single->hole[0];
     result->num_contours = k + 1;
     single->contour[0] = {0, nullptr};
   }
-  return result.release();
+  return result;
 }
 
 void TGeoPolygonList::AddGpc2GeoPolygonList(const gpc::gpc_polygon *polygon) {

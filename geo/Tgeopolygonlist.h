@@ -47,15 +47,16 @@ public:
   // smallest enclosing radius.
   void SimplifyPolygons(const TProjLambert &projection, TGeoPolygonList &output, double factor);
 
-  // Appends the result of the operation; false, with the list as it was, when it fails.
+  // Appends the result of the operation; false, with the list as it was, for input that cannot be
+  // clipped (a coordinate that is not finite or off the globe, an unknown operation). Other errors,
+  // such as running out of memory, pass through.
   bool gpcClip(const TGeoPolygon &subject, const TGeoPolygon &clip, gpc::gpc_op operation);
   bool gpcClip(const TGeoPolygon &subject, TGeoPolygonList &clip, gpc::gpc_op operation);
   bool gpcClip(TGeoPolygonList &subject, const TGeoPolygon &clip, gpc::gpc_op operation);
   bool gpcClip(TGeoPolygonList &subject, TGeoPolygonList &clip, gpc::gpc_op operation);
 
-  // A new structure (with new, its arrays with malloc) holding one contour per polygon, a hole unless its
-  // tag is 1: the caller releases it with gpc_free_polygon and then deletes it.
-  gpc::gpc_polygon *GeoPolygonList2Gpc();
+  // The clipper's form: one contour per polygon, a hole unless its tag is 1.
+  TGpcPolygonPtr GeoPolygonList2Gpc();
   // One polygon per contour, tagged 1 when it is not a hole. Raises for a vertex out of range, and then
   // appends nothing.
   void AddGpc2GeoPolygonList(const gpc::gpc_polygon *polygon);

@@ -107,7 +107,7 @@ void TPlaceJoiner::Unindex(int id) {
 void TPlaceJoiner::FlagMeeting(int id, const std::vector<int> &near) {
   FPending.Insert(id);
   for (int p : near)
-    if (p < id && TContourJoiner::MergeCase(FContours[p], FContours[id], false) != 0) FPending.Insert(p);
+    if (p < id && TContourJoiner::MergeCase(FContours[p], FContours[id], false) != TContourJoiner::TMeeting::None) FPending.Insert(p);
 }
 
 void TPlaceJoiner::Changed(int id) {
@@ -172,7 +172,7 @@ int TPlaceJoiner::FindMergeCandidate(int p) {
   CollectEnds(FBack[p], FOrdinalOf[p], FScratch);
   int best = INT_MAX;
   for (int q : FScratch)
-    if (q > p && q < best && TContourJoiner::MergeCase(FContours[p], FContours[q], false) != 0) best = q;
+    if (q > p && q < best && TContourJoiner::MergeCase(FContours[p], FContours[q], false) != TContourJoiner::TMeeting::None) best = q;
   return best == INT_MAX ? -1 : best;
 }
 
@@ -189,10 +189,11 @@ void TPlaceJoiner::MergeAll() {
       Unindex(q);
       // The ends of p that stay are its own; the one joined gives way to the far end of q.
       switch (TContourJoiner::MergeCase(FContours[p], FContours[q], false)) {
-        case 1: FFront[p] = FBack[q]; break;
-        case 2: FFront[p] = FFront[q]; break;
-        case 3: FBack[p] = FBack[q]; break;
-        case 4: FBack[p] = FFront[q]; break;
+        case TContourJoiner::TMeeting::FirstFirst: FFront[p] = FBack[q]; break;
+        case TContourJoiner::TMeeting::FirstLast: FFront[p] = FFront[q]; break;
+        case TContourJoiner::TMeeting::LastFirst: FBack[p] = FBack[q]; break;
+        case TContourJoiner::TMeeting::LastLast: FBack[p] = FFront[q]; break;
+        case TContourJoiner::TMeeting::None: break;
       }
       TContourJoiner::Merge(FContours[p], FContours[q], false);
       FAlive[q] = 0;

@@ -272,13 +272,10 @@ void TAngleEditB::Rad2Sexag(double radians, int& degrees, int& minutes, double& 
   degrees = static_cast<int>(a);
   const double b = (a - degrees) * 60;
   minutes = static_cast<int>(b);
+  // Rounded to hundredths, the seconds are 59.99 at most unless they reach 60.
   seconds = std::floor((b - minutes) * 6000 + 0.5) * 0.01;
   while (seconds >= 60) {
     seconds -= 60;
-    ++minutes;
-  }
-  if (seconds >= 59.999) {
-    seconds = 0;
     ++minutes;
   }
   while (minutes >= 60) {

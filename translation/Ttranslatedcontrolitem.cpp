@@ -15,6 +15,8 @@ int TrailingDigits(const UnicodeString& text) {
 
 }  // namespace
 
+UnicodeString FormatItemIndex(int index) { return Format(L"%03d", index); }
+
 TTranslatedControlItem::TTranslatedControlItem(const UnicodeString& name, int index)
     : TTranslatedControl(name), Index(index) {
   if (index == -1) {
@@ -34,5 +36,5 @@ void TTranslatedControlItem::SetIndex(int index) {
   const int digits = TrailingDigits(NamePath);
   const int cut = std::min(digits >= 3 ? digits : 3, NamePath.Length());
   NamePath.Delete(NamePath.Length() - cut + 1, cut);
-  NamePath += Format(L"%03d", index);
+  NamePath += FormatItemIndex(index);
 }

@@ -4,6 +4,9 @@
 
 #include "translation/Ttranslatedcontrol.h"
 
+// The digits that end an item entry's name: three with leading zeros up to 999, all of them from 1000 on.
+UnicodeString FormatItemIndex(int index);
+
 class TTranslatedControlItem : public TTranslatedControl {
 public:
   // An index of -1 takes the index from the digits that end the name.

@@ -43,9 +43,74 @@
 
 namespace {
 
+using TEntryMaker = std::unique_ptr<TTranslatedControl> (*)(const UnicodeString& name);
+using TItemMaker = std::unique_ptr<TTranslatedControl> (*)(const UnicodeString& name, int index);
+using TTextsOf = TItemTexts (*)(TComponent* component);
+
+template <class T>
+std::unique_ptr<TTranslatedControl> NewEntry(const UnicodeString& name) {
+  return std::make_unique<T>(name);
+}
+
 template <class T>
 std::unique_ptr<TTranslatedControl> NewItem(const UnicodeString& name, int index) {
   return std::make_unique<T>(name, index);
+}
+
+}  // namespace
+
+// How the entries of a kind are made: the component's own entry (named with the component's name and
+// OwnSuffix), and for the kinds with items, one entry per item named with ItemSuffix and the item's
+// number, over the texts TextsOf finds.
+struct TTranslatedKindRule {
+  TComponentType Kind;
+  TEntryMaker MakeOwn;
+  const wchar_t* OwnSuffix = L"";
+  TItemMaker MakeItem = nullptr;
+  const wchar_t* ItemSuffix = L"";
+  TTextsOf TextsOf = nullptr;
+};
+
+namespace {
+
+using TKindRule = TTranslatedKindRule;
+
+const TKindRule KindRules[] = {
+    {ctForm, NewEntry<TTranslatedForm>},
+    {ctFrame, NewEntry<TTranslatedFrame>},
+    {ctCaptionedControl, NewEntry<TTranslatedControl>},
+    {ctAngleEdit, NewEntry<TTranslatedControlWithoutCaption>},
+    {ctControlWithoutCaption, NewEntry<TTranslatedControlWithoutCaption>},
+    {ctMenuItem, NewEntry<TTranslatedMenuItem>},
+    {ctLabel, NewEntry<TTranslatedLabel>},
+    {ctRzGroupBar, NewEntry<TTranslatedRzGroupBar>},
+    {ctToolButton, NewEntry<TTranslatedToolButton>},
+    {ctGridColumn, NewEntry<TTranslatedcxGridColumn>},
+    {ctRzButton, NewEntry<TTranslatedRzButton>},
+    {ctRadioGroup, NewEntry<TTranslatedRadioGroup>, L"", NewItem<TTranslatedRadioGroupItem>, L"->Item",
+     TTranslatedRadioGroupItem::TextsOf},
+    {ctRzRadioGroup, NewEntry<TTranslatedRzRadioGroup>, L"", NewItem<TTranslatedRzRadioGroupItem>, L"->Item",
+     TTranslatedRzRadioGroupItem::TextsOf},
+    {ctComboBox, NewEntry<TTranslatedCustomComboBox>, L"", NewItem<TTranslatedComboBoxItem>, L"->Item",
+     TTranslatedComboBoxItem::TextsOf},
+    {ctListBox, NewEntry<TTranslatedCustomListBox>, L"", NewItem<TTranslatedListBoxItem>, L"->Item",
+     TTranslatedListBoxItem::TextsOf},
+    {ctRzCheckGroup, NewEntry<TTranslatedRzCheckGroup>, L"", NewItem<TTranslatedRzCheckGroupItem>, L"->Item",
+     TTranslatedRzCheckGroupItem::TextsOf},
+    {ctRzGroup, NewEntry<TTranslatedRzGroup>, L"", NewItem<TTranslatedRzGroupItem>, L"->Item",
+     TTranslatedRzGroupItem::TextsOf},
+    {ctTabControl, NewEntry<TTranslatedTabControl>, L"", NewItem<TTranslatedTabControlItem>, L"->Tab",
+     TTranslatedTabControlItem::TextsOf},
+    // A status bar's own entry holds its simple text.
+    {ctStatusBar, NewEntry<TTranslatedStatusBar>, L"->SimpleText", NewItem<TTranslatedStatusBarPanel>, L"->Panel",
+     TTranslatedStatusBarPanel::TextsOf},
+};
+
+// Null for the kinds with parts of their own, and for the kinds that get no entry.
+const TKindRule* RuleOf(TComponentType kind) {
+  for (const TKindRule& rule : KindRules)
+    if (rule.Kind == kind) return &rule;
+  return nullptr;
 }
 
 }  // namespace
@@ -67,8 +132,6 @@ void TTranslatedControlsList::ClearList() { FEntries.clear(); }
 TTranslatedControl* TTranslatedControlsList::operator[](unsigned int index) const {
   return index < FEntries.size() ? FEntries[index].get() : nullptr;
 }
-
-UnicodeString TTranslatedControlsList::SetItemIndexNumber(int number) { return Format(L"%03d", number); }
 
 void TTranslatedControlsList::Sort() {
   const UnicodeString owner = FOwner ? FOwner->Name() : UnicodeString();
@@ -163,34 +226,11 @@ bool TTranslatedControlsList::SearchTranslatedControl(int& position, const Unico
 }
 
 void TTranslatedControlsList::AddComponent(TComponent* component, vx::TLanguage language) {
-  const UnicodeString name = Trim(component->Name());
-  std::unique_ptr<TTranslatedControl> entry;
-  switch (GetComponentType(component)) {
-    case ctForm: entry = std::make_unique<TTranslatedForm>(name); break;
-    case ctFrame: entry = std::make_unique<TTranslatedFrame>(name); break;
-    case ctCaptionedControl: entry = std::make_unique<TTranslatedControl>(name); break;
-    case ctAngleEdit:
-    case ctControlWithoutCaption: entry = std::make_unique<TTranslatedControlWithoutCaption>(name); break;
-    case ctMenuItem: entry = std::make_unique<TTranslatedMenuItem>(name); break;
-    case ctLabel: entry = std::make_unique<TTranslatedLabel>(name); break;
-    case ctRzGroupBar: entry = std::make_unique<TTranslatedRzGroupBar>(name); break;
-    case ctToolButton: entry = std::make_unique<TTranslatedToolButton>(name); break;
-    case ctGridColumn: entry = std::make_unique<TTranslatedcxGridColumn>(name); break;
-    case ctRzButton: entry = std::make_unique<TTranslatedRzButton>(name); break;
-    case ctRadioGroup: AddRadioGroup(component, language); break;
-    case ctRzRadioGroup: AddRzRadioGroup(component, language); break;
-    case ctTabControl: AddTabControl(component, language); break;
-    case ctComboBox: AddCustomComboBox(component, language); break;
-    case ctListBox: AddCustomListBox(component, language); break;
-    case ctLabeledEdit: AddLabeledEdit(component, language); break;
-    case ctStatusBar: AddStatusBar(component, language); break;
-    case ctRzCheckGroup: AddRzCheckGroup(component, language); break;
-    case ctRzGroup: AddRzGroup(component, language); break;
-    case ctRzDialogButtons: AddRzDialogButtons(component, language); break;
-    case ctTopoSettings: AddTopoSettings(component, language); break;
-    default: break;
-  }
-  if (entry) Append(std::move(entry), component, language);
+  const TComponentType kind = GetComponentType(component);
+  if (const TKindRule* rule = RuleOf(kind)) AddByRule(*rule, component, language);
+  else if (kind == ctLabeledEdit) AddLabeledEdit(component, language);
+  else if (kind == ctRzDialogButtons) AddRzDialogButtons(component, language);
+  else if (kind == ctTopoSettings) AddTopoSettings(component, language);
 }
 
 void TTranslatedControlsList::AdjustList(const TObjectsList& objects, vx::TLanguage language) {
@@ -204,33 +244,10 @@ void TTranslatedControlsList::AdjustList(const TObjectsList& objects, vx::TLangu
       AddComponent(object.Component, language);
       continue;
     }
-    switch (kind) {
-      case ctForm:
-      case ctFrame:
-      case ctCaptionedControl:
-      case ctAngleEdit:
-      case ctMenuItem:
-      case ctLabel:
-      case ctControlWithoutCaption:
-      case ctRzGroupBar:
-      case ctToolButton:
-      case ctGridColumn:
-      case ctRzButton:
-        FEntries[static_cast<size_t>(position)]->AdjustComponentLanguageProperties(object.Component, language);
-        break;
-      case ctRadioGroup: AdjustRadioGroup(object.Component, position, language); break;
-      case ctRzRadioGroup: AdjustRzRadioGroup(object.Component, position, language); break;
-      case ctTabControl: AdjustTabControl(object.Component, position, language); break;
-      case ctComboBox: AdjustCustomComboBox(object.Component, position, language); break;
-      case ctListBox: AdjustCustomListBox(object.Component, position, language); break;
-      case ctLabeledEdit: AdjustLabeledEdit(object.Component, position, language); break;
-      case ctStatusBar: AdjustStatusBar(object.Component, position, language); break;
-      case ctRzCheckGroup: AdjustRzCheckGroup(object.Component, position, language); break;
-      case ctRzGroup: AdjustRzGroup(object.Component, position, language); break;
-      case ctRzDialogButtons: AdjustRzDialogButtons(object.Component, position, language); break;
-      case ctTopoSettings: AdjustTopoSettings(object.Component, position, language); break;
-      default: break;
-    }
+    if (const TKindRule* rule = RuleOf(kind)) AdjustByRule(*rule, object.Component, position, language);
+    else if (kind == ctLabeledEdit) AdjustLabeledEdit(object.Component, position, language);
+    else if (kind == ctRzDialogButtons) AdjustRzDialogButtons(object.Component, position, language);
+    else if (kind == ctTopoSettings) AdjustTopoSettings(object.Component, position, language);
   }
   if (!FEntries.empty()) Sort();
 }
@@ -245,38 +262,17 @@ bool TTranslatedControlsList::IsRetained(TTranslatedControl& entry, const TObjec
     // an item's name is dropped.
     auto* item = dynamic_cast<TTranslatedControlItem*>(&entry);
     TComponent* component = object.Component;
+    const TComponentType kind = GetComponentType(component);
     bool retained = false;
-    switch (GetComponentType(component)) {
-      case ctRadioGroup:
-        retained = item && IsItemStillThere(item, TTranslatedRadioGroupItem::TextsOf(component), language);
-        break;
-      case ctRzRadioGroup:
-        retained = item && IsItemStillThere(item, TTranslatedRzRadioGroupItem::TextsOf(component), language);
-        break;
-      case ctComboBox:
-        retained = item && IsItemStillThere(item, TTranslatedComboBoxItem::TextsOf(component), language);
-        break;
-      case ctListBox:
-        retained = item && IsItemStillThere(item, TTranslatedListBoxItem::TextsOf(component), language);
-        break;
-      case ctRzCheckGroup:
-        retained = item && IsItemStillThere(item, TTranslatedRzCheckGroupItem::TextsOf(component), language);
-        break;
-      case ctTabControl: retained = item && IsTabSheetsRemoved(component, item, language); break;
-      case ctRzGroup:
-        retained = item && IsItemStillThere(item, TTranslatedRzGroupItem::TextsOf(component), language);
-        break;
-      case ctLabeledEdit: retained = name.Pos(L"Label") > 0; break;
-      case ctStatusBar:
-        retained = name.Pos(L"SimpleText") > 0 ||
-                   (item && IsItemStillThere(item, TTranslatedStatusBarPanel::TextsOf(component), language));
-        break;
-      case ctRzDialogButtons:
-        retained = name.Pos(L"Cancel_Btn") > 0 || name.Pos(L"Help_Btn") > 0 || name.Pos(L"OK_Btn") > 0;
-        break;
-      case ctTopoSettings: retained = IsTranslatedTopoSettingsSectionActive(component, &entry); break;
-      default: break;
-    }
+    if (const TKindRule* rule = RuleOf(kind))
+      retained = SameTranslationName(name, Trim(object.Name) + rule->OwnSuffix) ||
+                 (item && rule->TextsOf && IsItemStillThere(item, rule->TextsOf(component), language));
+    else if (kind == ctLabeledEdit)
+      retained = name.Pos(L"Label") > 0;
+    else if (kind == ctRzDialogButtons)
+      retained = name.Pos(L"Cancel_Btn") > 0 || name.Pos(L"Help_Btn") > 0 || name.Pos(L"OK_Btn") > 0;
+    else if (kind == ctTopoSettings)
+      retained = IsTranslatedTopoSettingsSectionActive(component, &entry);
     if (retained) return true;
   }
   return false;
@@ -317,31 +313,7 @@ bool TTranslatedControlsList::IsItemStillThere(TTranslatedControlItem* entry, co
   return false;
 }
 
-bool TTranslatedControlsList::IsTranslatedControlItemInControlList(TTranslatedControlItem* entry, TStrings& items,
-                                                                   vx::TLanguage language) {
-  return IsItemStillThere(entry, TItemTexts(&items), language);
-}
-
-bool TTranslatedControlsList::IsTranslatedControlItemInCollection(TTranslatedControlItem* entry, TCollection* items,
-                                                                  TComponentType kind, vx::TLanguage language) {
-  switch (kind) {
-    case ctTabControl:
-      return IsItemStillThere(entry, TItemTexts(items, &TRzTabCollectionItem::Caption, &TRzTabCollectionItem::SetCaption),
-                              language);
-    case ctStatusBar:
-      return IsItemStillThere(entry, TItemTexts(items, &TStatusPanel::Text, &TStatusPanel::SetText), language);
-    case ctRzGroup:
-      return IsItemStillThere(entry, TItemTexts(items, &TRzGroupItem::Caption, &TRzGroupItem::SetCaption), language);
-    default: return false;
-  }
-}
-
-bool TTranslatedControlsList::IsTabSheetsRemoved(TComponent* component, TTranslatedControlItem* entry,
-                                                 vx::TLanguage language) {
-  return IsItemStillThere(entry, TTranslatedTabControlItem::TextsOf(component), language);
-}
-
-// ---- the kinds with several entries ----
+// ---- making and refreshing entries ----
 
 int TTranslatedControlsList::FindEntry(const UnicodeString& name, int from) const {
   // From the hint to the end, then from the start: a component's entries follow each other.
@@ -372,74 +344,30 @@ int TTranslatedControlsList::AdjustOrAppend(const UnicodeString& name, TComponen
   return GetCount() - 1;
 }
 
-void TTranslatedControlsList::AddWithItems(std::unique_ptr<TTranslatedControl> own, TComponent* component,
-                                           vx::TLanguage language, const wchar_t* suffix, const TItemTexts& texts,
-                                           const TItemMaker& makeItem) {
-  Append(std::move(own), component, language);
-  const UnicodeString name = Trim(component->Name()) + suffix;
-  for (int i = 0; i < texts.Count(); ++i) Append(makeItem(name + SetItemIndexNumber(i), i), component, language);
-}
-
-void TTranslatedControlsList::AdjustItems(TComponent* component, vx::TLanguage language, const wchar_t* suffix,
-                                          const TItemTexts& texts, const TItemMaker& makeItem) {
-  const UnicodeString name = Trim(component->Name()) + suffix;
-  // In the sorted list an item's entry follows the previous item's.
-  int next = 0;
-  for (int i = 0; i < texts.Count(); ++i) {
-    const UnicodeString expected = name + SetItemIndexNumber(i);
-    next = AdjustOrAppend(expected, component, language, [&] { return makeItem(expected, i); }, next) + 1;
-  }
-}
-
-void TTranslatedControlsList::AdjustWithItems(int position, TComponent* component, vx::TLanguage language,
-                                              const wchar_t* suffix, const TItemTexts& texts,
-                                              const TItemMaker& makeItem) {
-  FEntries[static_cast<size_t>(position)]->AdjustComponentLanguageProperties(component, language);
-  AdjustItems(component, language, suffix, texts, makeItem);
-}
-
-void TTranslatedControlsList::AddRadioGroup(TComponent* component, vx::TLanguage language) {
-  AddWithItems(std::make_unique<TTranslatedRadioGroup>(Trim(component->Name())), component, language, L"->Item",
-               TTranslatedRadioGroupItem::TextsOf(component), NewItem<TTranslatedRadioGroupItem>);
-}
-
-void TTranslatedControlsList::AddRzRadioGroup(TComponent* component, vx::TLanguage language) {
-  AddWithItems(std::make_unique<TTranslatedRzRadioGroup>(Trim(component->Name())), component, language, L"->Item",
-               TTranslatedRzRadioGroupItem::TextsOf(component), NewItem<TTranslatedRzRadioGroupItem>);
-}
-
-void TTranslatedControlsList::AddCustomComboBox(TComponent* component, vx::TLanguage language) {
-  AddWithItems(std::make_unique<TTranslatedCustomComboBox>(Trim(component->Name())), component, language,
-               L"->Item", TTranslatedComboBoxItem::TextsOf(component), NewItem<TTranslatedComboBoxItem>);
-}
-
-void TTranslatedControlsList::AddCustomListBox(TComponent* component, vx::TLanguage language) {
-  AddWithItems(std::make_unique<TTranslatedCustomListBox>(Trim(component->Name())), component, language,
-               L"->Item", TTranslatedListBoxItem::TextsOf(component), NewItem<TTranslatedListBoxItem>);
-}
-
-void TTranslatedControlsList::AddRzCheckGroup(TComponent* component, vx::TLanguage language) {
-  AddWithItems(std::make_unique<TTranslatedRzCheckGroup>(Trim(component->Name())), component, language, L"->Item",
-               TTranslatedRzCheckGroupItem::TextsOf(component), NewItem<TTranslatedRzCheckGroupItem>);
-}
-
-void TTranslatedControlsList::AddRzGroup(TComponent* component, vx::TLanguage language) {
-  AddWithItems(std::make_unique<TTranslatedRzGroup>(Trim(component->Name())), component, language, L"->Item",
-               TTranslatedRzGroupItem::TextsOf(component), NewItem<TTranslatedRzGroupItem>);
-}
-
-void TTranslatedControlsList::AddTabControl(TComponent* component, vx::TLanguage language) {
-  AddWithItems(std::make_unique<TTranslatedTabControl>(Trim(component->Name())), component, language, L"->Tab",
-               TTranslatedTabControlItem::TextsOf(component), NewItem<TTranslatedTabControlItem>);
-}
-
-void TTranslatedControlsList::AddStatusBar(TComponent* component, vx::TLanguage language) {
+void TTranslatedControlsList::AddByRule(const TKindRule& rule, TComponent* component, vx::TLanguage language) {
   const UnicodeString name = Trim(component->Name());
-  const TItemTexts panels = TTranslatedStatusBarPanel::TextsOf(component);
-  for (int i = 0; i < panels.Count(); ++i)
-    Append(std::make_unique<TTranslatedStatusBarPanel>(name + L"->Panel" + SetItemIndexNumber(i), i), component,
-           language);
-  Append(std::make_unique<TTranslatedStatusBar>(name + L"->SimpleText"), component, language);
+  Append(rule.MakeOwn(name + rule.OwnSuffix), component, language);
+  if (!rule.MakeItem) return;
+  const TItemTexts texts = rule.TextsOf(component);
+  for (int i = 0; i < texts.Count(); ++i)
+    Append(rule.MakeItem(name + rule.ItemSuffix + FormatItemIndex(i), i), component, language);
+}
+
+void TTranslatedControlsList::AdjustByRule(const TKindRule& rule, TComponent* component, int& position,
+                                           vx::TLanguage language) {
+  // The search may have stopped on an item's entry: the own entry can be missing.
+  const UnicodeString name = Trim(component->Name());
+  const UnicodeString own = name + rule.OwnSuffix;
+  position = AdjustOrAppend(own, component, language, [&] { return rule.MakeOwn(own); }, position);
+  if (!rule.MakeItem) return;
+  const TItemTexts texts = rule.TextsOf(component);
+  // In the sorted list an item's entry follows the previous item's.
+  int next = position;
+  for (int i = 0; i < texts.Count(); ++i) {
+    const UnicodeString expected = name + rule.ItemSuffix + FormatItemIndex(i);
+    next = AdjustOrAppend(expected, component, language, [&] { return rule.MakeItem(expected, i); }, next) + 1;
+  }
+  position = FindEntry(own, position);
 }
 
 void TTranslatedControlsList::AddLabeledEdit(TComponent* component, vx::TLanguage language) {
@@ -461,55 +389,6 @@ void TTranslatedControlsList::AddRzDialogButtons(TComponent* component, vx::TLan
   for (auto [index, section] : buttons)
     if (panel->ButtonShown(index))
       Append(std::make_unique<TTranslatedRzDialogButtons>(name, section), component, language);
-}
-
-void TTranslatedControlsList::AdjustRadioGroup(TComponent* component, int& position, vx::TLanguage language) {
-  AdjustWithItems(position, component, language, L"->Item", TTranslatedRadioGroupItem::TextsOf(component),
-                  NewItem<TTranslatedRadioGroupItem>);
-}
-
-void TTranslatedControlsList::AdjustRzRadioGroup(TComponent* component, int& position, vx::TLanguage language) {
-  AdjustWithItems(position, component, language, L"->Item", TTranslatedRzRadioGroupItem::TextsOf(component),
-                  NewItem<TTranslatedRzRadioGroupItem>);
-}
-
-void TTranslatedControlsList::AdjustCustomComboBox(TComponent* component, int& position, vx::TLanguage language) {
-  AdjustWithItems(position, component, language, L"->Item", TTranslatedComboBoxItem::TextsOf(component),
-                  NewItem<TTranslatedComboBoxItem>);
-}
-
-void TTranslatedControlsList::AdjustCustomListBox(TComponent* component, int& position, vx::TLanguage language) {
-  AdjustWithItems(position, component, language, L"->Item", TTranslatedListBoxItem::TextsOf(component),
-                  NewItem<TTranslatedListBoxItem>);
-}
-
-void TTranslatedControlsList::AdjustRzCheckGroup(TComponent* component, int& position, vx::TLanguage language) {
-  AdjustWithItems(position, component, language, L"->Item", TTranslatedRzCheckGroupItem::TextsOf(component),
-                  NewItem<TTranslatedRzCheckGroupItem>);
-}
-
-void TTranslatedControlsList::AdjustRzGroup(TComponent* component, int& position, vx::TLanguage language) {
-  AdjustWithItems(position, component, language, L"->Item", TTranslatedRzGroupItem::TextsOf(component),
-                  NewItem<TTranslatedRzGroupItem>);
-}
-
-void TTranslatedControlsList::AdjustTabControl(TComponent* component, int& position, vx::TLanguage language) {
-  // The search may have stopped on a tab entry: the control's own entry can be missing.
-  const UnicodeString name = Trim(component->Name());
-  AdjustOrAppend(name, component, language, [&] { return std::make_unique<TTranslatedTabControl>(name); });
-  AdjustItems(component, language, L"->Tab", TTranslatedTabControlItem::TextsOf(component),
-              NewItem<TTranslatedTabControlItem>);
-  position = FindEntry(name);
-}
-
-void TTranslatedControlsList::AdjustStatusBar(TComponent* component, int& position, vx::TLanguage language) {
-  AdjustItems(component, language, L"->Panel", TTranslatedStatusBarPanel::TextsOf(component),
-              NewItem<TTranslatedStatusBarPanel>);
-  // The bar's own entry is looked up by its name, never taken from where the panels ended: that place
-  // may hold another control's entry.
-  const UnicodeString simpleText = Trim(component->Name()) + L"->SimpleText";
-  AdjustOrAppend(simpleText, component, language, [&] { return std::make_unique<TTranslatedStatusBar>(simpleText); });
-  position = FindEntry(simpleText);
 }
 
 void TTranslatedControlsList::AdjustLabeledEdit(TComponent* component, int& position, vx::TLanguage language) {
@@ -573,12 +452,9 @@ void TTranslatedControlsList::AddTopoSettingsSelectionGroup(const UnicodeString&
   const UnicodeString name = selectorName + L"->SelectionGroup";
   Append(std::make_unique<TGroupEntry>(name, settingsType), group, language);
   TStrings* items = TGroupEntry::ItemsOf(group);
-  if (!items) return;
-  // Six items when No Terrain is offered, else the five databases.
-  const int first = items->Count() > 5 ? 1 : 2;
-  for (int i = 0; i < items->Count() && first + i <= 6; ++i)
-    if (items->Get(i).Pos(L"-") > 0)
-      Append(std::make_unique<TGroupEntry>(name + TGroupEntry::ItemSuffix(first + i), settingsType), group, language);
+  for (int itemIndex = 1; itemIndex <= 6; ++itemIndex)
+    if (TGroupEntry::IsItemDescribed(items, itemIndex))
+      Append(std::make_unique<TGroupEntry>(name + TGroupEntry::ItemSuffix(itemIndex), settingsType), group, language);
 }
 
 void TTranslatedControlsList::AdjustTopoSettings(TComponent* component, int& position, vx::TLanguage language) {
@@ -589,12 +465,10 @@ void TTranslatedControlsList::AdjustTopoSettings(TComponent* component, int& pos
   TControl* group = selector.GetSelectionGroup();
   const TTopoSettingsType type = SettingsTypeOfClass(group, L"TRzRadioGroup", tsRadioGroup, tsCheckGroup);
 
-  // Which database items carry a description, by ItemIndex; the check variant never offers No Terrain.
+  // Which database items carry a description, by ItemIndex.
   bool described[7] = {};
-  if (TStrings* items = TGroupEntry::ItemsOf(group)) {
-    const int first = type == tsRadioGroup && items->Count() > 5 ? 1 : 2;
-    for (int i = 0; i < items->Count() && first + i <= 6; ++i) described[first + i] = items->Get(i).Pos(L"-") > 0;
-  }
+  TStrings* items = TGroupEntry::ItemsOf(group);
+  for (int itemIndex = 1; itemIndex <= 6; ++itemIndex) described[itemIndex] = TGroupEntry::IsItemDescribed(items, itemIndex);
   const UnicodeString prefix = Trim(component->Name()) + L"->";
   for (const auto& entry : FEntries) {
     if (!IsTranslationPartOf(entry->NamePath, component->Name())) continue;
@@ -625,7 +499,6 @@ bool TTranslatedControlsList::IsTranslatedTopoSettingsSectionActive(TComponent* 
   auto* groupEntry = dynamic_cast<const TTranslatedTopoSettingsSelectionGroup*>(entry);
   if (!groupEntry) return false;
   if (groupEntry->ItemIndex == 0) return true;
-  TStrings* items = TTranslatedTopoSettingsSelectionGroup::ItemsOf(selector.GetSelectionGroup());
-  const int position = items ? TTranslatedTopoSettingsSelectionGroup::ItemPosition(groupEntry->ItemIndex, items->Count()) : -1;
-  return position >= 0 && items->Get(position).Pos(L"-") > 0;
+  using TGroupEntry = TTranslatedTopoSettingsSelectionGroup;
+  return TGroupEntry::IsItemDescribed(TGroupEntry::ItemsOf(selector.GetSelectionGroup()), groupEntry->ItemIndex);
 }

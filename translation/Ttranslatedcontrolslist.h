@@ -9,16 +9,17 @@
 
 #include "platform/rtl/Language.h"
 #include "platform/rtl/UnicodeString.h"
+#include "translation/Itemtexts.h"
 #include "translation/Tcomponenttype.h"
 #include "translation/Ttranslatedcontrol.h"
 #include "translation/Ttranslatedtoposettings.h"
 
 class TCollection;
 class TComponent;
-class TItemTexts;
 class TReader;
 class TStrings;
 class TTranslatedControlItem;
+struct TTranslatedKindRule;
 class TWriter;
 
 // One line of the objects list a translator's manager prepares: a component under its name.
@@ -65,17 +66,10 @@ public:
     return CreateTranslatedControl(name, typeName);
   }
 
-  // The entries of the kinds that have several: Add... builds those of a component that has none;
+  // The entries of the kinds with parts of their own: Add... builds those of a component that has none;
   // Adjust... refreshes them from the component (position: its first entry, as the search found it) and
-  // builds the ones its parts or items lack.
-  void AddRadioGroup(TComponent* component, vx::TLanguage language);
-  void AddRzRadioGroup(TComponent* component, vx::TLanguage language);
-  void AddCustomComboBox(TComponent* component, vx::TLanguage language);
-  void AddCustomListBox(TComponent* component, vx::TLanguage language);
-  void AddRzCheckGroup(TComponent* component, vx::TLanguage language);
-  void AddRzGroup(TComponent* component, vx::TLanguage language);
-  void AddTabControl(TComponent* component, vx::TLanguage language);
-  void AddStatusBar(TComponent* component, vx::TLanguage language);
+  // builds the ones its parts lack. Kinds with items, or with only their own entry, are described by a
+  // table and need none.
   void AddLabeledEdit(TComponent* component, vx::TLanguage language);
   void AddRzDialogButtons(TComponent* component, vx::TLanguage language);
   void AddTopoSettings(TComponent* component, vx::TLanguage language);
@@ -83,28 +77,14 @@ public:
                                           vx::TLanguage language, TTopoSettingsType settingsType);
   void AddTopoSettingsSelectionGroup(const UnicodeString& selectorName, TComponent* group, vx::TLanguage language,
                                      TTopoSettingsType settingsType);
-  void AdjustRadioGroup(TComponent* component, int& position, vx::TLanguage language);
-  void AdjustRzRadioGroup(TComponent* component, int& position, vx::TLanguage language);
-  void AdjustCustomComboBox(TComponent* component, int& position, vx::TLanguage language);
-  void AdjustCustomListBox(TComponent* component, int& position, vx::TLanguage language);
-  void AdjustRzCheckGroup(TComponent* component, int& position, vx::TLanguage language);
-  void AdjustRzGroup(TComponent* component, int& position, vx::TLanguage language);
-  void AdjustTabControl(TComponent* component, int& position, vx::TLanguage language);
-  void AdjustStatusBar(TComponent* component, int& position, vx::TLanguage language);
   void AdjustLabeledEdit(TComponent* component, int& position, vx::TLanguage language);
   void AdjustRzDialogButtons(TComponent* component, int& position, vx::TLanguage language);
   void AdjustTopoSettings(TComponent* component, int& position, vx::TLanguage language);
 
-  // Whether a stored item entry still has its item, found by its trimmed caption in the language (the
-  // entry is renumbered to the item's place); an empty caption stands for a blank item at its index.
-  static bool IsTranslatedControlItemInControlList(TTranslatedControlItem* entry, TStrings& items,
-                                                   vx::TLanguage language);
-  // The same over a collection: Raize tabs (ctTabControl), status-bar panels (ctStatusBar) and Raize
-  // group items (ctRzGroup); no item of any other kind matches.
-  static bool IsTranslatedControlItemInCollection(TTranslatedControlItem* entry, TCollection* items,
-                                                  TComponentType kind, vx::TLanguage language);
-  // Whether a stored tab entry still has its tab.
-  static bool IsTabSheetsRemoved(TComponent* component, TTranslatedControlItem* entry, vx::TLanguage language);
+  // Whether a stored item entry still has its item among texts, found by its trimmed caption in the
+  // language (the entry is renumbered to the item's place); an empty caption stands for a blank item at
+  // its index.
+  static bool IsItemStillThere(TTranslatedControlItem* entry, const TItemTexts& texts, vx::TLanguage language);
 
   // Whether an entry of a topographic-database selector still has its part: the button while it is
   // shown, a database description while its item has one.
@@ -113,8 +93,6 @@ public:
   // Null outside 0..GetCount()-1.
   TTranslatedControl* operator[](unsigned int index) const;
   int GetCount() const { return static_cast<int>(FEntries.size()); }
-  // Item suffix digits: at least three.
-  static UnicodeString SetItemIndexNumber(int number);
 
   // The component whose own entry sorts first: the translator's owner.
   TComponent* GetOwner() const { return FOwner; }
@@ -124,10 +102,7 @@ public:
   void Sort();
 
 private:
-  using TItemMaker = std::function<std::unique_ptr<TTranslatedControl>(const UnicodeString& name, int index)>;
-
   bool IsRetained(TTranslatedControl& entry, const TObjectsList& objects, vx::TLanguage language) const;
-  static bool IsItemStillThere(TTranslatedControlItem* entry, const TItemTexts& texts, vx::TLanguage language);
   // Index of the entry of that name, -1 when there is none; the search starts at from.
   int FindEntry(const UnicodeString& name, int from = 0) const;
   // Appends the entry and gives it its first capture.
@@ -136,17 +111,13 @@ private:
   // its index. The search starts at from.
   int AdjustOrAppend(const UnicodeString& name, TComponent* component, vx::TLanguage language,
                      const std::function<std::unique_ptr<TTranslatedControl>()>& make, int from = 0);
-  // A control's own entry followed by one entry per item, named with suffix and the item's index.
-  void AddWithItems(std::unique_ptr<TTranslatedControl> own, TComponent* component, vx::TLanguage language,
-                    const wchar_t* suffix, const TItemTexts& texts, const TItemMaker& makeItem);
-  // Items are paired with their entries by the index in the entry's name, not by where the entry sits:
-  // an entry of another component whose name begins with this one's, or an item entry left out of
-  // order, then neither takes an item's texts nor makes the item lose its own entry.
-  void AdjustItems(TComponent* component, vx::TLanguage language, const wchar_t* suffix, const TItemTexts& texts,
-                   const TItemMaker& makeItem);
-  // The control's own entry at position refreshed, then its items.
-  void AdjustWithItems(int position, TComponent* component, vx::TLanguage language, const wchar_t* suffix,
-                       const TItemTexts& texts, const TItemMaker& makeItem);
+  // A component's own entry, then one entry per item of the kinds that have items.
+  void AddByRule(const TTranslatedKindRule& rule, TComponent* component, vx::TLanguage language);
+  // The own entry refreshed (made again when it is missing), then the items'. Items are paired with
+  // their entries by the index in the entry's name, not by where the entry sits: an entry of another
+  // component whose name begins with this one's, or an item entry left out of order, then neither takes
+  // an item's texts nor makes the item lose its own entry.
+  void AdjustByRule(const TTranslatedKindRule& rule, TComponent* component, int& position, vx::TLanguage language);
 
   std::vector<std::unique_ptr<TTranslatedControl>> FEntries;
   TComponent* FOwner = nullptr;

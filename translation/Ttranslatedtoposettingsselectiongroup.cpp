@@ -53,7 +53,12 @@ TStrings* TTranslatedTopoSettingsSelectionGroup::ItemsOf(TComponent* group) {
 int TTranslatedTopoSettingsSelectionGroup::ItemPosition(int itemIndex, int count) {
   // Six items when No Terrain is offered, else the five databases.
   const int position = count > 5 ? itemIndex - 1 : itemIndex - 2;
-  return itemIndex >= 1 && position >= 0 && position < count ? position : -1;
+  return itemIndex >= 1 && itemIndex <= 6 && position >= 0 && position < count ? position : -1;
+}
+
+bool TTranslatedTopoSettingsSelectionGroup::IsItemDescribed(TStrings* items, int itemIndex) {
+  const int position = items ? ItemPosition(itemIndex, items->Count()) : -1;
+  return position >= 0 && items->Get(position).Pos(L"-") > 0;
 }
 
 UnicodeString TTranslatedTopoSettingsSelectionGroup::ItemSuffix(int itemIndex) {

@@ -32,6 +32,8 @@ public:
   static TStrings* ItemsOf(TComponent* group);
   // Where the database item of itemIndex (1 to 6) sits among count items; -1 when it is not there.
   static int ItemPosition(int itemIndex, int count);
+  // Whether the database item of itemIndex (1 to 6) is there with a description ("... - ...").
+  static bool IsItemDescribed(TStrings* items, int itemIndex);
   // The name suffix of the item entry of itemIndex (1 to 6), such as "->CDEDItemSuffix".
   static UnicodeString ItemSuffix(int itemIndex);
 

@@ -99,8 +99,8 @@ bool TTranslatorManager::NameUnnamedComponent(TComponent* component) {
   try {
     component->SetName(candidate);
     return true;
-  } catch (...) {
-    return false;
+  } catch (const EComponentError&) {
+    return false;  // the name is refused: the component stays unnamed and is reported
   }
 }
 

@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <new>
 #include <stdexcept>
+#include <string>
 #include <vector>
 
 namespace vx::gpc {
@@ -30,7 +31,7 @@ void CheckPolygon(const gpc_polygon *p, double &maxAbs) {
     const gpc_vertex_list &list = p->contour[c];
     for (int v = 0; v < list.num_vertices; ++v) {
       for (double value : {list.vertex[v].x, list.vertex[v].y}) {
-        if (!std::isfinite(value)) throw std::invalid_argument("polygon clip: coordinate is not finite");
+        if (!std::isfinite(value)) throw EPolygonClipError("polygon clip: coordinate is not finite");
         maxAbs = std::max(maxAbs, std::fabs(value));
       }
     }
@@ -85,7 +86,7 @@ ClipperLib::ClipType ToClipType(gpc_op operation) {
     case GPC_XOR: return ClipperLib::ctXor;
     case GPC_UNION: return ClipperLib::ctUnion;
   }
-  throw std::invalid_argument("polygon clip: unknown operation");
+  throw EPolygonClipError("polygon clip: unknown operation");
 }
 
 void *Allocate(std::size_t count, std::size_t size) {
@@ -102,11 +103,15 @@ void gpc_polygon_clip(gpc_op operation, gpc_polygon *subject, gpc_polygon *clip,
   const TScale scale = ChooseScale(subject, clip);
 
   ClipperLib::Clipper clipper;
-  clipper.AddPaths(ToPaths(subject, scale), ClipperLib::ptSubject, true);
-  clipper.AddPaths(ToPaths(clip, scale), ClipperLib::ptClip, true);
   ClipperLib::PolyTree tree;
-  if (!clipper.Execute(clipType, tree, ClipperLib::pftEvenOdd, ClipperLib::pftEvenOdd))
-    throw std::runtime_error("polygon clip: the clipper failed");
+  try {
+    clipper.AddPaths(ToPaths(subject, scale), ClipperLib::ptSubject, true);
+    clipper.AddPaths(ToPaths(clip, scale), ClipperLib::ptClip, true);
+    if (!clipper.Execute(clipType, tree, ClipperLib::pftEvenOdd, ClipperLib::pftEvenOdd))
+      throw EPolygonClipError("polygon clip: the clipper failed");
+  } catch (const ClipperLib::clipperException &e) {
+    throw EPolygonClipError(std::string("polygon clip: ") + e.what());
+  }
 
   std::vector<TContourOut> contours;
   Collect(tree, contours);

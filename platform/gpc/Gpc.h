@@ -2,6 +2,8 @@
 // polygon code written against it runs unchanged; the clipping itself is done by Clipper.
 #pragma once
 
+#include <stdexcept>
+
 namespace vx::gpc {
 
 typedef enum {
@@ -27,11 +29,17 @@ typedef struct {
   gpc_vertex_list *contour;  // malloc'ed
 } gpc_polygon;
 
+// What gpc_polygon_clip raises for input it cannot clip.
+class EPolygonClipError : public std::invalid_argument {
+public:
+  using std::invalid_argument::invalid_argument;
+};
+
 // Fills result (whose earlier content is overwritten, not released) with the operation on subject and
 // clip, every contour of both taken under the even-odd rule whatever its hole flag. The result holds the
 // outer contours, each followed by its holes. Raises std::bad_alloc when memory runs out, and
-// std::invalid_argument for an unknown operation or a coordinate that is not finite; result is then
-// left untouched.
+// EPolygonClipError for an unknown operation, a coordinate that is not finite or input the clipper
+// gives up on; result is then left untouched.
 void gpc_polygon_clip(gpc_op operation, gpc_polygon *subject, gpc_polygon *clip, gpc_polygon *result);
 
 // Releases the arrays of a polygon (not the structure itself) and leaves it empty.

@@ -34,7 +34,17 @@ TCurlHandle::~TCurlHandle() {
 CURLcode TCurlHandle::Perform() {
   FError[0] = '\0';
   FRefusal.clear();
+  Set(CURLOPT_NOPROGRESS, OnProgress ? 0L : 1L);
+  if (OnProgress) {
+    Set(CURLOPT_XFERINFOFUNCTION, &TCurlHandle::Progress);
+    Set(CURLOPT_XFERINFODATA, this);
+  }
   return curl_easy_perform(FHandle);
+}
+
+int TCurlHandle::Progress(void* self, curl_off_t, curl_off_t, curl_off_t, curl_off_t) {
+  const auto& handle = *static_cast<TCurlHandle*>(self);
+  return handle.OnProgress && !handle.OnProgress() ? 1 : 0;
 }
 
 UnicodeString TCurlHandle::ErrorText(CURLcode code) const {
@@ -43,13 +53,14 @@ UnicodeString TCurlHandle::ErrorText(CURLcode code) const {
 }
 
 int TCurlHandle::Trace(CURL*, curl_infotype type, char* data, std::size_t size, void* self) {
-  if (type == CURLINFO_HEADER_IN) {
-    std::string line(data, size);
-    while (!line.empty() && (line.back() == '\n' || line.back() == '\r'))
-      line.pop_back();
-    // A reply of class 4 or 5 says in the server's own words what it refused.
-    if (!line.empty() && (line[0] == '4' || line[0] == '5'))
-      static_cast<TCurlHandle*>(self)->FRefusal = line;
-  }
+  if (type != CURLINFO_HEADER_IN && type != CURLINFO_HEADER_OUT) return 0;
+  auto& handle = *static_cast<TCurlHandle*>(self);
+  std::string_view line(data, size);
+  while (!line.empty() && (line.back() == '\n' || line.back() == '\r'))
+    line.remove_suffix(1);
+  // A reply of class 4 or 5 says in the server's own words what it refused.
+  if (type == CURLINFO_HEADER_IN && !line.empty() && (line[0] == '4' || line[0] == '5'))
+    handle.FRefusal = std::string(line);
+  if (handle.OnProtocolLine) handle.OnProtocolLine(type, line);
   return 0;
 }

@@ -3,7 +3,10 @@
 #pragma once
 
 #include <curl/curl.h>
+
+#include <functional>
 #include <string>
+#include <string_view>
 
 #include "platform/rtl/UnicodeString.h"
 
@@ -24,8 +27,16 @@ public:
   // something.
   UnicodeString ErrorText(CURLcode code) const;
 
+  // Called with each line the server sends (CURLINFO_HEADER_IN) and each command sent to it
+  // (CURLINFO_HEADER_OUT), without its line end.
+  std::function<void(curl_infotype type, std::string_view line)> OnProtocolLine;
+  // Called about once a second while a transfer runs or waits, the closing of its connection included;
+  // returning false stops it. Set before Perform.
+  std::function<bool()> OnProgress;
+
 private:
   static int Trace(CURL*, curl_infotype type, char* data, std::size_t size, void* self);
+  static int Progress(void* self, curl_off_t, curl_off_t, curl_off_t, curl_off_t);
 
   CURL* FHandle = nullptr;
   char FError[CURL_ERROR_SIZE] = {};

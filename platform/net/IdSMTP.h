@@ -29,12 +29,16 @@ public:
   void SetConnectTimeout(int milliseconds) { FClient->ConnectTimeout = milliseconds; }
   int ReadTimeout() const { return FClient->ReadTimeout; }
   void SetReadTimeout(int milliseconds) { FClient->ReadTimeout = milliseconds; }
+  int SessionTimeout() const { return FClient->SessionTimeout; }
+  void SetSessionTimeout(int milliseconds) { FClient->SessionTimeout = milliseconds; }
   // Kept as a setting: no SASL mechanism is offered.
   TCollection* SASLMechanisms() const { return FSASLMechanisms.get(); }
 
   void Connect() { FClient->Connect(); }
   bool Connected() const { return FClient->Connected(); }
   void Send(const TIdMessage* message);
+  // Recipients the server refused while it took the message for others, each with its reply.
+  const std::vector<UnicodeString>& RefusedRecipients() const { return FClient->RefusedRecipients(); }
   void Disconnect() { FClient->Disconnect(); }
 
   static void DeclareProperties(TPropertyList& properties);

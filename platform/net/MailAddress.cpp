@@ -52,6 +52,16 @@ UnicodeString TMailAddress::Text() const {
   return Name.IsEmpty() ? FAddress : Name + L" <" + FAddress + L">";
 }
 
+bool net::IsValidMailbox(const UnicodeString& address) {
+  const std::wstring& text = address.Std();
+  const std::size_t at = text.find(L'@');
+  if (at == std::wstring::npos || at == 0 || at + 1 == text.size() || text.find(L'@', at + 1) != std::wstring::npos)
+    return false;
+  for (const wchar_t c : text)
+    if (c <= 32 || c == 127 || c == L'<' || c == L'>' || (c >= 0x80 && c < 0xA0)) return false;
+  return true;
+}
+
 void TMailAddressList::SetEMailAddresses(const UnicodeString& text) {
   FItems.clear();
   UnicodeString piece;

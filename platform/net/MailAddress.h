@@ -29,6 +29,13 @@ private:
   UnicodeString FAddress;
 };
 
+namespace net {
+// Whether an address can stand in an SMTP envelope as a mailbox: one '@' between a non-empty local part
+// and a non-empty domain, and no blank, angle bracket or control character that could end the address
+// early and append parameters of its own to the command.
+bool IsValidMailbox(const UnicodeString& address);
+}  // namespace net
+
 class TMailAddressList {
 public:
   int Count() const { return static_cast<int>(FItems.size()); }

@@ -1,6 +1,7 @@
 // SMTP client on libcurl (see SmtpClient.h).
 #include "platform/net/SmtpClient.h"
 
+#include <algorithm>
 #include <cstring>
 
 #include "platform/net/Curl.h"
@@ -34,6 +35,10 @@ struct TRecipientList {
   }
 };
 
+
+// Discards what a command's reply would hand to the caller.
+std::size_t Discard(char*, std::size_t size, std::size_t count, void*) { return size * count; }
+
 }  // namespace
 
 TSmtpClient::TSmtpClient() = default;
@@ -52,64 +57,116 @@ std::string TSmtpClient::Url() const {
   return "smtp://" + host + ":" + std::to_string(Port);
 }
 
-void TSmtpClient::SetCommonOptions(TCurlHandle& handle) const {
+void TSmtpClient::Prepare(TCurlHandle& handle) {
+  const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(FDeadline - TClock::now()).count();
+  if (left <= 0) {
+    FDeadlinePassed = true;
+    throw Exception(Format(L"The session with the SMTP server %s went past its limit of %d s", ServerName(),
+                           (SessionTimeout + 999) / 1000));
+  }
   handle.Set(CURLOPT_URL, Url().c_str());
-  handle.Set(CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(ConnectTimeout));
+  handle.Set(CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(std::min<long long>(ConnectTimeout, left)));
   // libcurl counts these waits in whole seconds: round up, so a short wait never becomes none. The
   // reply wait covers the commands; the speed floor covers the data, which waits for no reply.
   const long readSeconds = (ReadTimeout + 999) / 1000;
   handle.Set(CURLOPT_SERVER_RESPONSE_TIMEOUT, readSeconds);
   handle.Set(CURLOPT_LOW_SPEED_LIMIT, 1L);
   handle.Set(CURLOPT_LOW_SPEED_TIME, readSeconds);
+  handle.Set(CURLOPT_TIMEOUT_MS, static_cast<long>(left));
+  // Each transfer closes its connection, so that QUIT is said while the bounds below still watch.
+  handle.Set(CURLOPT_FORBID_REUSE, 1L);
   if (AuthType == satDefault) {
     handle.Set(CURLOPT_USERNAME, Username.ToUtf8().c_str());
     handle.Set(CURLOPT_PASSWORD, Password.ToUtf8().c_str());
   }
+  FQuitSent = TClock::time_point();
+  FLastRecipient.clear();
+  handle.OnProtocolLine = [this](curl_infotype type, std::string_view line) {
+    if (type == CURLINFO_HEADER_OUT) {
+      FLastRecipient.clear();
+      if (line.substr(0, 4) == "QUIT") FQuitSent = TClock::now();
+      if (line.substr(0, 8) == "RCPT TO:") {
+        line.remove_prefix(8);
+        if (line.size() >= 2 && line.front() == '<' && line.back() == '>') line = line.substr(1, line.size() - 2);
+        FLastRecipient = std::string(line);
+      }
+      return;
+    }
+    const bool last = line.size() < 4 || line[3] != '-';
+    if (!FLastRecipient.empty() && !line.empty() && (line[0] == '4' || line[0] == '5') && last)
+      FRefused.push_back(UnicodeString::FromUtf8(FLastRecipient + " (" + std::string(line) + ")"));
+    if (last) FLastRecipient.clear();
+  };
+  handle.OnProgress = [this] {
+    const auto now = TClock::now();
+    if (now >= FDeadline) {
+      FDeadlinePassed = true;
+      return false;
+    }
+    return FQuitSent == TClock::time_point() || now - FQuitSent < std::chrono::milliseconds(kQuitTimeout);
+  };
+}
+
+UnicodeString TSmtpClient::Failure(const UnicodeString& what, const TCurlHandle& handle, int code) const {
+  const auto result = static_cast<CURLcode>(code);
+  if (FDeadlinePassed || (result == CURLE_OPERATION_TIMEDOUT && TClock::now() >= FDeadline))
+    return what + Format(L": the session went past its limit of %d s", (SessionTimeout + 999) / 1000);
+  return what + L": " + handle.ErrorText(result);
 }
 
 void TSmtpClient::Connect() {
   Disconnect();
   if (Trim(Host).IsEmpty()) throw Exception("No SMTP server is set to connect to");
   if (Port <= 0 || Port > 65535) throw Exception("The SMTP port " + UnicodeString(Port) + " is not valid");
-  // A connection of its own that stops once the server has greeted and answered EHLO: that tells
-  // whether the server is there and willing, before any message is built. It closes again at once;
-  // the messages then go through a session that libcurl opens and keeps until Disconnect.
+  FDeadline = TClock::now() + std::chrono::milliseconds(SessionTimeout);
+  FDeadlinePassed = false;
+  // A connection of its own that greets the server and asks it for nothing (NOOP): that tells
+  // whether the server is there and willing, before any message is built.
   TCurlHandle probe;
-  SetCommonOptions(probe);
-  probe.Set(CURLOPT_CONNECT_ONLY, 1L);
+  Prepare(probe);
+  probe.Set(CURLOPT_CUSTOMREQUEST, "NOOP");
+  probe.Set(CURLOPT_WRITEFUNCTION, &Discard);
   const CURLcode result = probe.Perform();
-  if (result != CURLE_OK)
-    throw Exception("Cannot connect to the SMTP server " + ServerName() + ": " + probe.ErrorText(result));
+  if (result != CURLE_OK) throw Exception(Failure("Cannot connect to the SMTP server " + ServerName(), probe, result));
   FConnected = true;
 }
 
 void TSmtpClient::Send(const TMailMessage& message) {
   if (!FConnected) throw Exception("Not connected to an SMTP server");
+  FRefused.clear();
+  const UnicodeString sender = message.EnvelopeSender();
+  if (!sender.IsEmpty() && !net::IsValidMailbox(sender))
+    throw Exception("The sender address \"" + sender + "\" is not a valid mailbox");
   TRecipientList recipients;
-  for (const auto& address : message.EnvelopeRecipients()) recipients.Add(address.ToUtf8());
+  for (const auto& address : message.EnvelopeRecipients()) {
+    if (!net::IsValidMailbox(address))
+      throw Exception("The recipient address \"" + address + "\" is not a valid mailbox");
+    recipients.Add(address.ToUtf8());
+  }
   if (!recipients.Items) throw Exception("The message has no recipients");
 
   const std::string data = message.Compose(Now());
   TUpload upload{&data};
-  if (!FSession) FSession = std::make_unique<TCurlHandle>();
-  TCurlHandle& session = *FSession;
-  SetCommonOptions(session);
-  const std::string sender = message.EnvelopeSender().ToUtf8();
-  session.Set(CURLOPT_MAIL_FROM, sender.c_str());
+  TCurlHandle session;
+  Prepare(session);
+  const std::string senderText = sender.ToUtf8();
+  session.Set(CURLOPT_MAIL_FROM, senderText.c_str());
   session.Set(CURLOPT_MAIL_RCPT, recipients.Items);
+#if LIBCURL_VERSION_NUM >= 0x080200
+  session.Set(CURLOPT_MAIL_RCPT_ALLOWFAILS, 1L);
+#else
+  session.Set(CURLOPT_MAIL_RCPT_ALLLOWFAILS, 1L);
+#endif
   session.Set(CURLOPT_UPLOAD, 1L);
   session.Set(CURLOPT_READFUNCTION, &TUpload::Read);
   session.Set(CURLOPT_READDATA, &upload);
   session.Set(CURLOPT_INFILESIZE_LARGE, static_cast<curl_off_t>(data.size()));
   const CURLcode result = session.Perform();
-  // The list dies with this call: libcurl must not keep pointing at it.
-  session.Set(CURLOPT_MAIL_RCPT, static_cast<curl_slist*>(nullptr));
   if (result != CURLE_OK)
-    throw Exception("The SMTP server " + ServerName() + " did not take the message: " + session.ErrorText(result));
+    throw Exception(Failure("The SMTP server " + ServerName() + " did not take the message", session, result));
 }
 
 void TSmtpClient::Disconnect() {
-  // Closing the session handle says QUIT on the connection libcurl kept.
-  FSession.reset();
+  // Every transfer has closed its connection already, QUIT included.
   FConnected = false;
 }

@@ -1,5 +1,7 @@
 #include "platform/qt/QtPeers.h"
 
+#include <functional>
+
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
@@ -331,9 +333,9 @@ private:
   TCustomLabel& FLabel;
 };
 
+// Every kind of push button: the original's own, the third-party ones, speed and tool buttons.
 class TButtonPeer : public TTypedPeer<QPushButton> {
 public:
-  // Push buttons of the platform and of the Raize pack.
   explicit TButtonPeer(TControl& button) : TTypedPeer(button, new QPushButton) {
     QObject::connect(FTyped, &QPushButton::clicked, [this] { Dispatch([this] { FControl.Click(); }); });
   }
@@ -611,6 +613,17 @@ private:
   TCustomComboBox& FCombo;
 };
 
+// A static text shows its caption as a label does.
+class TStaticTextPeer : public TTypedPeer<QLabel> {
+public:
+  explicit TStaticTextPeer(TControl& text) : TTypedPeer(text, new QLabel) {}
+
+protected:
+  void Apply(TPeerChange what) override {
+    if (what == TPeerChange::Text) FTyped->setText(ToQ(FControl.Caption()));
+  }
+};
+
 class TGroupBoxPeer : public TTypedPeer<QGroupBox> {
 public:
   explicit TGroupBoxPeer(TControl& box) : TTypedPeer(box, new QGroupBox) {}
@@ -621,42 +634,76 @@ protected:
   }
 };
 
-// A radio group's buttons come from its items; the control keeps which one is chosen.
-// The platform's radio group and the Raize one alike.
-template <class G>
-class TRadioGroupPeer : public TGroupBoxPeer {
+// What an item group shows and hands back: its items' texts, how many columns they take, which
+// are chosen, and what a click on one does.
+struct TGroupItems {
+  std::function<std::vector<UnicodeString>()> Texts;
+  std::function<int()> Columns = [] { return 1; };
+  std::function<bool(int)> Chosen = [](int) { return false; };
+  std::function<void(int, bool)> Click;
+  std::function<QAbstractButton*(const QString&, QWidget*)> MakeButton;
+};
+
+// Radio groups, check groups and the groups of a group bar: a button per item inside a titled
+// frame; the control keeps which ones are chosen.
+class TItemGroupPeer : public TGroupBoxPeer {
 public:
-  explicit TRadioGroupPeer(G& group) : TGroupBoxPeer(group), FGroup(group) {}
+  TItemGroupPeer(TControl& group, TGroupItems items) : TGroupBoxPeer(group), FItems(std::move(items)) {}
 
 protected:
   void Apply(TPeerChange what) override {
     TGroupBoxPeer::Apply(what);
     if (what == TPeerChange::Items) {
-      for (QRadioButton* b : FButtons) delete b;
+      for (QAbstractButton* b : FButtons) delete b;
       FButtons.clear();
-      int count = FGroup.Items()->Count();
-      int columns = std::max(1, FGroup.Columns());
-      int rows = (count + columns - 1) / std::max(1, columns);
-      int cellWidth = (FGroup.Width() - 16) / columns;
-      int cellHeight = rows ? (FGroup.Height() - 24) / rows : 0;
+      std::vector<UnicodeString> texts = FItems.Texts();
+      int count = static_cast<int>(texts.size());
+      int columns = std::max(1, FItems.Columns());
+      int rows = (count + columns - 1) / columns;
+      int cellWidth = (FControl.Width() - 16) / columns;
+      int cellHeight = rows ? (FControl.Height() - 24) / rows : 0;
       for (int i = 0; i < count; ++i) {
-        auto* button = new QRadioButton(ToQ(FGroup.Items()->Get(i)), FTyped);
+        QAbstractButton* button = FItems.MakeButton(ToQ(texts[static_cast<size_t>(i)]), FTyped);
         button->setAutoExclusive(false);
         button->setGeometry(8 + (i / rows) * cellWidth, 18 + (i % rows) * cellHeight, cellWidth, cellHeight);
         button->show();
-        QObject::connect(button, &QRadioButton::clicked, [this, i] { Dispatch([this, i] { FGroup.SetItemIndex(i); }); });
+        QObject::connect(button, &QAbstractButton::clicked,
+                         [this, i, button](bool checked) {
+                           // The chosen radio button stays chosen when clicked again.
+                           if (!checked && qobject_cast<QRadioButton*>(button)) button->setChecked(true);
+                           Dispatch([this, i, checked] { FItems.Click(i, checked); });
+                         });
         FButtons.push_back(button);
       }
       what = TPeerChange::ItemIndex;
     }
-    if (what == TPeerChange::ItemIndex)
-      for (size_t i = 0; i < FButtons.size(); ++i) FButtons[i]->setChecked(static_cast<int>(i) == FGroup.ItemIndex());
+    if (what == TPeerChange::ItemIndex || what == TPeerChange::Checked)
+      for (size_t i = 0; i < FButtons.size(); ++i) FButtons[i]->setChecked(FItems.Chosen(static_cast<int>(i)));
   }
 
 private:
-  G& FGroup;
-  std::vector<QRadioButton*> FButtons;
+  TGroupItems FItems;
+  std::vector<QAbstractButton*> FButtons;
 };
+
+template <class B>
+QAbstractButton* MakeItemButton(const QString& text, QWidget* parent) {
+  return new B(text, parent);
+}
+
+std::vector<UnicodeString> LinesOf(const TStrings& lines) {
+  std::vector<UnicodeString> result;
+  for (int i = 0; i < lines.Count(); ++i) result.push_back(lines.Get(i));
+  return result;
+}
+
+// One radio button per item; a click chooses it.
+template <class G>
+TGroupItems RadioItems(G& group) {
+  return {[&group] { return LinesOf(*group.Items()); }, [] { return 1; },
+          [&group](int i) { return i == group.ItemIndex(); }, [&group](int i, bool) { group.SetItemIndex(i); },
+          MakeItemButton<QRadioButton>};
+}
 
 // OK, Cancel and Help at the right end of the panel, each with its caption and width.
 class TDialogButtonsPeer : public TQtPeer {
@@ -776,10 +823,26 @@ private:
   std::vector<QLabel*> FSections;
 };
 
-std::vector<UnicodeString> LinesOf(const TStrings& lines) {
-  std::vector<UnicodeString> result;
-  for (int i = 0; i < lines.Count(); ++i) result.push_back(lines.Get(i));
-  return result;
+// A check box per item, each checked or not.
+TGroupItems CheckItems(TRzCustomCheckGroup& group) {
+  return {[&group] { return LinesOf(*group.Items()); }, [] { return 1; },
+          [&group](int i) { return group.ItemChecked(i); },
+          [&group](int i, bool checked) { group.SetItemChecked(i, checked); }, MakeItemButton<QCheckBox>};
+}
+
+// The items of a group bar's group, each a flat button with its caption.
+TGroupItems GroupBarItems(TRzGroup& group) {
+  return {[&group] {
+            std::vector<UnicodeString> captions;
+            for (int i = 0; i < group.Items()->Count(); ++i) captions.push_back(group.Items()->Items(i)->Caption());
+            return captions;
+          },
+          [] { return 1; }, [](int) { return false; }, [](int, bool) {},
+          [](const QString& text, QWidget* parent) -> QAbstractButton* {
+            auto* button = new QPushButton(text, parent);
+            button->setFlat(true);
+            return button;
+          }};
 }
 
 }  // namespace
@@ -814,15 +877,26 @@ std::unique_ptr<TQtPeer> MakeQtPeer(TControl& control) {
         [pages](int i) { pages->SetActivePage(i >= 0 && i < pages->PageCount() ? pages->Pages(i) : nullptr); },
         TPageControl::TabHeight);
   else if (auto* bar = dynamic_cast<TStatusBar*>(&control)) peer = std::make_unique<TStatusBarPeer>(*bar);
-  else if (auto* group = dynamic_cast<TCustomRadioGroup*>(&control))
-    peer = std::make_unique<TRadioGroupPeer<TCustomRadioGroup>>(*group);
-  else if (auto* rzGroup = dynamic_cast<TRzCustomRadioGroup*>(&control))
-    peer = std::make_unique<TRadioGroupPeer<TRzCustomRadioGroup>>(*rzGroup);
+  else if (auto* group = dynamic_cast<TCustomRadioGroup*>(&control)) {
+    TGroupItems items = RadioItems(*group);
+    items.Columns = [group] { return group->Columns(); };
+    peer = std::make_unique<TItemGroupPeer>(control, std::move(items));
+  } else if (auto* rzGroup = dynamic_cast<TRzCustomRadioGroup*>(&control)) {
+    TGroupItems items = RadioItems(*rzGroup);
+    items.Columns = [rzGroup] { return rzGroup->Columns(); };
+    peer = std::make_unique<TItemGroupPeer>(control, std::move(items));
+  }
+  else if (auto* checkGroup = dynamic_cast<TRzCustomCheckGroup*>(&control))
+    peer = std::make_unique<TItemGroupPeer>(control, CheckItems(*checkGroup));
+  else if (auto* barGroup = dynamic_cast<TRzGroup*>(&control))
+    peer = std::make_unique<TItemGroupPeer>(control, GroupBarItems(*barGroup));
   else if (dynamic_cast<TCustomGroupBox*>(&control)) peer = std::make_unique<TGroupBoxPeer>(control);
   else if (auto* label = dynamic_cast<TCustomLabel*>(&control)) peer = std::make_unique<TLabelPeer>(*label);
   else if (auto* image = dynamic_cast<TImage*>(&control)) peer = std::make_unique<TImagePeer>(*image);
-  else if (auto* button = dynamic_cast<TButton*>(&control)) peer = std::make_unique<TButtonPeer>(*button);
-  else if (auto* rzButton = dynamic_cast<TRzButton*>(&control)) peer = std::make_unique<TButtonPeer>(*rzButton);
+  else if (dynamic_cast<TButton*>(&control) || dynamic_cast<TRzCustomButton*>(&control) ||
+           dynamic_cast<TSpeedButton*>(&control) || dynamic_cast<TToolButton*>(&control) ||
+           dynamic_cast<TRzToolButton*>(&control))
+    peer = std::make_unique<TButtonPeer>(control);
   else if (auto* check = dynamic_cast<TCheckBox*>(&control)) peer = std::make_unique<TCheckBoxPeer>(*check);
   else if (auto* radio = dynamic_cast<TRadioButton*>(&control)) peer = std::make_unique<TRadioButtonPeer>(*radio);
   else if (auto* rich = dynamic_cast<TCustomRichEdit*>(&control)) peer = std::make_unique<TRichEditPeer>(*rich);
@@ -830,11 +904,8 @@ std::unique_ptr<TQtPeer> MakeQtPeer(TControl& control) {
   else if (auto* edit = dynamic_cast<TCustomEdit*>(&control)) peer = std::make_unique<TEditPeer>(*edit);
   else if (auto* list = dynamic_cast<TCustomListBox*>(&control)) peer = std::make_unique<TListBoxPeer>(*list);
   else if (auto* combo = dynamic_cast<TCustomComboBox*>(&control)) peer = std::make_unique<TComboBoxPeer>(*combo);
-  else if (auto* label2 = dynamic_cast<TStaticText*>(&control)) {
-    // A static text shows its caption like a label.
-    auto* widget = new QLabel(ToQ(label2->Caption()));
-    peer = std::make_unique<TQtPeer>(control, widget);
-  } else {
+  else if (dynamic_cast<TCustomStaticText*>(&control)) peer = std::make_unique<TStaticTextPeer>(control);
+  else {
     peer = std::make_unique<TQtPeer>(control, new QWidget);
   }
   peer->ApplyAll();

@@ -24,15 +24,26 @@ bool HasDisplay() {
   return false;
 }
 
+namespace {
+
+// Scheduled runs, and starts on a display reached without a session (over ssh, for one), have no
+// XDG_RUNTIME_DIR; Qt would warn about it on every start and then use a private folder of its own.
+void UsePrivateRuntimeFolder() {
+  if (std::getenv("XDG_RUNTIME_DIR")) return;
+  const std::string folder = "/tmp/runtime-" + std::to_string(getuid());
+  if (mkdir(folder.c_str(), 0700) != 0 && errno != EEXIST) return;
+  // Only a folder of our own that nobody else can enter; another user may have made one of that name.
+  struct stat info;
+  if (lstat(folder.c_str(), &info) != 0 || !S_ISDIR(info.st_mode) || info.st_uid != getuid()) return;
+  if ((info.st_mode & 0777) != 0700 && chmod(folder.c_str(), 0700) != 0) return;
+  setenv("XDG_RUNTIME_DIR", folder.c_str(), 0);
+}
+
+}  // namespace
+
 void PrepareQtPlatform() {
-  if (HasDisplay()) return;
-  setenv("QT_QPA_PLATFORM", "offscreen", 0);
-  // Scheduled runs often have no session and so no XDG_RUNTIME_DIR; Qt would warn about it on every
-  // run and then use the same private folder that this names.
-  if (!std::getenv("XDG_RUNTIME_DIR")) {
-    const std::string folder = "/tmp/runtime-" + std::to_string(getuid());
-    if (mkdir(folder.c_str(), 0700) == 0 || errno == EEXIST) setenv("XDG_RUNTIME_DIR", folder.c_str(), 0);
-  }
+  UsePrivateRuntimeFolder();
+  if (!HasDisplay()) setenv("QT_QPA_PLATFORM", "offscreen", 0);
 }
 
 TQtPlatform::TQtPlatform(int& argc, char** argv) {

@@ -10,8 +10,8 @@ class TQtWidgetSet;
 // Whether DISPLAY or WAYLAND_DISPLAY names a display.
 bool HasDisplay();
 // Without a display, selects Qt's offscreen platform (unless QT_QPA_PLATFORM already names one), so
-// that forms can be built and shown where nobody sees them, and a private runtime folder when the
-// session names none. Call before the Qt application exists.
+// that forms can be built and shown where nobody sees them; with a display or without, a private
+// runtime folder when the session names none. Call before the Qt application exists.
 void PrepareQtPlatform();
 
 class TQtPlatform {

@@ -6,10 +6,13 @@
 
 #include <cerrno>
 #include <cstdlib>
+#include <locale>
+#include <sstream>
 #include <vector>
 
 #include "platform/rtl/Exception.h"
 #include "platform/rtl/Paths.h"
+#include "platform/rtl/TextFileStream.h"
 
 namespace rtl {
 
@@ -97,6 +100,25 @@ void WriteFileSafely(const UnicodeString& target, std::string_view bytes) {
   TSafeFileWriter writer(target);
   writer.Write(bytes);
   writer.Commit();
+}
+
+void WriteTextFileSafely(const UnicodeString& target, const std::function<void(std::wostream&)>& write) {
+  std::wostringstream text;
+  write(text);
+  if (!text) throw EWriteError(L"Error writing file \"" + target + L"\".");
+  // The bytes a text file stream would have written, through the same conversion.
+  const std::wstring wide = text.str();
+  using TCodec = std::codecvt<wchar_t, char, std::mbstate_t>;
+  const auto& codec = std::use_facet<TCodec>(TextFileLocale());
+  std::string bytes(wide.size() * static_cast<std::size_t>(codec.max_length()), '\0');
+  std::mbstate_t state{};
+  const wchar_t* fromNext = wide.data();
+  char* toNext = bytes.data();
+  if (codec.out(state, wide.data(), wide.data() + wide.size(), fromNext, bytes.data(), bytes.data() + bytes.size(),
+                toNext) == TCodec::error)
+    throw EWriteError(L"Error writing file \"" + target + L"\".");
+  bytes.resize(static_cast<std::size_t>(toNext - bytes.data()));
+  WriteFileSafely(target, bytes);
 }
 
 }  // namespace rtl

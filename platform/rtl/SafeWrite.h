@@ -4,6 +4,8 @@
 // is left byte for byte as it was.
 #pragma once
 
+#include <functional>
+#include <iosfwd>
 #include <string>
 #include <string_view>
 
@@ -46,5 +48,9 @@ private:
 
 // The whole content of a file replaced safely in one call.
 void WriteFileSafely(const UnicodeString& target, std::string_view bytes);
+
+// The same for a one-byte text file (Windows-1252, CR LF lines, see TextFileStream.h) that write
+// produces on a wide stream. When write raises, nothing is created and the exception goes on.
+void WriteTextFileSafely(const UnicodeString& target, const std::function<void(std::wostream&)>& write);
 
 }  // namespace rtl

@@ -5,6 +5,8 @@
 
 #include "platform/rtl/Exception.h"
 #include "platform/rtl/Paths.h"
+#include "platform/rtl/RegularFile.h"
+#include "platform/rtl/SafeWrite.h"
 
 long long TStream::Size() {
   long long here = Position();
@@ -77,8 +79,7 @@ void TMemoryStream::LoadFromFile(const UnicodeString& fileName) {
 }
 
 void TMemoryStream::SaveToFile(const UnicodeString& fileName) const {
-  TFileStream file(fileName, fmCreate);
-  file.WriteBuffer(FBytes.data(), static_cast<long long>(FBytes.size()));
+  rtl::WriteFileSafely(fileName, std::string_view(reinterpret_cast<const char*>(FBytes.data()), FBytes.size()));
 }
 
 TFileStream::TFileStream(const UnicodeString& fileName, unsigned mode) {
@@ -88,9 +89,12 @@ TFileStream::TFileStream(const UnicodeString& fileName, unsigned mode) {
     if (!FFile) throw EFCreateError(L"Cannot create file \"" + fileName + L"\". " + rtl::LastSystemErrorText());
     return;
   }
-  const char* how = (mode & 3) == fmOpenRead ? "rb" : "r+b";
-  FFile = std::fopen(path.c_str(), how);
+  const bool readOnly = (mode & 3) == fmOpenRead;
+  rtl::TRegularFile file(fileName, readOnly ? O_RDONLY : O_RDWR);
+  if (!file.IsOpen()) throw EFOpenError(L"Cannot open file \"" + fileName + L"\". " + file.Failure());
+  FFile = ::fdopen(file.Fd(), readOnly ? "rb" : "r+b");
   if (!FFile) throw EFOpenError(L"Cannot open file \"" + fileName + L"\". " + rtl::LastSystemErrorText());
+  file.Release();
 }
 
 TFileStream::~TFileStream() {

@@ -1,12 +1,12 @@
 #include "platform/rtl/Strings.h"
 
 #include <algorithm>
-#include <fstream>
-#include <iterator>
 
 #include "platform/rtl/CodePage.h"
 #include "platform/rtl/Exception.h"
 #include "platform/rtl/Paths.h"
+#include "platform/rtl/RegularFile.h"
+#include "platform/rtl/SafeWrite.h"
 #include "platform/rtl/SysUtils.h"
 
 int TStrings::Add(const UnicodeString& text) {
@@ -185,20 +185,16 @@ void TStrings::LoadFromBytes(std::string_view bytes) {
 }
 
 void TStrings::LoadFromFile(const UnicodeString& fileName) {
-  std::ifstream in(rtl::ToNativePath(fileName), std::ios::binary);
-  if (!in) throw EFOpenError(L"Cannot open file \"" + fileName + L"\". " + rtl::LastSystemErrorText());
-  std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  if (in.bad()) throw EReadError(L"Error reading file \"" + fileName + L"\"");
+  rtl::TRegularFile file(fileName);
+  if (!file.IsOpen()) throw EFOpenError(L"Cannot open file \"" + fileName + L"\". " + file.Failure());
+  std::string bytes;
+  UnicodeString failure;
+  if (!rtl::ReadAll(file, bytes, failure)) throw EReadError(L"Error reading file \"" + fileName + L"\". " + failure);
   LoadFromBytes(bytes);
 }
 
 void TStrings::SaveToFile(const UnicodeString& fileName) const {
-  std::ofstream out(rtl::ToNativePath(fileName), std::ios::binary | std::ios::trunc);
-  if (!out) throw EFCreateError(L"Cannot create file \"" + fileName + L"\". " + rtl::LastSystemErrorText());
-  const std::string bytes = rtl::WideToWindows1252(Text().Std());
-  out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-  out.close();
-  if (!out) throw EWriteError(L"Error writing file \"" + fileName + L"\"");
+  rtl::WriteFileSafely(fileName, rtl::WideToWindows1252(Text().Std()));
 }
 
 void TStrings::EndUpdate() {

@@ -44,8 +44,9 @@ bool ParseUnsignedDigits(const std::wstring& s, std::size_t start, int base, uns
     else if (base == 16 && c >= L'a' && c <= L'f') digit = c - L'a' + 10;
     else if (base == 16 && c >= L'A' && c <= L'F') digit = c - L'A' + 10;
     else return false;
+    // Checked before the step, which could wrap around for a limit at the top of the range.
+    if (v > (limit - static_cast<unsigned long long>(digit)) / static_cast<unsigned long long>(base)) return false;
     v = v * base + digit;
-    if (v > limit) return false;
   }
   out = v;
   return true;
@@ -73,14 +74,10 @@ bool ParseInteger(const UnicodeString& text, bool is64, long long& value) {
   const unsigned long long hexMax = is64 ? ULLONG_MAX : UINT_MAX;
   unsigned long long magnitude;
   if (!ParseUnsignedDigits(s, i, base, base == 16 ? hexMax : signedMax + 1, magnitude)) return false;
-  if (base == 16 && magnitude > signedMax) {
-    // Two's complement reading of a full-width hexadecimal value.
-    long long wrapped = is64 ? static_cast<long long>(magnitude) : static_cast<int>(static_cast<unsigned>(magnitude));
-    value = negative ? -wrapped : wrapped;
-    return true;
-  }
-  if (!negative && magnitude > signedMax) return false;
-  value = negative ? -static_cast<long long>(magnitude) : static_cast<long long>(magnitude);
+  // A full-width hexadecimal value reads as two's complement.
+  if (base != 16 && !negative && magnitude > signedMax) return false;
+  const long long full = SignedFromMagnitude(magnitude, negative);
+  value = is64 ? full : static_cast<int>(static_cast<unsigned>(full));
   return true;
 }
 

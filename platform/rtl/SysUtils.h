@@ -55,6 +55,11 @@ int StrToInt(const UnicodeString& text);  // raises EConvertError
 int StrToIntDef(const UnicodeString& text, int defaultValue);
 bool TryStrToInt64(const UnicodeString& text, long long& value);
 long long StrToInt64(const UnicodeString& text);
+// The value of a sign and a magnitude read apart, wrapping as two's complement does; computed in
+// unsigned arithmetic, so that the most negative value (magnitude 2^63) is no overflow.
+constexpr long long SignedFromMagnitude(unsigned long long magnitude, bool negative) {
+  return static_cast<long long>(negative ? 0 - magnitude : magnitude);
+}
 
 // Strict floating-point conversion: optional sign, digits with '.' as decimal separator (at least one
 // digit), optional exponent; nothing else; the empty text fails.

@@ -4,20 +4,22 @@
 
 #include "platform/rtl/CodePage.h"
 #include "platform/rtl/Paths.h"
+#include "platform/rtl/RegularFile.h"
 
 namespace rtl {
 namespace {
 
-// A CR that ends one read buffer waits in the conversion state until the next byte tells whether it
-// starts a line end.
-bool PendingCr(const std::mbstate_t& state) {
+// A CR that is the last byte read so far is left unread, and the stream reads on, until the next byte
+// tells whether it starts a line end. The state remembers that it waits: offered that CR alone once
+// more, the stream found no next byte, so the file ends with it.
+bool CrWaiting(const std::mbstate_t& state) {
   unsigned char flag;
   std::memcpy(&flag, &state, 1);
   return flag != 0;
 }
 
-void SetPendingCr(std::mbstate_t& state, bool pending) {
-  unsigned char flag = pending ? 1 : 0;
+void SetCrWaiting(std::mbstate_t& state, bool waiting) {
+  unsigned char flag = waiting ? 1 : 0;
   std::memcpy(&state, &flag, 1);
 }
 
@@ -50,25 +52,18 @@ TWindows1252TextCodec::result TWindows1252TextCodec::do_in(std::mbstate_t& state
                                                            wchar_t*& toNext) const {
   fromNext = from;
   toNext = to;
-  if (PendingCr(state) && fromNext < fromEnd) {
-    if (toNext == toEnd) return partial;
-    if (*fromNext == '\n') {
-      ++fromNext;
-      *toNext++ = L'\n';
-    } else {
-      *toNext++ = L'\r';
-    }
-    SetPendingCr(state, false);
-  }
+  const bool waited = CrWaiting(state);
+  SetCrWaiting(state, false);
   while (fromNext < fromEnd && toNext < toEnd) {
     char byte = *fromNext;
     if (byte == '\r') {
       if (fromNext + 1 == fromEnd) {
-        ++fromNext;
-        SetPendingCr(state, true);
-        return ok;
-      }
-      if (fromNext[1] == '\n') {
+        // The last byte of the file is kept as the character it is.
+        if (!(waited && fromNext == from)) {
+          SetCrWaiting(state, true);
+          return partial;
+        }
+      } else if (fromNext[1] == '\n') {
         ++fromNext;
         byte = '\n';
       }
@@ -85,27 +80,14 @@ TWindows1252TextCodec::result TWindows1252TextCodec::do_unshift(std::mbstate_t&,
   return ok;
 }
 
-int TWindows1252TextCodec::do_length(std::mbstate_t& state, const char* from, const char* fromEnd,
+int TWindows1252TextCodec::do_length(std::mbstate_t&, const char* from, const char* fromEnd,
                                      std::size_t max) const {
-  // The bytes that make up at most max characters, as do_in would read them.
+  // The bytes that make up at most max characters, as do_in read them: a CR that ends the bytes it
+  // converted was the file's last byte, kept alone.
   const char* next = from;
-  std::size_t made = 0;
-  if (PendingCr(state) && next < fromEnd && max > 0) {
-    if (*next == '\n') ++next;
-    ++made;
-    SetPendingCr(state, false);
-  }
-  while (next < fromEnd && made < max) {
-    if (*next == '\r') {
-      if (next + 1 == fromEnd) {
-        ++next;
-        SetPendingCr(state, true);
-        break;
-      }
-      if (next[1] == '\n') ++next;
-    }
+  for (std::size_t made = 0; next < fromEnd && made < max; ++made) {
+    if (*next == '\r' && next + 1 < fromEnd && next[1] == '\n') ++next;
     ++next;
-    ++made;
   }
   return static_cast<int>(next - from);
 }
@@ -118,7 +100,9 @@ std::locale TextFileLocale() {
 std::wifstream OpenTextFileForReading(const UnicodeString& path) {
   std::wifstream stream;
   stream.imbue(TextFileLocale());
-  stream.open(ToNativePath(path), std::ios::in | std::ios::binary);
+  // The stream opens the very file that was found regular, not whatever the name may point to by now.
+  const TRegularFile file(path);
+  if (file.IsOpen()) stream.open(file.ReopenPath(), std::ios::in | std::ios::binary);
   return stream;
 }
 

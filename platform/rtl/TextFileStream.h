@@ -12,8 +12,7 @@
 namespace rtl {
 
 // The conversion of such files: Windows-1252 bytes, CR LF line ends. Characters that Windows-1252 cannot
-// hold are written as '?'. A CR that is not followed by LF is kept, except as the very last byte of a
-// file, which the stream cannot tell from the first half of a line end.
+// hold are written as '?'. A CR that is not followed by LF is kept, the last byte of a file included.
 class TWindows1252TextCodec : public std::codecvt<wchar_t, char, std::mbstate_t> {
 public:
   explicit TWindows1252TextCodec(std::size_t refs = 0) : std::codecvt<wchar_t, char, std::mbstate_t>(refs) {}
@@ -34,7 +33,8 @@ protected:
 std::locale TextFileLocale();
 
 // The file (Windows-style paths accepted) opened for reading or writing; check is_open() as with any
-// file stream. Writing truncates unless the mode says std::ios::app.
+// file stream (errno then says why). Reading opens only a regular file (see RegularFile.h). Writing
+// truncates unless the mode says std::ios::app.
 std::wifstream OpenTextFileForReading(const UnicodeString& path);
 std::wofstream OpenTextFileForWriting(const UnicodeString& path, std::ios::openmode mode = std::ios::trunc);
 

@@ -19,16 +19,23 @@ TCustomTabControl::TCustomTabControl(TComponent* owner) : TWinControl(owner) {
 
 TTabControl::TTabControl(TComponent* owner)
     : TCustomTabControl(owner), FTabs(std::make_unique<TControlItems>([this] {
-        if (FTabIndex >= FTabs->Count()) FTabIndex = FTabs->Count() - 1;
+        if (!ComponentState().Contains(csLoading) && FTabIndex >= FTabs->Count()) FTabIndex = FTabs->Count() - 1;
         NotifyPeer(TPeerChange::Items);
       })) {}
 
 void TTabControl::SetTabIndex(int index) {
-  if (!ComponentState().Contains(csLoading) && (index < -1 || index >= FTabs->Count())) index = -1;
+  // A form file may store the index before the tabs: keep it as read until loading ends.
+  if (!ComponentState().Contains(csLoading)) index = ItemIndexInRange(index, FTabs->Count());
   if (index == FTabIndex) return;
   FTabIndex = index;
   NotifyPeer(TPeerChange::ItemIndex);
   if (OnChange && !ComponentState().Contains(csLoading)) OnChange(this);
+}
+
+void TTabControl::Loaded() {
+  TCustomTabControl::Loaded();
+  FTabIndex = ItemIndexInRange(FTabIndex, FTabs->Count());
+  NotifyPeer(TPeerChange::ItemIndex);
 }
 
 void TTabControl::DeclareProperties(TPropertyList& p) {

@@ -29,6 +29,7 @@ public:
   int TabIndex() const { return FTabIndex; }
   void SetTabIndex(int index);
   TNotifyEvent OnChange;
+  void Loaded() override;
   static void DeclareProperties(TPropertyList& properties);
 
 private:

@@ -249,8 +249,6 @@ void TControl::DefineProperties(TFiler* filer) {
         [this, i](TWriter* w) { w->WriteInteger(FExplicit[i]); }, FHasExplicit[i]);
 }
 
-void TControl::Loaded() { TComponent::Loaded(); }
-
 void TControl::DeclareProperties(TPropertyList& p) {
   static const TEnumInfo anchors{L"akLeft", L"akTop", L"akRight", L"akBottom"};
   p.Integer(L"Left", &TControl::Left, &TControl::SetLeft);
@@ -351,7 +349,7 @@ void TWinControl::Loaded() {
     int kb = b->FLoadingTabOrder < 0 ? INT_MAX : b->FLoadingTabOrder;
     return ka < kb;
   });
-  TControl::Loaded();
+  TComponent::Loaded();
   Realign();
 }
 

@@ -122,7 +122,6 @@ public:
   virtual void UpdateTextFromPeer(const UnicodeString& text);
 
   void DefineProperties(TFiler* filer) override;
-  void Loaded() override;
   static void DeclareProperties(TPropertyList& properties);
 
 protected:

@@ -47,19 +47,25 @@ void TCustomPanel::DeclareProperties(TPropertyList& p) {
 
 TCustomRadioGroup::TCustomRadioGroup(TComponent* owner)
     : TCustomGroupBox(owner), FItems(std::make_unique<TControlItems>([this] {
-        if (FItemIndex >= FItems->Count()) FItemIndex = -1;
+        if (!ComponentState().Contains(csLoading) && FItemIndex >= FItems->Count()) FItemIndex = -1;
         NotifyPeer(TPeerChange::Items);
       })) {
   SetBounds(0, 0, 185, 105);
 }
 
 void TCustomRadioGroup::SetItemIndex(int index) {
-  // While loading the items may come after the index: keep it as read.
-  if (!ComponentState().Contains(csLoading) && (index < -1 || index >= FItems->Count())) index = -1;
+  // A form file stores the index before the items: keep it as read until loading ends.
+  if (!ComponentState().Contains(csLoading)) index = ItemIndexInRange(index, FItems->Count());
   if (index == FItemIndex) return;
   FItemIndex = index;
   NotifyPeer(TPeerChange::ItemIndex);
   if (OnChange && !ComponentState().Contains(csLoading)) OnChange(this);
+}
+
+void TCustomRadioGroup::Loaded() {
+  TCustomGroupBox::Loaded();
+  FItemIndex = ItemIndexInRange(FItemIndex, FItems->Count());
+  NotifyPeer(TPeerChange::ItemIndex);
 }
 
 void TCustomRadioGroup::SetColumns(int value) {

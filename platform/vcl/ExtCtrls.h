@@ -53,6 +53,7 @@ public:
   int Columns() const { return FColumns; }
   void SetColumns(int value);
   TNotifyEvent OnChange;
+  void Loaded() override;
   static void DeclareProperties(TPropertyList& properties);
 
 private:

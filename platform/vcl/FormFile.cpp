@@ -268,8 +268,7 @@ private:
         Advance();
       }
       if (digits == 0) Fail(L"Hexadecimal digit expected");
-      value.Integer = static_cast<long long>(n);
-      if (FText[start] == L'-') value.Integer = -value.Integer;
+      value.Integer = SignedFromMagnitude(n, FText[start] == L'-');
       return value;
     }
     if (!IsDigit(Peek())) Fail(L"Number expected");

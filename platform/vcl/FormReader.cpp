@@ -1,5 +1,8 @@
 #include "platform/vcl/FormReader.h"
 
+#include <memory>
+#include <utility>
+
 #include "platform/rtl/Strings.h"
 #include "platform/rtl/SysUtils.h"
 #include "platform/vcl/Collection.h"
@@ -152,13 +155,16 @@ void TReader::ReadChild(TComponent* parent, const TFormObject& object) {
     } catch (const Exception& e) {
       FailAt(path, object.Line, e.Message);
     }
+    // The reader's until the root takes it: a component may refuse the root (a second translator).
+    std::unique_ptr<TComponent> created(component);
     component->SetLoading(true);
     try {
       component->SetName(object.Name);
     } catch (const Exception& e) {
-      delete component;
       FailAt(path, object.Line, e.Message);
     }
+    if (component->Owner()) created.release();
+    else FUnowned.push_back(std::move(created));
   }
   component->SetLoading(true);
   FLoaded.push_back(component);
@@ -180,19 +186,25 @@ void TReader::ReadProperties(TPersistent& instance, const std::vector<TFormPrope
     for (const TFormProperty& p : properties) order.push_back(p.Name);
     component->SetReadOrder(std::move(order));
   }
-  for (const TFormProperty& p : properties) {
-    try {
-      ReadProperty(instance, p.Name, p.Value, component);
-    } catch (const EPlacedReadError&) {
-      throw;
-    } catch (const Exception& e) {
-      FailAt(Dotted(path, p.Name), p.Line, e.Message);
-    } catch (const std::out_of_range&) {
-      FailAt(Dotted(path, p.Name), p.Line, L"Invalid property value");
-    } catch (const std::exception& e) {
-      FailAt(Dotted(path, p.Name), p.Line, UnicodeString::FromUtf8(e.what()));
-    }
+  for (const TFormProperty& p : properties) ReadPlaced(instance, p, component, path);
+}
+
+void TReader::ReadPlaced(TPersistent& instance, const TFormProperty& property, TComponent* component,
+                         const UnicodeString& path) {
+  const UnicodeString place = Dotted(path, property.Name);
+  const UnicodeString outer = std::exchange(FPlace, place);
+  try {
+    ReadProperty(instance, property.Name, property.Value, component);
+  } catch (const EPlacedReadError&) {
+    throw;
+  } catch (const Exception& e) {
+    FailAt(place, property.Line, e.Message);
+  } catch (const std::out_of_range&) {
+    FailAt(place, property.Line, L"Invalid property value");
+  } catch (const std::exception& e) {
+    FailAt(place, property.Line, UnicodeString::FromUtf8(e.what()));
   }
+  FPlace = outer;
 }
 
 void TReader::ReadProperty(TPersistent& instance, const UnicodeString& name, const TFormValue& value,
@@ -323,16 +335,10 @@ void TReader::ReadCollection(TPersistent& target, const TFormValue& value, TComp
   auto* collection = dynamic_cast<TCollection*>(&target);
   if (!collection) Invalid();
   collection->Clear();
+  const UnicodeString place = FPlace;
   for (const TFormCollectionItem& item : value.Collection) {
     TCollectionItem* added = collection->Add();
-    for (const TFormProperty& p : item.Properties) {
-      try {
-        ReadProperty(*added, p.Name, p.Value, component);
-      } catch (const EPlacedReadError&) {
-        throw;
-      } catch (const Exception& e) {
-        FailAt(p.Name, p.Line, e.Message);
-      }
-    }
+    const UnicodeString itemPlace = place + L"[" + IntToStr(added->Index()) + L"]";
+    for (const TFormProperty& p : item.Properties) ReadPlaced(*added, p, component, itemPlace);
   }
 }

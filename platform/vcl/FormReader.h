@@ -5,6 +5,7 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <vector>
 
 #include "platform/vcl/Classes.h"
@@ -56,6 +57,9 @@ private:
   void ReadChild(TComponent* parent, const TFormObject& object);
   void ReadProperties(TPersistent& instance, const std::vector<TFormProperty>& properties, TComponent* component,
                       const UnicodeString& path);
+  // Reads one property; a failure names the property's place (path + name) and its own line.
+  void ReadPlaced(TPersistent& instance, const TFormProperty& property, TComponent* component,
+                  const UnicodeString& path);
   void ReadProperty(TPersistent& instance, const UnicodeString& name, const TFormValue& value, TComponent* component);
   bool ReadDefined(TPersistent& instance, const UnicodeString& name, const TFormValue& value);
   void ReadPublished(TPersistent& instance, const TPropInfo& info, const TFormValue& value, TComponent* component);
@@ -64,6 +68,9 @@ private:
   TComponent* FRoot;
   TComponent* FCurrent = nullptr;
   std::vector<TComponent*> FLoaded;
+  // Components created that no owner took: read like the others, then freed with the reader.
+  std::vector<std::unique_ptr<TComponent>> FUnowned;
+  UnicodeString FPlace;  // the place of the property being read, for the items of a collection
   std::vector<TFixup> FFixups;
   // Defined-property look-up: the name sought, the value to hand over, and whether it was taken.
   UnicodeString FPropName;

@@ -181,19 +181,24 @@ TCustomListControl::TCustomListControl(TComponent* owner)
 }
 
 void TCustomListControl::ItemsChanged() {
-  if (FItemIndex >= FItems->Count()) FItemIndex = -1;
+  if (!ComponentState().Contains(csLoading) && FItemIndex >= FItems->Count()) FItemIndex = -1;
   NotifyPeer(TPeerChange::Items);
 }
 
 void TCustomListControl::SetItemIndex(int index) {
-  if (index < -1 || index >= FItems->Count()) index = -1;
+  // A form file stores the index before the items: keep it as read until loading ends.
+  if (!ComponentState().Contains(csLoading)) index = ItemIndexInRange(index, FItems->Count());
   if (index == FItemIndex) return;
   FItemIndex = index;
   NotifyPeer(TPeerChange::ItemIndex);
 }
 
-void TCustomListControl::UpdateItemIndexFromPeer(int index) {
-  FItemIndex = index < -1 || index >= FItems->Count() ? -1 : index;
+void TCustomListControl::UpdateItemIndexFromPeer(int index) { FItemIndex = ItemIndexInRange(index, FItems->Count()); }
+
+void TCustomListControl::Loaded() {
+  TWinControl::Loaded();
+  FItemIndex = ItemIndexInRange(FItemIndex, FItems->Count());
+  NotifyPeer(TPeerChange::ItemIndex);
 }
 
 TCustomListBox::TCustomListBox(TComponent* owner) : TCustomListControl(owner) { SetBounds(0, 0, 121, 97); }
@@ -201,6 +206,7 @@ TCustomListBox::TCustomListBox(TComponent* owner) : TCustomListControl(owner) { 
 void TCustomListBox::DeclareProperties(TPropertyList& p) {
   p.Integer(L"Columns", &TCustomListBox::Columns, &TCustomListBox::SetColumns).DefaultValue(0LL);
   p.Integer(L"ItemHeight", &TCustomListBox::ItemHeight, &TCustomListBox::SetItemHeight);
+  p.Integer(L"ItemIndex", &TCustomListBox::ItemIndex, &TCustomListBox::SetItemIndex).DefaultValue(-1LL);
   p.Strings(L"Items", &TCustomListBox::Items);
   p.Boolean(L"MultiSelect", &TCustomListBox::MultiSelect, &TCustomListBox::SetMultiSelect).DefaultValue(0LL);
   p.Boolean(L"Sorted", &TCustomListBox::Sorted, &TCustomListBox::SetSorted).DefaultValue(0LL);
@@ -231,6 +237,11 @@ TCustomComboBox::TCustomComboBox(TComponent* owner) : TCustomListControl(owner) 
 
 void TCustomComboBox::SetItemIndex(int index) {
   TCustomListControl::SetItemIndex(index);
+  if (ItemIndexInRange(FItemIndex, FItems->Count()) >= 0) FText = FItems->Get(FItemIndex);
+}
+
+void TCustomComboBox::Loaded() {
+  TCustomListControl::Loaded();
   if (FItemIndex >= 0) FText = FItems->Get(FItemIndex);
 }
 

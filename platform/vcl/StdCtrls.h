@@ -140,6 +140,9 @@ public:
   explicit TControlItems(std::function<void()> changed) { OnChange = std::move(changed); }
 };
 
+// The index when it names one of count items, else -1 (nothing chosen).
+inline int ItemIndexInRange(int index, int count) { return index >= 0 && index < count ? index : -1; }
+
 // What list boxes and combo boxes share: items, the selected one, and a white face.
 class TCustomListControl : public TWinControl {
   VX_CLASS(TCustomListControl, TWinControl)
@@ -156,6 +159,7 @@ public:
   void SetSorted(bool value) { FItems->SetSorted(value); }
   int Count() const { return FItems->Count(); }
   void Clear() { FItems->Clear(); }
+  void Loaded() override;
 
 protected:
   virtual void ItemsChanged();
@@ -213,6 +217,7 @@ public:
   // The text follows the item chosen.
   void SetItemIndex(int index) override;
   void UpdateItemIndexFromPeer(int index) override;
+  void Loaded() override;
   TComboBoxStyle Style() const { return FStyle; }
   void SetStyle(TComboBoxStyle value);
   int DropDownCount() const { return FDropDownCount; }

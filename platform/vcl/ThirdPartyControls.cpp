@@ -59,7 +59,7 @@ void TRzCustomGroupBox::DeclareProperties(TPropertyList& p) { DeclareCaption(p);
 
 TRzCustomRadioGroup::TRzCustomRadioGroup(TComponent* owner)
     : TRzCustomGroupBox(owner), FItems(std::make_unique<TControlItems>([this] {
-        if (FItemIndex >= FItems->Count()) FItemIndex = -1;
+        if (!ComponentState().Contains(csLoading) && FItemIndex >= FItems->Count()) FItemIndex = -1;
         NotifyPeer(TPeerChange::Items);
       })) {
   SetBounds(0, 0, 185, 105);
@@ -67,7 +67,8 @@ TRzCustomRadioGroup::TRzCustomRadioGroup(TComponent* owner)
 
 void TRzCustomRadioGroup::SetItemIndex(int index) {
   const bool loading = ComponentState().Contains(csLoading);
-  if (!loading && (index < -1 || index >= FItems->Count())) index = -1;
+  // A form file stores the index before the items: keep it as read until loading ends.
+  if (!loading) index = ItemIndexInRange(index, FItems->Count());
   if (!loading && index != FItemIndex) {
     bool allow = true;
     if (OnChanging) OnChanging(this, index, allow);
@@ -85,6 +86,11 @@ void TRzCustomRadioGroup::SetItemIndex(int index) {
 void TRzCustomRadioGroup::SetColumns(int value) {
   FColumns = std::max(1, value);
   NotifyPeer(TPeerChange::Items);
+}
+
+void TRzCustomRadioGroup::Loaded() {
+  TRzCustomGroupBox::Loaded();
+  SetItemIndex(FItemIndex);
 }
 
 void TRzCustomRadioGroup::DeclareProperties(TPropertyList& p) {

@@ -58,6 +58,7 @@ public:
   void SetColumns(int value);
   TRzRadioGroupChangingEvent OnChanging;
   TNotifyEvent OnChange;
+  void Loaded() override;
   static void DeclareProperties(TPropertyList& properties);
 
 private:

@@ -4,6 +4,7 @@
 
 #include <sys/stat.h>
 
+#include <cmath>
 #include <sstream>
 
 #include "antenna/Tantennapattern.h"
@@ -240,7 +241,7 @@ TEST_F(AntennaPatternFile, ReaderOnStreamsLayersItsMessages) {
   EXPECT_TRUE(pattern.IsThisPatternCompletelyIdenticalTo(Qqqq())) << "versions above 3 read as 3";
 }
 
-TEST_F(AntennaPatternFile, TextsWithLineBreaksAreRefusedBeforeWriting) {
+TEST_F(AntennaPatternFile, ValuesTheFileCannotStoreAreRefusedBeforeWriting) {
   struct Case {
     std::function<void(TAntennaPattern&)> change;
     const wchar_t* message;
@@ -252,6 +253,10 @@ TEST_F(AntennaPatternFile, TextsWithLineBreaksAreRefusedBeforeWriting) {
                 L"Unable to save antenna pattern.\nThe model number holds a line break, which the file cannot store"},
            Case{[](TAntennaPattern& p) { p.Datasheet().TypeCode = L"\n"; },
                 L"Unable to save antenna pattern.\nThe type code holds a line break, which the file cannot store"},
+           Case{[](TAntennaPattern& p) { p.SetDate(TDateTime(std::nan(""))); },
+                L"Unable to save antenna pattern.\nThe date is not a calendar date, which the file cannot store"},
+           Case{[](TAntennaPattern& p) { p.SetDate(TDateTime(1e300)); },
+                L"Unable to save antenna pattern.\nThe date is not a calendar date, which the file cannot store"},
        }) {
     TAntennaPattern pattern = Qqqq();
     c.change(pattern);

@@ -140,6 +140,15 @@ TEST(PatternFile, MissingFileIsNamed) {
             L"File '" + folder.Native("none.PATTERN") + L"' does not exist.\n");
 }
 
+TEST(PatternFile, AFifoInPlaceOfTheFileIsRefusedAtOnce) {
+  testsupport::TTempDir folder;
+  ASSERT_EQ(mkfifo((folder / "mast.PATTERN").c_str(), 0600), 0);
+  TPattern pattern;
+  EXPECT_EQ(FailureOf([&] { pattern.LoadFromFile(folder.Native("mast")); }),
+            L"Unable to load pattern from file.\nUnable to open file '" + folder.Native("mast.PATTERN") +
+                L"': Not a regular file");
+}
+
 TEST(PatternFile, SaveFailuresNameTheFileAndLeaveTheOldFileWhole) {
   testsupport::TTempDir folder;
   const UnicodeString missingFolder = folder.Native("no/such/folder/mast");

@@ -3,11 +3,14 @@
 
 #include <fcntl.h>
 #include <signal.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
 #include <filesystem>
+#include <functional>
 #include <thread>
 
 #include "tests/support/SmtpServer.h"
@@ -23,11 +26,19 @@ using testsupport::TTempDir;
 struct TRun {
   int ExitStatus = -1;
   std::string Errors;  // what the program wrote to standard error
+  std::chrono::steady_clock::duration Took{};
+};
+
+struct TRunSettings {
+  std::vector<std::pair<std::string, std::string>> Environment;
+  long FileSizeLimit = 0;  // bytes any one write may reach, as on a nearly full disk; 0: none
 };
 
 // Runs quorvel with the arguments in folder, without a display; ends it after 60 seconds.
-TRun RunQuorvel(const std::filesystem::path& folder, const std::vector<std::string>& arguments, int smtpPort) {
+TRun RunQuorvel(const std::filesystem::path& folder, const std::vector<std::string>& arguments, int smtpPort,
+                const TRunSettings& settings = {}) {
   const std::filesystem::path errors = folder / "stderr.txt";
+  const auto start = std::chrono::steady_clock::now();
   pid_t pid = fork();
   if (pid == 0) {
     if (chdir(folder.c_str()) != 0) _exit(126);
@@ -38,6 +49,13 @@ TRun RunQuorvel(const std::filesystem::path& folder, const std::vector<std::stri
     setenv("QUORVEL_SMTP_HOST", "127.0.0.1", 1);
     setenv("QUORVEL_SMTP_PORT", std::to_string(smtpPort).c_str(), 1);
     setenv("QUORVEL_DRIVE_C", (folder / "drive-c").c_str(), 1);
+    for (const auto& [name, value] : settings.Environment) setenv(name.c_str(), value.c_str(), 1);
+    if (settings.FileSizeLimit > 0) {
+      // Writes past the limit then fail with EFBIG instead of killing the program.
+      signal(SIGXFSZ, SIG_IGN);
+      const rlimit limit{static_cast<rlim_t>(settings.FileSizeLimit), static_cast<rlim_t>(settings.FileSizeLimit)};
+      setrlimit(RLIMIT_FSIZE, &limit);
+    }
     std::vector<char*> argv{const_cast<char*>(QUORVEL_EXE)};
     for (const auto& a : arguments) argv.push_back(const_cast<char*>(a.c_str()));
     argv.push_back(nullptr);
@@ -56,6 +74,7 @@ TRun RunQuorvel(const std::filesystem::path& folder, const std::vector<std::stri
     }
     std::this_thread::sleep_for(std::chrono::milliseconds(20));
   }
+  run.Took = std::chrono::steady_clock::now() - start;
   run.ExitStatus = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
   run.Errors = ReadFileBytes(errors);
   return run;
@@ -90,12 +109,135 @@ TEST_F(TAutorunTest, ChecksSavesMailsAndEndsWithSuccess) {
   EXPECT_NE(messages[0].Body().find("STOPPED tracking at 100 errors \r\n"), std::string::npos);
 }
 
-TEST_F(TAutorunTest, AFailedErrorReportEndsTheRunWithAFailureAndNoMail) {
+TEST_F(TAutorunTest, AReportThatCannotBeWrittenStillSendsTheAlertAndFailsTheRun) {
+  // Extracts is missing.
   const TRun run = RunQuorvel(Folder.Path(), {"AUTORUN"}, Server.Port());
-  EXPECT_NE(run.ExitStatus, 0);
+  EXPECT_EQ(run.ExitStatus, 1);
   EXPECT_NE(run.Errors.find("DBErrors.txt"), std::string::npos) << run.Errors;
-  std::this_thread::sleep_for(std::chrono::milliseconds(300));
-  EXPECT_TRUE(Server.Messages().empty());
+  const auto messages = Server.WaitForMessages(1);
+  ASSERT_EQ(messages.size(), 1u) << Server.Log();
+  EXPECT_EQ(messages[0].DecodedHeader("Subject"), "!!! ERROR !!!  dBase File corruption indicated ");
+  EXPECT_NE(messages[0].Body().find("\r\nThe error report could not be written: Cannot create file "),
+            std::string::npos)
+      << messages[0].Body();
+}
+
+TEST_F(TAutorunTest, ANearlyFullDiskKeepsTheOldReportWholeAndStillMails) {
+  const auto extracts = Folder / "drive-c" / "Extracts";
+  std::filesystem::create_directories(extracts);
+  const std::string old(3000, 'o');
+  testsupport::WriteFileBytes(extracts / "DBErrors.txt", old);
+  TRunSettings settings;
+  settings.FileSizeLimit = 4096;  // the new report needs about 6,000 bytes
+  const TRun run = RunQuorvel(Folder.Path(), {"AUTORUN"}, Server.Port(), settings);
+  EXPECT_EQ(run.ExitStatus, 1) << run.Errors;
+  EXPECT_EQ(ReadFileBytes(extracts / "DBErrors.txt"), old);
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(extracts), std::filesystem::directory_iterator()), 1);
+  const auto messages = Server.WaitForMessages(1);
+  ASSERT_EQ(messages.size(), 1u) << Server.Log();
+  EXPECT_NE(messages[0].Body().find("The error report could not be written: "), std::string::npos);
+}
+
+// Damaged versions of the station table that cannot be checked, each with the reason the report gives.
+struct TUnreadableTable {
+  const char* Name;
+  std::function<void(const std::filesystem::path&)> Make;
+  const char* Reason;
+};
+
+TEST_F(TAutorunTest, ATableThatCannotBeReadIsReportedAsTheWorstCase) {
+  const auto good = [](const std::function<void(tools::TDbfTableWriter&)>& damage) {
+    return [damage](const std::filesystem::path& path) {
+      tools::TDbfTableWriter table = tools::StationTable();
+      for (int i = 0; i < 3; ++i) table.AddRecord({"123", "7A", "88,1"});
+      damage(table);
+      table.Save(path);
+    };
+  };
+  const TUnreadableTable cases[] = {
+      {"missing", [](const std::filesystem::path& path) { std::filesystem::remove(path); }, "No such file or directory."},
+      {"directory",
+       [](const std::filesystem::path& path) {
+         std::filesystem::remove(path);
+         std::filesystem::create_directory(path);
+       },
+       "Is a directory."},
+      {"cut in its header",
+       [](const std::filesystem::path& path) { testsupport::WriteFileBytes(path, std::string("\x03\x7A\x01\x01", 4)); },
+       "The file ends inside its header (4 bytes)."},
+      {"count -1", good([](tools::TDbfTableWriter& t) { t.RecordCountOverride = 0xFFFFFFFFu; }),
+       "The header declares -1 records; the file holds 3."},
+      {"count 0", good([](tools::TDbfTableWriter& t) { t.RecordCountOverride = 0; }),
+       "The header declares 0 records; the file holds 3."},
+  };
+  std::size_t sent = 0;
+  for (const auto& c : cases) {
+    std::filesystem::remove_all(Folder / "ZOVEDEZA.DBF");
+    c.Make(Folder / "ZOVEDEZA.DBF");
+    const TRun run = RunQuorvel(Folder.Path(), {"AUTORUN"}, Server.Port());
+    EXPECT_EQ(run.ExitStatus, 1) << c.Name;
+    EXPECT_NE(run.Errors.find("Unable to open the file ZOVEDEZA.DBF"), std::string::npos) << c.Name << run.Errors;
+    const auto messages = Server.WaitForMessages(++sent);
+    ASSERT_EQ(messages.size(), sent) << c.Name << Server.Log();
+    const auto& mail = messages.back();
+    EXPECT_EQ(mail.DecodedHeader("Subject"), "!!! ERROR !!!  dBase File corruption indicated ") << c.Name;
+    EXPECT_EQ(mail.Header("X-Priority"), "2 (High)") << c.Name;
+    const std::string section = std::string("FILE ZOVEDEZA.DBF\r\n--------------------------\r\n") +
+                                "Unable to open the file ZOVEDEZA.DBF\r\n" + c.Reason + "\r\n\r\nFILE TVSTATIO.DBF";
+    EXPECT_NE(mail.Body().find(section), std::string::npos) << c.Name << "\n" << mail.Body();
+  }
+
+  // Neither table: the body still names both.
+  std::filesystem::remove_all(Folder / "ZOVEDEZA.DBF");
+  std::filesystem::remove(Folder / "TVSTATIO.DBF");
+  const TRun run = RunQuorvel(Folder.Path(), {"AUTORUN"}, Server.Port());
+  EXPECT_EQ(run.ExitStatus, 1);
+  const auto messages = Server.WaitForMessages(++sent);
+  ASSERT_EQ(messages.size(), sent);
+  EXPECT_EQ(messages.back().DecodedHeader("Subject"), "!!! ERROR !!!  dBase File corruption indicated ");
+  EXPECT_NE(messages.back().Body().find("Unable to open the file TVSTATIO.DBF"), std::string::npos);
+}
+
+TEST_F(TAutorunTest, AFifoInPlaceOfATableOrTheRecipientListCannotHoldTheRun) {
+  for (const char* name : {"ZOVEDEZA.DBF", "dBaseStatusRecipients.txt"}) {
+    std::filesystem::rename(Folder / name, Folder / "aside");
+    ASSERT_EQ(mkfifo((Folder / name).c_str(), 0600), 0);
+    const TRun run = RunQuorvel(Folder.Path(), {"AUTORUN"}, Server.Port());
+    EXPECT_EQ(run.ExitStatus, 1) << name << run.Errors;
+    EXPECT_LT(run.Took, std::chrono::seconds(20)) << name;  // it used to wait for a writer for ever
+    std::filesystem::remove(Folder / name);
+    std::filesystem::rename(Folder / "aside", Folder / name);
+  }
+}
+
+TEST_F(TAutorunTest, RecipientsAreCheckedAndOneRefusedDoesNotStopTheOthers) {
+  std::filesystem::create_directories(Folder / "drive-c" / "Extracts");
+  TSmtpServer server({"gone@example.org"});
+  testsupport::WriteFileBytes(Folder / "dBaseStatusRecipients.txt",
+                              "ops@example.org;gone@example.org;\r\neng@example.org;\r\n"
+                              "ops@example.org> NOTIFY=NEVER <\r\n");
+  const TRun run = RunQuorvel(Folder.Path(), {"AUTORUN"}, server.Port());
+  EXPECT_EQ(run.ExitStatus, 1);
+  EXPECT_NE(run.Errors.find("left out:\nops@example.org> NOTIFY=NEVER <"), std::string::npos) << run.Errors;
+  EXPECT_NE(run.Errors.find("There was a problem sending the First E-mail contacts\nThe server refused gone@example.org (550"),
+            std::string::npos)
+      << run.Errors;
+  const auto messages = server.WaitForMessages(1);
+  ASSERT_EQ(messages.size(), 1u) << server.Log();
+  EXPECT_EQ(messages[0].Recipients, (std::vector<std::string>{"ops@example.org", "eng@example.org"}));
+}
+
+TEST_F(TAutorunTest, AStallingServerCannotHoldTheRunPastTheMailDeadline) {
+  std::filesystem::create_directories(Folder / "drive-c" / "Extracts");
+  TSmtpServer server({}, {}, {"DATA"});
+  TRunSettings settings;
+  settings.Environment = {{"QUORVEL_SMTP_TIMEOUT", "3"}};
+  const TRun run = RunQuorvel(Folder.Path(), {"AUTORUN"}, server.Port(), settings);
+  EXPECT_EQ(run.ExitStatus, 1);
+  EXPECT_LT(run.Took, std::chrono::seconds(30));  // the reply wait alone is 60 s
+  EXPECT_NE(run.Errors.find("There was a problem sending the First E-mail contacts\n"), std::string::npos)
+      << run.Errors;
+  EXPECT_NE(run.Errors.find("went past its limit of 3 s"), std::string::npos) << run.Errors;
 }
 
 TEST_F(TAutorunTest, AnUnreachableServerEndsTheRunWithAFailure) {

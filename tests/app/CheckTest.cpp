@@ -1,8 +1,10 @@
 #include <filesystem>
 
 #include "app/Datetext.h"
+#include "foundation/Dbfclass.h"
 #include "platform/rtl/DateTime.h"
 #include "tests/app/CheckerFixture.h"
+#include "tools/DbfTableWriter.h"
 
 namespace {
 
@@ -111,7 +113,7 @@ TEST_F(TCheckerTest, ReportsAnEmptyTable) {
   EXPECT_EQ(Form->edtINVALIDCallsigns->Text(), L"0");
 }
 
-TEST_F(TCheckerTest, ShowsATableThatCannotBeOpenedAndChangesNothing) {
+TEST_F(TCheckerTest, ShowsATableThatCannotBeOpenedAndReportsItWithTheReason) {
   testsupport::WriteFileBytes(Folder / "TVSTATIO.DBF", "not a table");
   Form->CheckStationFile(L"ZOVEDEZA.DBF");
   Form->CheckStationFile(L"TVSTATIO.DBF");
@@ -119,8 +121,28 @@ TEST_F(TCheckerTest, ShowsATableThatCannotBeOpenedAndChangesNothing) {
   EXPECT_EQ(Dialogs->Shown[0].Text, L"Unable to open the file ZOVEDEZA.DBF");
   EXPECT_EQ(Dialogs->Shown[0].Type, mtError);
   EXPECT_EQ(Dialogs->Shown[1].Text, L"Unable to open the file TVSTATIO.DBF");
-  EXPECT_EQ(Form->Memo1->Lines()->Count(), 0);
+  const std::vector<UnicodeString> expected = {
+      L"FILE ZOVEDEZA.DBF", L"--------------------------", L"Unable to open the file ZOVEDEZA.DBF",
+      L"No such file or directory.", L"",
+      L"FILE TVSTATIO.DBF", L"--------------------------", L"Unable to open the file TVSTATIO.DBF",
+      L"The file ends inside its header (11 bytes).", L""};
+  EXPECT_EQ(Lines(Form->Memo1->Lines()), expected);
   EXPECT_EQ(Form->edtFILENAME->Text(), L"");
+  EXPECT_EQ(Form->GetTotalErrors(), 0);
+  EXPECT_EQ(Form->ExitStatus(), 1);
+}
+
+TEST_F(TCheckerTest, AFieldTheTableLacksEndsTheCheckWithTheReadersMessage) {
+  tools::TDbfTableWriter table;
+  table.AddField("CALL_SIGN", 'C', 10);
+  table.AddRecord({"CBF"});
+  table.Save(Folder / "ZOVEDEZA.DBF");
+  try {
+    Form->CheckStationFile(L"ZOVEDEZA.DBF");
+    ADD_FAILURE() << "the check went on";
+  } catch (const vx::EDbfError& e) {
+    EXPECT_EQ(e.Message, L"CHANNEL is NOT a valid Field Name\n\nAborting Application");
+  }
 }
 
 TEST_F(TCheckerTest, ClickingCheckTwiceAddsToEverything) {

@@ -112,9 +112,10 @@ TEST_F(TEmailTest, WithoutTheRecipientListItSaysSoAndGoesOn) {
             L"Unable to load file dBaseStatusRecipients.txt ontaining the list of recipients \n"
             L"This file must contain emailaddress in the standard format seperated\na semicolon ");
   EXPECT_EQ(Dialogs->Shown[0].Type, mtError);
-  EXPECT_EQ(Dialogs->Shown[1].Text, L"There was a problem sending the First E-mail contacts");
+  EXPECT_EQ(Dialogs->Shown[1].Text,
+            L"There was a problem sending the First E-mail contacts\nThe message has no recipients");
   EXPECT_FALSE(Application->Terminated()) << "the window stays open";
-  EXPECT_TRUE(Form->RunFailed());
+  EXPECT_EQ(Form->ExitStatus(), 1);
 }
 
 TEST_F(TEmailTest, AnUnreachableServerIsShownAndNothingIsSent) {
@@ -122,8 +123,10 @@ TEST_F(TEmailTest, AnUnreachableServerIsShownAndNothingIsSent) {
   TForm1 form(nullptr);
   form.SendStatusEmail();
   ASSERT_EQ(Dialogs->Shown.size(), 1u);
-  EXPECT_EQ(Dialogs->Shown[0].Text, L"Some error Connecting to E-mail Server");
-  EXPECT_TRUE(form.RunFailed());
+  // The step's own message, then the reason.
+  EXPECT_EQ(Dialogs->Shown[0].Text.Pos(L"Some error Connecting to E-mail Server\nCannot connect to the SMTP server "), 1)
+      << Dialogs->Shown[0].Text;
+  EXPECT_EQ(form.ExitStatus(), 1);
 }
 
 }  // namespace

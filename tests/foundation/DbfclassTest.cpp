@@ -1,6 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <cstring>
+
+#include <filesystem>
+#include <functional>
+#include <utility>
 
 #include "foundation/Dbfclass.h"
 #include "tests/support/TestSupport.h"
@@ -126,38 +132,137 @@ TEST(DbfReader, ForgetsTheFieldsOfTheTableItClosed) {
   TDbfTableWriter second = tools::StationTable();
   TDBF dbf(Save(dir, first, "a.dbf"));
   ASSERT_TRUE(dbf.Open(Save(dir, second, "b.dbf")));
-  EXPECT_EXIT(dbf[L"ONLY_HERE"], testing::ExitedWithCode(1), "ONLY_HERE is NOT a valid Field Name");
+  EXPECT_THROW(dbf[L"ONLY_HERE"], vx::EDbfError);
 }
 
-TEST(DbfReader, ProgrammingErrorsEndTheProcessWithAFailure) {
+// The message and dialog mode of the failure the call raises, which also closes the reader.
+std::pair<UnicodeString, TWCoutDialogMode> Failure(TDBF& dbf, const std::function<void()>& call) {
+  try {
+    call();
+  } catch (const vx::EDbfError& e) {
+    EXPECT_TRUE(!dbf);
+    return {e.Message, e.Mode};
+  }
+  ADD_FAILURE() << "no EDbfError";
+  return {};
+}
+
+TEST(DbfReader, ProgrammingErrorsAndImpossibleFieldsRaiseTheirMessage) {
   TTempDir dir;
   TDbfTableWriter table = tools::StationTable();
-  TDBF dbf(Save(dir, table));
-  EXPECT_EXIT(dbf[L"call_sign"], testing::ExitedWithCode(1), "call_sign is NOT a valid Field Name");
-  EXPECT_EXIT(dbf[0], testing::ExitedWithCode(1), "dBASE Fields start at 1 not 0");
-  EXPECT_EXIT(dbf[5], testing::ExitedWithCode(1), "Field number 5 is INVALID\nLast field number is 4");
+  const UnicodeString name = Save(dir, table);
+  TDBF dbf;
+  const struct {
+    std::function<void()> call;
+    const wchar_t* message;
+  } cases[] = {
+      {[&] { dbf[L"call_sign"]; }, L"call_sign is NOT a valid Field Name\n\nAborting Application"},
+      {[&] { dbf[0]; }, L"dBASE Fields start at 1 not 0\nPlease adjust all field numbers..\nAborting program "},
+      {[&] { dbf[5]; },
+       L"Field number 5 is INVALID\nLast field number is 4\n\nPlease repair..\nAborting program "},
+  };
+  for (const auto& c : cases) {
+    ASSERT_TRUE(dbf.Open(name));
+    EXPECT_EQ(Failure(dbf, c.call), std::make_pair(UnicodeString(c.message), wdmError));
+  }
 
   table.RecordLengthOverride = 40;  // the fields need 43 bytes
-  EXPECT_EXIT(TDBF(Save(dir, table, "short.dbf")), testing::ExitedWithCode(1),
-              "Maximum record length exceeded 63\nbufferPos = 43 LastField 20\nMAX = 40");
+  const UnicodeString shortRecords = Save(dir, table, "short.dbf");
+  EXPECT_EQ(Failure(dbf, [&] { dbf.Open(shortRecords); }),
+            std::make_pair(UnicodeString(L"Maximum record length exceeded 63\nbufferPos = 43 LastField 20\nMAX = 40"),
+                           wdmPlain));
 }
 
-TEST(DbfReader, RefusesHeadersItCannotRead) {
+TEST(DbfReader, RefusesARecordCountTheFileContradicts) {
+  TTempDir dir;
+  TDbfTableWriter table = tools::StationTable();
+  for (int i = 0; i < 3; ++i) table.AddRecord({"123", "7A", "88,1"});
+  const struct {
+    unsigned count;
+    const wchar_t* failure;  // empty: opens
+  } cases[] = {
+      {0xFFFFFFFFu, L"The header declares -1 records; the file holds 3."},
+      {0x80000000u, L"The header declares -2147483648 records; the file holds 3."},
+      {0, L"The header declares 0 records; the file holds 3."},
+      {2, L"The header declares 2 records; the file holds 3."},
+      {3, L""},
+      {5, L""},  // past the end: read as blanks and judged
+  };
+  for (const auto& c : cases) {
+    table.RecordCountOverride = c.count;
+    TDBF dbf;
+    EXPECT_EQ(dbf.Open(Save(dir, table)), *c.failure == 0) << c.count;
+    EXPECT_EQ(dbf.OpenFailure(), c.failure) << c.count;
+  }
+  // A final end-of-file byte and a cut last record are not records.
+  table.RecordCountOverride = 2;
+  const std::string bytes = table.Bytes();
+  const std::string cut = bytes.substr(0, bytes.size() - 5);
+  TDBF dbf;
+  EXPECT_TRUE(dbf.OpenBytes(cut)) << dbf.OpenFailure();
+  table.RecordCountOverride = 3;
+  const std::string withEnd = table.Bytes() + "\x1A";
+  EXPECT_TRUE(dbf.OpenBytes(withEnd)) << dbf.OpenFailure();
+}
+
+TEST(DbfReader, OpensOnlyRegularFilesAndNeverBlocks) {
+  TTempDir dir;
+  ASSERT_EQ(mkfifo((dir / "fifo.dbf").c_str(), 0600), 0);
+  std::filesystem::create_directory(dir / "folder.dbf");
+  const struct {
+    UnicodeString file;
+    const wchar_t* failure;
+  } cases[] = {{dir.Native("fifo.dbf"), L"Not a regular file."},
+               {dir.Native("folder.dbf"), L"Is a directory."},
+               {dir.Native("absent.dbf"), L"No such file or directory."},
+               {UnicodeString(L"/dev/null"), L"Not a regular file."}};
+  for (const auto& c : cases) {
+    TDBF dbf;
+    EXPECT_FALSE(dbf.Open(c.file));
+    EXPECT_EQ(dbf.OpenFailure(), c.failure) << c.file;
+  }
+}
+
+TEST(DbfReader, ReadsATableFromMemoryAsFromItsFile) {
+  TDbfTableWriter table = tools::StationTable();
+  table.AddRecord({"CBF", "201", "95.1"});
+  table.AddRecord({"CKOI", "7", "96.9"});
+  const std::string bytes = table.Bytes();
+  TDBF dbf;
+  ASSERT_TRUE(dbf.OpenBytes(bytes));
+  std::vector<UnicodeString> signs;
+  for (dbf.First(); !dbf.Eof(); dbf.Next()) signs.push_back(Read(dbf, L"CALL_SIGN"));
+  EXPECT_EQ(signs, (std::vector<UnicodeString>{L"CBF", L"CKOI"}));
+  EXPECT_EQ(dbf.LoadRecord(2), 2);
+  EXPECT_EQ(Read(dbf, L"FREQUENCY"), L"96.9");
+}
+
+TEST(DbfReader, RefusesHeadersItCannotReadAndSaysWhy) {
   TTempDir dir;
   testsupport::WriteFileBytes(dir / "tiny.dbf", std::string(31, '\0'));
   TDbfTableWriter zeroLength = tools::StationTable();
   zeroLength.RecordLengthOverride = 0;
   TDbfTableWriter shortHeader = tools::StationTable();
-  shortHeader.HeaderLengthOverride = 31;
+  shortHeader.HeaderLengthOverride = 10;
   TDbfTableWriter missingDescriptors = tools::StationTable();
-  missingDescriptors.HeaderLengthOverride = 32 * 400;
-  const UnicodeString files[] = {dir.Native("tiny.dbf"), Save(dir, zeroLength, "zero.dbf"),
-                                 Save(dir, shortHeader, "short.dbf"), Save(dir, missingDescriptors, "cut.dbf"),
-                                 dir.Native("absent.dbf"), dir.Native("")};
-  for (const auto& file : files) {
+  missingDescriptors.HeaderLengthOverride = 60000;
+  const struct {
+    UnicodeString file;
+    const wchar_t* failure;
+  } cases[] = {
+      {dir.Native("tiny.dbf"), L"The file ends inside its header (31 bytes)."},
+      {Save(dir, zeroLength, "zero.dbf"), L"The header declares a record length of 0 bytes."},
+      {Save(dir, shortHeader, "short.dbf"), L"The header declares a header length of 10 bytes."},
+      {Save(dir, missingDescriptors, "cut.dbf"),
+       L"The file ends inside the descriptors of the 1874 fields its header declares."},
+      {dir.Native(""), L"Is a directory."},
+      {UnicodeString(), L"No such file or directory."},
+  };
+  for (const auto& c : cases) {
     TDBF dbf;
-    EXPECT_FALSE(dbf.Open(file)) << file;
+    EXPECT_FALSE(dbf.Open(c.file)) << c.file;
     EXPECT_TRUE(!dbf);
+    EXPECT_EQ(dbf.OpenFailure(), c.failure);
   }
 }
 

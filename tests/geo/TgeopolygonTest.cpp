@@ -195,23 +195,30 @@ TEST(TGeoPolygon, AreaAndSmallestRadius)
   EXPECT_THROW(vx::TGeoPolygon().GetSmallestRadius(radius, centre), Exception);
 }
 
+// The point found halfway between a vertex and an edge uses the edge's longitude exactly as the inside
+// test computes it; the other order of the same operations differs here in the last bit.
+TEST(TGeoPolygon, PointInsideUsesTheInsideTestsEdgeCrossing)
+{
+  const vx::TGeoPolygon notched = Polygon({{-1, -1}, {-0.83, 1.04}, {0.66, 0.88}, {1, -1}, {0.25, 0}});
+  const double crossing = 0.88 + (0.25 - 0.66) / (-0.83 - 0.66) * (1.04 - 0.88);
+  ASSERT_NE(crossing, 0.88 + (0.25 - 0.66) * (1.04 - 0.88) / (-0.83 - 0.66)) << "the case no longer tells the orders apart";
+  const vx::TGeoCoord inside = notched.GetGeoCoordInPolygon();
+  EXPECT_EQ(inside.Lat, 0.25);
+  EXPECT_EQ(inside.Lon, crossing * 0.5);
+}
+
 TEST(TGeoPolygon, ClipperForm)
 {
   for (const auto& [tag, hole] : {std::pair{1, 0}, std::pair{0, 1}, std::pair{2, 1}}) {
     const vx::TGeoPolygon polygon = Polygon({{0.1, 0.2}, {0.3, 0.4}, {0.5, 0.2}}, tag);
-    vx::gpc::gpc_polygon* gpc = polygon.GeoPolygon2Gpc();
+    vx::TGpcPolygonPtr gpc = polygon.GeoPolygon2Gpc();
     ASSERT_EQ(gpc->num_contours, 1);
     EXPECT_EQ(gpc->hole[0], hole);
     ASSERT_EQ(gpc->contour[0].num_vertices, 3);
     EXPECT_EQ(gpc->contour[0].vertex[1].x, 0.4);
     EXPECT_EQ(gpc->contour[0].vertex[1].y, 0.3);
-    vx::gpc::gpc_free_polygon(gpc);
-    delete gpc;
   }
-  vx::gpc::gpc_polygon* empty = vx::TGeoPolygon().GeoPolygon2Gpc();
-  EXPECT_EQ(empty->contour[0].num_vertices, 0);
-  vx::gpc::gpc_free_polygon(empty);
-  delete empty;
+  EXPECT_EQ(vx::TGeoPolygon().GeoPolygon2Gpc()->contour[0].num_vertices, 0);
 }
 
 } // namespace

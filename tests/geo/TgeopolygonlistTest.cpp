@@ -16,6 +16,7 @@ using vx::TContoursManager;
 using vx::TGeoCoord;
 using vx::TGeoPolygon;
 using vx::TGeoPolygonList;
+using vx::TGpcPolygonPtr;
 using vx::TLine;
 using namespace vx::gpc;
 
@@ -135,6 +136,9 @@ TEST(TGeoPolygonList, FailedClipLeavesTheListAsItWas) {
   broken[2]->Lat = NAN;
   EXPECT_FALSE(list.gpcClip(Square(40, -80, 1), broken, GPC_INT));
   EXPECT_EQ(list.GetPolygonCount(), 1);
+
+  EXPECT_FALSE(list.gpcClip(Square(40, -80, 1), Square(41, -79, 1), static_cast<gpc_op>(9)));
+  EXPECT_EQ(list.GetPolygonCount(), 1);
 }
 
 TEST(TGeoPolygonList, GpcFormsKeepTagsAndHoles) {
@@ -142,7 +146,7 @@ TEST(TGeoPolygonList, GpcFormsKeepTagsAndHoles) {
   list.AddGeoPolygon(Square(40, -80, 1, 1));
   list.AddGeoPolygon(Square(40.2, -79.8, 0.5, 0));
   list.AddGeoPolygon(Square(10, 10, 1, 2));
-  gpc_polygon *g = list.GeoPolygonList2Gpc();
+  TGpcPolygonPtr g = list.GeoPolygonList2Gpc();
   ASSERT_EQ(g->num_contours, 3);
   EXPECT_EQ(g->hole[0], 0);
   EXPECT_EQ(g->hole[1], 1);
@@ -152,19 +156,14 @@ TEST(TGeoPolygonList, GpcFormsKeepTagsAndHoles) {
   EXPECT_DOUBLE_EQ(g->contour[1].vertex[0].y, 40.2 * Deg);
 
   TGeoPolygonList back;
-  back.AddGpc2GeoPolygonList(g);
+  back.AddGpc2GeoPolygonList(g.get());
   ASSERT_EQ(back.GetPolygonCount(), 3);
   EXPECT_EQ(back[0]->Tag, 1);
   EXPECT_EQ(back[1]->Tag, 0);
   EXPECT_EQ(*back[1]->FirstCoord(), TGeoCoord(40.2 * Deg, -79.8 * Deg));
-  gpc_free_polygon(g);
-  delete g;
 
   TGeoPolygonList empty;
-  g = empty.GeoPolygonList2Gpc();
-  EXPECT_EQ(g->num_contours, 0);
-  gpc_free_polygon(g);
-  delete g;
+  EXPECT_EQ(empty.GeoPolygonList2Gpc()->num_contours, 0);
 }
 
 TEST(TGeoPolygonList, OwnershipCopiesAndCursor) {

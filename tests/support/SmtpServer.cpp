@@ -138,7 +138,8 @@ std::string TReceivedMail::Body() const {
   return at == std::string::npos ? std::string() : Data.substr(at + 4);
 }
 
-TSmtpServer::TSmtpServer(const std::vector<std::string>& rejectedRecipients, const std::string& account) {
+TSmtpServer::TSmtpServer(const std::vector<std::string>& rejectedRecipients, const std::string& account,
+                         const std::vector<std::string>& stallAt) {
   const std::string script = (fs::path(QUORVEL_TEST_SUPPORT_DIR) / "SmtpServer.py").string();
   std::vector<std::string> args{PythonPath, script, FFolder.Path().string()};
   for (const auto& address : rejectedRecipients) {
@@ -148,6 +149,10 @@ TSmtpServer::TSmtpServer(const std::vector<std::string>& rejectedRecipients, con
   if (!account.empty()) {
     args.push_back("--auth");
     args.push_back(account);
+  }
+  for (const auto& command : stallAt) {
+    args.push_back("--stall-at");
+    args.push_back(command);
   }
   const std::string log = (FFolder / "server.log").string();
 

@@ -32,8 +32,10 @@ struct TReceivedMail {
 class TSmtpServer {
 public:
   // Recipients listed in rejectedRecipients are refused with a 550 reply to their RCPT TO. A
-  // "user:password" account makes the server offer authentication and take that account.
-  explicit TSmtpServer(const std::vector<std::string>& rejectedRecipients = {}, const std::string& account = {});
+  // "user:password" account makes the server offer authentication and take that account. The commands
+  // of stallAt ("MAIL", "DATA" for the end of the data, "QUIT") are never answered.
+  explicit TSmtpServer(const std::vector<std::string>& rejectedRecipients = {}, const std::string& account = {},
+                       const std::vector<std::string>& stallAt = {});
   ~TSmtpServer();
   TSmtpServer(const TSmtpServer&) = delete;
   TSmtpServer& operator=(const TSmtpServer&) = delete;

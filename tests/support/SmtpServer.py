@@ -1,14 +1,16 @@
 #!/usr/bin/python3
 """Loopback SMTP server for the e-mail tests: keeps every message it receives as files of one folder.
 
-Usage: SmtpServer.py FOLDER [--reject-rcpt ADDRESS]... [--auth USER:PASSWORD] [--max-seconds N]
+Usage: SmtpServer.py FOLDER [--reject-rcpt ADDRESS]... [--auth USER:PASSWORD] [--stall-at COMMAND]...
+                       [--max-seconds N]
 
 Listens on a free port of 127.0.0.1 and writes that port to FOLDER/port once it accepts connections.
 Message N (counted from 1) is kept as N.from (envelope sender), N.rcpt (accepted recipients, one a
 line) and N.data (the data as received, dot-stuffing undone); N.done appears last, once the other three
 are complete, so a reader never sees half a message. A recipient named by --reject-rcpt is refused with
 550. With --auth the server offers AUTH PLAIN and LOGIN (without TLS, on loopback only) and takes that
-one account; it does not require authentication. The server stops on SIGTERM, and by itself after --max-seconds so that a crashed test leaves
+one account; it does not require authentication. A COMMAND named by --stall-at (MAIL, DATA for the
+end of the data, QUIT) is never answered. The server stops on SIGTERM, and by itself after --max-seconds so that a crashed test leaves
 nothing running.
 """
 import argparse
@@ -31,10 +33,25 @@ def text_bytes(text):
 
 
 class Handler:
-    def __init__(self, folder, rejected):
+    def __init__(self, folder, rejected, stalls):
         self.folder = folder
         self.rejected = {a.lower() for a in rejected}
+        self.stalls = set(stalls)
         self.count = 0
+
+    async def stall(self, command):
+        if command in self.stalls:
+            await asyncio.sleep(3600)
+
+    async def handle_MAIL(self, server, session, envelope, address, mail_options):
+        await self.stall('MAIL')
+        envelope.mail_from = address
+        envelope.mail_options.extend(mail_options)
+        return '250 OK'
+
+    async def handle_QUIT(self, server, session, envelope):
+        await self.stall('QUIT')
+        return '221 Bye'
 
     async def handle_RCPT(self, server, session, envelope, address, rcpt_options):
         if address.lower() in self.rejected:
@@ -43,6 +60,7 @@ class Handler:
         return '250 OK'
 
     async def handle_DATA(self, server, session, envelope):
+        await self.stall('DATA')
         self.count += 1
         base = os.path.join(self.folder, str(self.count))
         write_file(base + '.from', text_bytes(envelope.mail_from or ''))
@@ -63,7 +81,7 @@ def authenticator_for(account):
 
 async def serve(args):
     loop = asyncio.get_running_loop()
-    handler = Handler(args.folder, args.reject_rcpt)
+    handler = Handler(args.folder, args.reject_rcpt, args.stall_at)
     options = {'hostname': 'quorvel-test', 'decode_data': False}
     if args.auth:
         options.update(authenticator=authenticator_for(args.auth), auth_require_tls=False)
@@ -86,6 +104,7 @@ def main():
     parser.add_argument('folder')
     parser.add_argument('--reject-rcpt', action='append', default=[])
     parser.add_argument('--auth')
+    parser.add_argument('--stall-at', action='append', default=[], choices=['MAIL', 'DATA', 'QUIT'])
     parser.add_argument('--max-seconds', type=float, default=900)
     asyncio.run(serve(parser.parse_args()))
 

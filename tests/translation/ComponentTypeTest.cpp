@@ -2,7 +2,9 @@
 // stand-ins of the third-party ones; the entry built for each persisted record type.
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <tuple>
+#include <utility>
 
 #include "platform/vcl/ExtCtrls.h"
 #include "platform/vcl/Forms.h"
@@ -95,6 +97,7 @@ TMenuItem* MenuItem(TComponent* owner, const wchar_t* name, const wchar_t* capti
 
 TEST(ComponentType, KindsByClassChain) {
   TForm owner(nullptr);
+  const std::unique_ptr<TFormOptions> options = std::make_unique<TFormOptions>(nullptr);
   struct TCase {
     TComponent* Component;
     TComponentType Kind;
@@ -120,7 +123,7 @@ TEST(ComponentType, KindsByClassChain) {
       {new TQRLabel(&owner), ctQRLabel},
       {new TStringManager(&owner), ctNotTranslated},
       {new TTranslator(&owner), ctTranslator},
-      {new TFormOptions(nullptr), ctForm},
+      {options.get(), ctForm},
       {&owner, ctForm},
       {new TFrame(&owner), ctFrame},
       {MenuItem(&owner, L"File1", L"&File"), ctMenuItem},
@@ -128,17 +131,34 @@ TEST(ComponentType, KindsByClassChain) {
       {MenuItem(&owner, L"", L"&Edit"), ctNotTranslated},
   };
   for (const TCase& c : cases) EXPECT_EQ(c.Kind, ComponentTypeOf(c.Component)) << c.Component->ClassName();
-  delete cases[20].Component;
 }
 
+// Forms and frames enter the objects list only as owners; translators and components of no kind never.
 TEST(ComponentType, ListedKinds) {
-  for (int kind = ctForm; kind <= ctTopoSettings; ++kind)
-    EXPECT_EQ(kind == ctCaptionedControl || kind >= ctAngleEdit, IsListedKind(static_cast<TComponentType>(kind)));
+  const std::pair<TComponentType, bool> cases[] = {
+      {ctForm, false},          {ctFrame, false},         {ctQuickReport, false},
+      {ctCaptionedControl, true}, {ctNotTranslated, false}, {ctTranslator, false},
+      {ctAngleEdit, true},      {ctMenuItem, true},       {ctRadioGroup, true},
+      {ctRzRadioGroup, true},   {ctTabControl, true},     {ctComboBox, true},
+      {ctListBox, true},        {ctLabeledEdit, true},    {ctStatusBar, true},
+      {ctQRLabel, true},        {ctLabel, true},          {ctControlWithoutCaption, true},
+      {ctRzCheckGroup, true},   {ctRzGroupBar, true},     {ctRzGroup, true},
+      {ctRzDialogButtons, true}, {ctToolButton, true},    {ctGridColumn, true},
+      {ctRzButton, true},       {ctTopoSettings, true},
+  };
+  for (auto [kind, listed] : cases) EXPECT_EQ(listed, IsListedKind(kind)) << static_cast<int>(kind);
 }
 
 // Every entry class writes, as its record type, the name it is built from.
 TEST(ComponentType, EveryPersistedTypeReadsBackIntoItsClass) {
-  for (const wchar_t* typeName : {L"TControl"}) {
+  for (const wchar_t* typeName :
+       {L"TControl", L"TControlWithoutCaption", L"TCustomComboBox", L"TCustomListBox", L"TcxGridColumn", L"TForm",
+        L"TFrame", L"TLabel", L"TLabeledEdit", L"TMenuItem", L"TRadioGroup", L"TRzRadioGroup", L"TRzCheckGroup",
+        L"TRzButton", L"TRzDialogButtons", L"TRzGroup", L"TRzGroupItem", L"TRzGroupBar", L"TStatusBar", L"TToolButton", L"TComboBoxItem",
+        L"TListBoxItem", L"TRadioGroupItem", L"TRzCheckGroupItem", L"TStatusBarPanel", L"TRzRadioGroupItem",
+        L"TTabControlItem", L"TTabControl", L"TTopoSettingsCheckGroup", L"TTopoSettingsRadioGroup",
+        L"TTopoSettingsCheckGroupSelectionGroup", L"TTopoSettingsRadioGroupSelectionGroup",
+        L"TTopoSettingsCheckGroupConfButton", L"TTopoSettingsRadioGroupConfButton"}) {
     std::unique_ptr<TTranslatedControl> entry = CreateTranslatedControl(L"Name1", typeName);
     ASSERT_NE(nullptr, entry) << UnicodeString(typeName);
     EXPECT_EQ(typeName, entry->TypeName);

@@ -1,11 +1,24 @@
 // Every entry kind on one form: designed in English, switched to French and given French texts,
 // written to a form file, read back into a new form and switched to English and to French again. Each
-// row is one translated property of one component, checked in both languages after the reload.
+// row is one translated property of one component, checked in both languages after the reload. Shown as
+// a window, every text the translator changes reaches the widgets, not only the controls.
 #include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QListWidget>
+#include <QTabBar>
 
 #include <functional>
 
+#include "platform/qt/QtPlatform.h"
+#include "platform/qt/QtWidgetSet.h"
 #include "platform/rtl/SysUtils.h"
+#include "platform/vcl/Application.h"
+#include "platform/vcl/Buttons.h"
 #include "platform/vcl/FormReader.h"
 #include "platform/vcl/Forms.h"
 #include "platform/vcl/FormWriter.h"
@@ -65,6 +78,23 @@ TTranslatedProperty Member(const wchar_t* name, TOwnedCollection<TItem>* (T::*it
 // The component of that name on the form, the form itself included.
 TComponent* Find(TComponent& form, const UnicodeString& name) {
   return SameText(form.Name(), name) ? &form : form.FindComponent(name);
+}
+
+// Every text the window shows: titles, captions, items, tabs.
+QStringList TextsShown(QWidget* window) {
+  QStringList texts{window->windowTitle()};
+  for (QWidget* w : window->findChildren<QWidget*>()) {
+    if (auto* label = qobject_cast<QLabel*>(w)) texts << label->text();
+    if (auto* button = qobject_cast<QAbstractButton*>(w)) texts << button->text();
+    if (auto* group = qobject_cast<QGroupBox*>(w)) texts << group->title();
+    if (auto* combo = qobject_cast<QComboBox*>(w))
+      for (int i = 0; i < combo->count(); ++i) texts << combo->itemText(i);
+    if (auto* list = qobject_cast<QListWidget*>(w))
+      for (int i = 0; i < list->count(); ++i) texts << list->item(i)->text();
+    if (auto* tabs = qobject_cast<QTabBar*>(w))
+      for (int i = 0; i < tabs->count(); ++i) texts << tabs->tabText(i);
+  }
+  return texts;
 }
 
 class EntryKindsFormTest : public testing::Test {
@@ -194,8 +224,6 @@ TEST_F(EntryKindsFormTest, EveryKindSurvivesTheFormFileInBothLanguages) {
   auto* loadedTranslator = loaded.FindComponentAs<TTranslator>(L"Translator1");
   ASSERT_NE(nullptr, loadedTranslator);
   auto* combo = loaded.FindComponentAs<TComboBox>(L"ComboBox1");
-  // The form file holds the selection before the lines, so the reader cannot restore it.
-  combo->SetItemIndex(1);
   for (vx::TLanguage language : {vx::lgEnglish, vx::lgFrench, vx::lgEnglish}) {
     loadedTranslator->Translate(language);
     for (const TTranslatedProperty& row : rows) {
@@ -211,6 +239,85 @@ TEST_F(EntryKindsFormTest, EveryKindSurvivesTheFormFileInBothLanguages) {
   const UnicodeString rewritten = WriteFormText(&loaded);
   auto records = [](const UnicodeString& t) { return t.SubString(t.Pos(L"object Translator1"), t.Length()); };
   EXPECT_EQ(records(text), records(rewritten));
+}
+
+// Shown as a window after a language switch, the widgets show what the controls hold: one control of
+// each translated kind, every text it shows.
+TEST_F(EntryKindsFormTest, AShownWindowShowsTheLanguageItIsSwitchedTo) {
+  const TTranslatedProperty rows[] = {
+      Text(L"FormOptions", L"caption", &TControl::Caption, &TControl::SetCaption, L"Options", L"Réglages"),
+      Text(L"Label1", L"caption", &TControl::Caption, &TControl::SetCaption, L"Label", L"Étiquette"),
+      Text(L"Button1", L"caption", &TControl::Caption, &TControl::SetCaption, L"Check", L"Vérifier"),
+      Text(L"BitBtn1", L"caption", &TControl::Caption, &TControl::SetCaption, L"Close", L"Fermer"),
+      Text(L"CheckBox1", L"caption", &TControl::Caption, &TControl::SetCaption, L"Daily", L"Chaque jour"),
+      Text(L"RadioButton1", L"caption", &TControl::Caption, &TControl::SetCaption, L"Metric", L"Métrique"),
+      Text(L"StaticText1", L"caption", &TControl::Caption, &TControl::SetCaption, L"Static", L"Statique"),
+      Text(L"Panel1", L"caption", &TControl::Caption, &TControl::SetCaption, L"Panel", L"Panneau"),
+      Text(L"GroupBox1", L"caption", &TControl::Caption, &TControl::SetCaption, L"Group", L"Groupe"),
+      Text(L"SpeedButton1", L"caption", &TControl::Caption, &TControl::SetCaption, L"Speed", L"Rapide"),
+      Text(L"TabSheet1", L"caption", &TControl::Caption, &TControl::SetCaption, L"Sheet", L"Feuille"),
+      Text(L"RzButton1", L"caption", &TControl::Caption, &TControl::SetCaption, L"Apply", L"Appliquer"),
+      Text(L"ToolButton1", L"caption", &TControl::Caption, &TControl::SetCaption, L"Open", L"Ouvrir"),
+      {L"LabeledEdit1", L"label", [](TComponent* c) { return dynamic_cast<TLabeledEdit&>(*c).EditLabel()->Caption(); },
+       [](TComponent* c, const UnicodeString& v) { dynamic_cast<TLabeledEdit&>(*c).EditLabel()->SetCaption(v); },
+       L"City", L"Ville"},
+      Text(L"RadioGroup1", L"caption", &TControl::Caption, &TControl::SetCaption, L"Answer", L"Réponse"),
+      Line(L"RadioGroup1", &TCustomRadioGroup::Items, 1, L"No", L"Non"),
+      Line(L"RzRadioGroup1", &TRzCustomRadioGroup::Items, 1, L"Landscape", L"Paysage"),
+      Text(L"RzCheckGroup1", L"caption", &TControl::Caption, &TControl::SetCaption, L"Layers", L"Couches"),
+      Line(L"RzCheckGroup1", &TRzCustomCheckGroup::Items, 0, L"Roads", L"Routes"),
+      Line(L"ComboBox1", &TCustomListControl::Items, 0, L"Red", L"Rouge"),
+      Line(L"ListBox1", &TCustomListControl::Items, 1, L"South", L"Sud"),
+      Line(L"CheckListBox1", &TCustomListControl::Items, 0, L"East", L"Est"),
+      Line(L"TabControl1", &TTabControl::Tabs, 1, L"Advanced", L"Avancé"),
+      Text(L"RzGroup1", L"caption", &TControl::Caption, &TControl::SetCaption, L"Tools", L"Outils"),
+      Member(L"RzGroup1", &TRzGroup::Items, 1, &TRzGroupItem::Caption, &TRzGroupItem::SetCaption, L"Print",
+             L"Imprimer"),
+      Member(L"RzTabControl1", &TRzTabControl::Tabs, 0, &TRzTabCollectionItem::Caption,
+             &TRzTabCollectionItem::SetCaption, L"All", L"Tous"),
+      Member(L"StatusBar1", &TStatusBar::Panels, 1, &TStatusPanel::Text, &TStatusPanel::SetText, L"Line 1",
+             L"Ligne 1"),
+      Text(L"RzDialogButtons1", L"cancel", &TRzDialogButtons::CaptionCancel, &TRzDialogButtons::SetCaptionCancel,
+           L"Cancel", L"Annuler"),
+  };
+  form->SetDesigning(true);
+  Design();
+  for (TControl* c : std::initializer_list<TControl*>{
+           Add<TButton>(L"Button1"), Add<TBitBtn>(L"BitBtn1"), Add<TCheckBox>(L"CheckBox1"),
+           Add<TRadioButton>(L"RadioButton1"), Add<TStaticText>(L"StaticText1"), Add<TPanel>(L"Panel1"),
+           Add<TGroupBox>(L"GroupBox1"), Add<TSpeedButton>(L"SpeedButton1")})
+    c->SetTop(300);
+  Add<TTabSheet>(L"TabSheet1")->SetPageControl(Add<TPageControl>(L"PageControl1"));
+  for (const TTranslatedProperty& row : rows) row.Set(Find(*form, row.Component), row.English);
+  translator->SetLanguage(vx::lgFrench);
+  for (const TTranslatedProperty& row : rows) row.Set(Find(*form, row.Component), row.French);
+  const UnicodeString text = WriteFormText(form.get());
+
+  int argc = 1;
+  char name[] = "translation_tests";
+  char* argv[] = {name, nullptr};
+  const int pixelsPerInch = Screen->PixelsPerInch();
+  {
+    TQtPlatform platform(argc, argv);
+    TForm shown(nullptr);
+    ReadFormText(&shown, text);
+    auto* shownTranslator = shown.FindComponentAs<TTranslator>(L"Translator1");
+    ASSERT_NE(nullptr, shownTranslator);
+    shownTranslator->Translate(vx::lgEnglish);
+    shown.Show();
+    for (vx::TLanguage language : {vx::lgFrench, vx::lgEnglish}) {
+      shownTranslator->Translate(language);
+      QApplication::processEvents();
+      const QStringList texts = TextsShown(WidgetOf(shown));
+      for (const TTranslatedProperty& row : rows) {
+        const UnicodeString expected = language == vx::lgFrench ? row.French : row.English;
+        EXPECT_TRUE(texts.contains(QString::fromStdWString(expected.Std())))
+            << row.Component << " " << row.Property << " does not show " << expected;
+      }
+    }
+    shown.Hide();
+  }
+  Screen->SetPixelsPerInch(pixelsPerInch);
 }
 
 // A frame carries its own translator: its entry keeps the hint and the size.

@@ -105,12 +105,12 @@ TEST(ItemMatchers, StringListsAndCollections) {
       {L" South ", 0, true, 1}, {L"south", 1, false, 1}, {L"", 2, true, 2}, {L"", 3, false, 3}, {L"North", 7, true, 0},
   };
   for (const TCase& c : cases) {
-    TTranslatedRadioGroupItem entry(L"RG1->Item" + TTranslatedControlsList::SetItemIndexNumber(c.Index), c.Index);
+    TTranslatedRadioGroupItem entry(L"RG1->Item" + FormatItemIndex(c.Index), c.Index);
     entry.FrenchProperties.Caption = c.Caption;
-    EXPECT_EQ(c.Kept, TTranslatedControlsList::IsTranslatedControlItemInControlList(&entry, items, vx::lgFrench))
+    EXPECT_EQ(c.Kept, TTranslatedControlsList::IsItemStillThere(&entry, TItemTexts(&items), vx::lgFrench))
         << UnicodeString(c.Caption);
     EXPECT_EQ(c.NewIndex, entry.Index) << UnicodeString(c.Caption);
-    EXPECT_EQ(L"RG1->Item" + TTranslatedControlsList::SetItemIndexNumber(c.NewIndex), entry.NamePath);
+    EXPECT_EQ(L"RG1->Item" + FormatItemIndex(c.NewIndex), entry.NamePath);
   }
 
   TStatusBar bar(nullptr);
@@ -118,10 +118,7 @@ TEST(ItemMatchers, StringListsAndCollections) {
   bar.Panels()->Add()->SetText(L"Line 1");
   TTranslatedStatusBarPanel panel(L"SB1->Panel000", 0);
   panel.EnglishProperties.Caption = L"Line 1";
-  EXPECT_FALSE(TTranslatedControlsList::IsTranslatedControlItemInCollection(&panel, bar.Panels(), ctRzGroup, vx::lgEnglish))
-      << "panels read as group items have no caption";
-  EXPECT_FALSE(TTranslatedControlsList::IsTranslatedControlItemInCollection(&panel, bar.Panels(), ctComboBox, vx::lgEnglish));
-  EXPECT_TRUE(TTranslatedControlsList::IsTranslatedControlItemInCollection(&panel, bar.Panels(), ctStatusBar, vx::lgEnglish));
+  EXPECT_TRUE(TTranslatedControlsList::IsItemStillThere(&panel, TTranslatedStatusBarPanel::TextsOf(&bar), vx::lgEnglish));
   EXPECT_EQ(L"SB1->Panel001", panel.NamePath);
 }
 

@@ -2,6 +2,8 @@
 // lists saved as the form file stores them, and the property holders.
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "platform/rtl/Streams.h"
 #include "translation/Tpropertytypestring.h"
 #include "translation/Tpropertytypetranslator.h"
@@ -61,6 +63,16 @@ TEST(StringManager, ListsRoundTripThroughStreams) {
   TMemoryStream english, french;
   table.WriteDataEnglishStringList(&english);
   table.WriteDataFrenchStringList(&french);
+  // As the platform's string list saves itself: one byte a character while Windows-1252 holds them all,
+  // else UTF-8 after its byte-order mark; CR LF after every line.
+  auto bytes = [](const TMemoryStream& stream) { return std::string(stream.Bytes().begin(), stream.Bytes().end()); };
+  EXPECT_EQ("First\r\n\r\nThird line\r\n", bytes(english));
+  EXPECT_EQ("\xEF\xBB\xBFPremi\xC3\xA8re\r\n\xE2\x89\xA5 deux\r\nTroisi\xC3\xA8me\r\n", bytes(french));
+  table.FrenchStrings()->SetText(L"Première");
+  TMemoryStream oneByte;
+  table.WriteDataFrenchStringList(&oneByte);
+  EXPECT_EQ("Premi\xE8re\r\n", bytes(oneByte));
+  table.FrenchStrings()->SetText(L"Première\n≥ deux\nTroisième");
 
   TStringManager copy(nullptr);
   copy.FrenchStrings()->SetText(L"old");

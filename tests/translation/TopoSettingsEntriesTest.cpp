@@ -65,6 +65,16 @@ protected:
     selector->Group->Items()->SetText(items);
     return selector;
   }
+  // The records of the list but those whose name holds part, as a form file that lost them.
+  std::vector<UnicodeString> LinesWithout(const wchar_t* part) const {
+    std::vector<UnicodeString> lines;
+    for (int i = 0; i < list.GetCount(); ++i) {
+      if (list[i]->NamePath.Pos(part) > 0) continue;
+      std::vector<UnicodeString> record = list[i]->GetRecordLines();
+      lines.insert(lines.end(), record.begin(), record.end());
+    }
+    return lines;
+  }
 };
 
 TEST_F(TopoSettingsEntriesTest, ARadioSelectorWithSixItemsInBothLanguages) {
@@ -109,18 +119,28 @@ TEST_F(TopoSettingsEntriesTest, ARadioSelectorWithSixItemsInBothLanguages) {
 TEST_F(TopoSettingsEntriesTest, ALostDescriptionIsMadeAgain) {
   AddRadio(SixItems);
   Adjust(vx::lgEnglish);
-  std::vector<UnicodeString> lines;
-  for (int i = 0; i < list.GetCount(); ++i) {
-    if (list[i]->NamePath.Pos(L"->CDEDItemSuffix") > 0) continue;
-    std::vector<UnicodeString> record = list[i]->GetRecordLines();
-    lines.insert(lines.end(), record.begin(), record.end());
-  }
-  list.LoadFromLines(lines);
+  list.LoadFromLines(LinesWithout(L"->CDEDItemSuffix"));
   ASSERT_EQ(7, list.GetCount());
   Adjust(vx::lgEnglish);
   ASSERT_EQ(8, list.GetCount());
   EXPECT_EQ(L"1:250 000", Entry(L"Topo1->SelectionGroup->CDEDItemSuffix")->EnglishProperties.Caption);
   EXPECT_EQ(L"TTopoSettingsRadioGroupSelectionGroup", Entry(L"Topo1->SelectionGroup->CDEDItemSuffix")->TypeName);
+}
+
+// The check variant numbers its six items as the radio variant does, when it builds its entries and when
+// it makes a lost one again.
+TEST_F(TopoSettingsEntriesTest, TheCheckVariantWithSixItemsRemakesALostDescription) {
+  auto* selector = Add<TTopoSettingsCheckGroup>(L"Topo2");
+  selector->Group->Items()->SetText(SixItems);
+  Adjust(vx::lgEnglish);
+  EXPECT_EQ(L"online", Entry(L"Topo2->SelectionGroup->CDEDWebItemSuffix")->EnglishProperties.Caption);
+  EXPECT_EQ(L"3 seconds", Entry(L"Topo2->SelectionGroup->SRTM3ItemSuffix")->EnglishProperties.Caption);
+  list.LoadFromLines(LinesWithout(L"->CDEDWebItemSuffix"));
+  const int kept = list.GetCount();
+  Adjust(vx::lgEnglish);
+  ASSERT_EQ(kept + 1, list.GetCount());
+  EXPECT_EQ(L"online", Entry(L"Topo2->SelectionGroup->CDEDWebItemSuffix")->EnglishProperties.Caption);
+  EXPECT_EQ(L"1:250 000", Entry(L"Topo2->SelectionGroup->CDEDItemSuffix")->EnglishProperties.Caption);
 }
 
 TEST_F(TopoSettingsEntriesTest, FiveItemsStartWithTheWebServer) {

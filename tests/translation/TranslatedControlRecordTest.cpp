@@ -235,7 +235,7 @@ TEST(TranslatedControlItem, IndexFromAndIntoTheName) {
   EXPECT_EQ(1001, TTestItem(item.NamePath, -1).Index);
 
   for (auto [number, digits] : {std::pair{7, L"007"}, {42, L"042"}, {123, L"123"}, {1000, L"1000"}})
-    EXPECT_EQ(digits, TTranslatedControlsList::SetItemIndexNumber(number));
+    EXPECT_EQ(digits, FormatItemIndex(number));
 }
 
 }  // namespace

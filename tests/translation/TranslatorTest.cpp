@@ -1,5 +1,6 @@
 // The translator on a form: switching at run time and design time, its form-file properties, a whole
-// form written, read back and switched, the refused second translator, and the removal warning.
+// form written, read back and switched, the refused second translator (in code and in a form file),
+// and the removal warning.
 #include <gtest/gtest.h>
 
 #include "platform/vcl/Application.h"
@@ -214,6 +215,25 @@ TEST_F(TranslatorTest, SecondTranslatorIsRefusedAndHarmless) {
   TTranslator alone(nullptr);
   alone.Translate(vx::lgFrench);
   EXPECT_TRUE(alone.IsOnlyTranslatorOnForm(nullptr));
+}
+
+// The reader frees the refused second translator it created (a leak checker sees it otherwise).
+TEST_F(TranslatorTest, SecondTranslatorInAFormFileIsRefusedAndFreed) {
+  TForm form(nullptr);
+  ReadFormText(&form,
+               L"object Form1: TForm\n"
+               L"  object Translator1: TTranslator\n"
+               L"    Language = lgEnglish\n"
+               L"  end\n"
+               L"  object Translator2: TTranslator\n"
+               L"    Language = lgFrench\n"
+               L"  end\n"
+               L"end\n");
+  ASSERT_EQ(1u, dialogs->Shown.size());
+  EXPECT_EQ(L"Translator Duplicate", dialogs->Shown[0].Caption);
+  EXPECT_EQ(1, form.ComponentCount());
+  EXPECT_NE(nullptr, form.FindComponentAs<TTranslator>(L"Translator1"));
+  EXPECT_EQ(nullptr, form.FindComponent(L"Translator2"));
 }
 
 TEST_F(TranslatorTest, FreeingATranslatorItsFormStillOwnsWarns) {

@@ -118,7 +118,7 @@ TEST_F(MainFormWindow, EmailWithoutARecipientListGoesOnAndTheWindowStays) {
   EXPECT_EQ(Dialogs->Shown[0].Text,
             L"Unable to load file dBaseStatusRecipients.txt ontaining the list of recipients \n"
             L"This file must contain emailaddress in the standard format seperated\na semicolon ");
-  EXPECT_EQ(L"Some error Connecting to E-mail Server", Dialogs->Shown[1].Text);
+  EXPECT_EQ(1, Dialogs->Shown[1].Text.Pos(L"Some error Connecting to E-mail Server\n")) << "then the reason";
   QApplication::processEvents();
   EXPECT_FALSE(Application->Terminated());
   EXPECT_TRUE(Form->Visible());

@@ -6,6 +6,8 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <chrono>
+
 #include "platform/net/SmtpClient.h"
 #include "platform/rtl/Exception.h"
 #include "tests/support/SmtpServer.h"
@@ -170,6 +172,30 @@ TEST(SmtpClientConnectTest, ServerThatNeverGreetsFailsAtConnectAfterTheReadTimeo
   close(fd);
 }
 
+TEST(SmtpClientDeadlineTest, AServerThatStallsCannotHoldTheSessionPastItsDeadline) {
+  for (const char* command : {"MAIL", "DATA", "QUIT"}) {
+    TSmtpServer server({}, {}, {command});
+    TLoopbackClient client(server.Port());
+    client.ReadTimeout = 60000;
+    client.SessionTimeout = 2000;
+    const auto start = std::chrono::steady_clock::now();
+    std::string failure;
+    try {
+      client.Connect();
+      client.Send(StatusMessage("a@x.example.org"));
+      client.Disconnect();
+    } catch (const Exception& e) {
+      failure = e.Message.ToUtf8();
+    }
+    const auto took = std::chrono::steady_clock::now() - start;
+    EXPECT_LT(took, std::chrono::seconds(15)) << command;  // the reply wait alone would be 60 s
+    // A stalled QUIT only spends time: the bound is what counts there.
+    if (std::string(command) != "QUIT") {
+      EXPECT_NE(failure.find("went past its limit of 2 s"), std::string::npos) << command << ": " << failure;
+    }
+  }
+}
+
 TEST(SmtpClientConnectTest, MissingHostOrPortFailsAtConnect) {
   TSmtpClient client;
   EXPECT_NE(FailureOf([&] { client.Connect(); }).find("No SMTP server"), std::string::npos);
@@ -198,16 +224,30 @@ TEST(SmtpClientAuthenticationTest, AccountIsSentOnlyWhenAuthenticationIsOn) {
   EXPECT_EQ(server.WaitForMessages(1).size(), 1u) << server.Log();
 }
 
-TEST(SmtpClientRefusalTest, RefusedRecipientsFailAtSendAndTheSessionGoesOn) {
+TEST(SmtpClientRefusalTest, ARefusedRecipientDoesNotStopTheOthers) {
+  TSmtpServer server({"gone@x.example.org"});
+  TLoopbackClient client(server.Port());
+  client.Connect();
+  client.Send(StatusMessage("a@x.example.org; gone@x.example.org; b@x.example.org"));
+  EXPECT_EQ(client.RefusedRecipients(),
+            std::vector<UnicodeString>{L"gone@x.example.org (550 5.1.1 <gone@x.example.org>: Recipient address rejected)"});
+  client.Disconnect();
+  const auto mails = server.WaitForMessages(1);
+  ASSERT_EQ(mails.size(), 1u);
+  EXPECT_EQ(mails[0].Recipients, (std::vector<std::string>{"a@x.example.org", "b@x.example.org"}));
+}
+
+TEST(SmtpClientRefusalTest, NothingGoesOutWhenNoRecipientCanTakeIt) {
   struct TCase {
     const char* Recipients;
     std::vector<std::string> Fragments;  // parts of the failure message
   };
   const TCase cases[] = {
-      {"a@x.example.org; gone@x.example.org",
-       {"The SMTP server 127.0.0.1:", "did not take the message", "550", "gone@x.example.org"}},
-      // Lines of a recipient file run together: left as they are for the server to judge.
-      {"a@x.example.orgb@y.example.org", {"did not take the message", "553"}},
+      {"gone@x.example.org", {"The SMTP server 127.0.0.1:", "did not take the message", "550", "gone@x.example.org"}},
+      // Lines of a recipient file run together.
+      {"a@x.example.orgb@y.example.org", {"\"a@x.example.orgb@y.example.org\" is not a valid mailbox"}},
+      // An address that would carry SMTP parameters of its own into RCPT TO.
+      {"a@x.example.org> NOTIFY=NEVER <", {"\"a@x.example.org> NOTIFY=NEVER <\" is not a valid mailbox"}},
       {" ; ", {"The message has no recipients"}},
   };
   TSmtpServer server({"gone@x.example.org"});

@@ -2,6 +2,12 @@
 // reaching the components, modal runs, closing, and a picture of the main form's layout.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <string>
+
 #include <QApplication>
 #include <QCheckBox>
 #include <QLabel>
@@ -290,4 +296,27 @@ TEST(QtPeers, ChoosingATabShowsItsSheet) {
   second->SetCaption(L"Tous");  // a language switch while shown
   EXPECT_EQ(bar->tabText(1), "Tous");
   form.Hide();
+}
+
+// A start on a display without a session gets a private runtime folder too, so that Qt has no
+// warning to print about it.
+TEST(QtPlatform, AStartWithADisplayButNoSessionGetsAPrivateRuntimeFolder) {
+  const char* runtime = std::getenv("XDG_RUNTIME_DIR");
+  const std::string savedRuntime = runtime ? runtime : "";
+  const char* display = std::getenv("DISPLAY");
+  const std::string savedDisplay = display ? display : "";
+  unsetenv("XDG_RUNTIME_DIR");
+  setenv("DISPLAY", ":98", 1);
+  PrepareQtPlatform();
+  const char* chosen = std::getenv("XDG_RUNTIME_DIR");
+  ASSERT_NE(chosen, nullptr);
+  struct stat info {};
+  ASSERT_EQ(stat(chosen, &info), 0);
+  EXPECT_TRUE(S_ISDIR(info.st_mode));
+  EXPECT_EQ(info.st_uid, getuid());
+  EXPECT_EQ(info.st_mode & 0777, 0700u);
+  if (savedDisplay.empty()) unsetenv("DISPLAY");
+  else setenv("DISPLAY", savedDisplay.c_str(), 1);
+  if (savedRuntime.empty()) unsetenv("XDG_RUNTIME_DIR");
+  else setenv("XDG_RUNTIME_DIR", savedRuntime.c_str(), 1);
 }

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <cmath>
 #include <cstdlib>
 
@@ -32,6 +33,30 @@ TEST(StrToInt, AcceptsOnlyTheStrictSyntax) {
   }
   EXPECT_THROW(StrToInt(L"7A"), EConvertError);
   EXPECT_EQ(StrToIntDef(L"?", 5), 5);
+}
+
+// The ends of the 64-bit range, where negating a signed value would overflow.
+TEST(StrToInt64, ReadsTheWholeRange) {
+  struct TCase {
+    const wchar_t* text;
+    bool ok;
+    long long value;
+  };
+  const TCase cases[] = {
+      {L"-9223372036854775808", true, LLONG_MIN}, {L"9223372036854775807", true, LLONG_MAX},
+      {L"-$8000000000000000", true, LLONG_MIN},   {L"$8000000000000000", true, LLONG_MIN},
+      {L"$FFFFFFFFFFFFFFFF", true, -1},           {L"-$FFFFFFFFFFFFFFFF", true, 1},
+      {L"9223372036854775808", false, 0},         {L"-9223372036854775809", false, 0},
+      {L"$10000000000000000", false, 0},
+  };
+  for (const TCase& c : cases) {
+    long long v = -999;
+    EXPECT_EQ(TryStrToInt64(c.text, v), c.ok) << UnicodeString(c.text);
+    if (c.ok) EXPECT_EQ(v, c.value) << UnicodeString(c.text);
+  }
+  int v = 0;
+  ASSERT_TRUE(TryStrToInt(L"-$80000000", v));
+  EXPECT_EQ(v, INT_MIN);
 }
 
 TEST(StrToFloat, AcceptsDecimalPointAndExponentOnly) {

@@ -36,6 +36,10 @@ TEST(TextFileStream, ReadsCrLfAndLfLinesAndKeepsLoneCr) {
       {"\xE9\x80\x81\xFF", L"é€\x81ÿ"},
       {"\r\n\r\n", L"\n\n"},
       {"", L""},
+      {"\r", L"\r"},
+      {"a\r", L"a\r"},
+      {"a\r\r", L"a\r\r"},
+      {"\n\r", L"\n\r"},
   };
   for (const auto& c : cases) {
     testsupport::WriteFileBytes(dir / "b.txt", c.bytes);
@@ -58,6 +62,20 @@ TEST(TextFileStream, LineEndsAcrossReadBuffers) {
     EXPECT_EQ(first, std::wstring(length, L'x'));
     EXPECT_EQ(second, L"next");
     EXPECT_FALSE(std::getline(in, second));
+  }
+}
+
+// A CR as the last byte of a read, then of the file: no byte is lost.
+TEST(TextFileStream, CrEndingAReadAndTheFile) {
+  testsupport::TTempDir dir;
+  for (std::size_t length : {8190u, 8191u, 8192u}) {
+    for (const std::string& tail : {std::string("\r"), std::string("\rz"), std::string("\r\r\n")}) {
+      testsupport::WriteFileBytes(dir / "e.txt", std::string(length, 'x') + tail);
+      std::wifstream in = rtl::OpenTextFileForReading(dir.Native("e.txt"));
+      std::wstring expected = std::wstring(length, L'x') + (tail == "\r\r\n" ? L"\r\n" : std::wstring(tail.begin(), tail.end()));
+      EXPECT_EQ(ReadAll(in), expected) << length << " " << tail.size();
+      EXPECT_FALSE(in.bad());
+    }
   }
 }
 

@@ -2,6 +2,8 @@
 // error each damaged file gets.
 #include <gtest/gtest.h>
 
+#include <climits>
+
 #include "platform/rtl/Exception.h"
 #include "platform/rtl/SysUtils.h"
 #include "platform/vcl/FormFile.h"
@@ -61,6 +63,20 @@ TEST(FormFile, ParsesEveryKindOfValue) {
   EXPECT_EQ(ValueOf(root, L"Panels").Collection[0].Properties[0].Value.Integer, 50);
   ASSERT_EQ(root.Children.size(), 1u);
   EXPECT_EQ(root.Children[0].Line, 22);
+}
+
+TEST(FormFile, IntegersReachTheEndsOfTheRange) {
+  TFormObject root = ParseFormText(
+      L"object Form1: TForm1\n"
+      L"  Low = -$8000000000000000\n"
+      L"  LowDecimal = -9223372036854775808\n"
+      L"  High = $7FFFFFFFFFFFFFFF\n"
+      L"  Wrapped = $FFFFFFFFFFFFFFFF\n"
+      L"end\n");
+  EXPECT_EQ(ValueOf(root, L"Low").Integer, LLONG_MIN);
+  EXPECT_EQ(ValueOf(root, L"LowDecimal").Integer, LLONG_MIN);
+  EXPECT_EQ(ValueOf(root, L"High").Integer, LLONG_MAX);
+  EXPECT_EQ(ValueOf(root, L"Wrapped").Integer, -1);
 }
 
 TEST(FormFile, FormattingAParsedCanonicalFileGivesTheSameBytes) {

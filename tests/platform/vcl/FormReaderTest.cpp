@@ -3,11 +3,13 @@
 #include <gtest/gtest.h>
 
 #include "platform/vcl/Collection.h"
+#include "platform/vcl/ComCtrls.h"
 #include "platform/vcl/ExtCtrls.h"
 #include "platform/vcl/FormReader.h"
 #include "platform/vcl/FormWriter.h"
 #include "platform/vcl/Forms.h"
 #include "platform/vcl/StdCtrls.h"
+#include "platform/vcl/ThirdPartyControls.h"
 
 namespace {
 
@@ -318,6 +320,11 @@ TEST_F(FormReader, DamagedFormsNameComponentPropertyAndLine) {
        L"Error reading Form1.K.Components on line 3: Invalid property value"},
       {L"  object K: TKeeper\n    Blob = 12\n  end\n", L"Error reading Form1.K.Blob on line 3: Invalid property value"},
       {L"  ActiveControl = Nobody\n", L"Error reading ActiveControl on line 2: Component Nobody not found"},
+      {L"  object B: TBar\n    Panels = <\n      item\n        Width = 50\n      end\n      item\n"
+       L"        Width = 4294967296\n      end>\n  end\n",
+       L"Error reading Form1.B.Panels[1].Width on line 8: Invalid property value"},
+      {L"  object B: TBar\n    Panels = <\n      item\n        Colour = 1\n      end>\n  end\n",
+       L"Error reading Form1.B.Panels[0].Colour on line 5: Property Colour does not exist"},
   };
   for (const TCase& c : cases) {
     TCheckerForm form(nullptr);
@@ -420,4 +427,67 @@ TEST_F(FormReader, PropertiesKeepTheFileOrderAndOthersFollowThePlatformsOrder) {
             0)
       << text;
   EXPECT_GT(text.Pos(L"  OldCreateOrder = False\n  PixelsPerInch = 96\n  TextHeight = 13\n"), 0) << text;
+}
+
+TEST_F(FormReader, ListLikeControlsKeepTheirSelectionThoughTheIndexIsWrittenBeforeTheItems) {
+  TCheckerForm built(nullptr);
+  built.SetName(L"Built");
+  auto add = [&built](auto* control, const wchar_t* name) {
+    control->SetName(name);
+    control->SetParent(&built);
+    return control;
+  };
+  auto* combo = add(new TComboBox(&built), L"Combo1");
+  auto* list = add(new TListBox(&built), L"List1");
+  auto* radio = add(new TRadioGroup(&built), L"Radio1");
+  auto* rzRadio = add(new TRzRadioGroup(&built), L"RzRadio1");
+  auto* tabs = add(new TTabControl(&built), L"Tabs1");
+  for (TStrings* items : {combo->Items(), list->Items(), radio->Items(), rzRadio->Items(), tabs->Tabs()}) {
+    items->Add(L"a");
+    items->Add(L"b");
+  }
+  combo->SetItemIndex(1);
+  list->SetItemIndex(1);
+  radio->SetItemIndex(1);
+  rzRadio->SetItemIndex(1);
+  tabs->SetTabIndex(1);
+  UnicodeString text = WriteFormText(&built);
+  ASSERT_LT(text.Pos(L"ItemIndex = 1"), text.Pos(L"Items.Strings")) << text;
+
+  TCheckerForm read(nullptr);
+  read.ReadFormFile(text);
+  auto* readCombo = read.FindComponentAs<TComboBox>(L"Combo1");
+  EXPECT_EQ(readCombo->ItemIndex(), 1);
+  EXPECT_EQ(readCombo->Text(), L"b");
+  EXPECT_EQ(read.FindComponentAs<TListBox>(L"List1")->ItemIndex(), 1);
+  EXPECT_EQ(read.FindComponentAs<TRadioGroup>(L"Radio1")->ItemIndex(), 1);
+  EXPECT_EQ(read.FindComponentAs<TRzRadioGroup>(L"RzRadio1")->ItemIndex(), 1);
+  EXPECT_EQ(read.FindComponentAs<TTabControl>(L"Tabs1")->TabIndex(), 1);
+  EXPECT_EQ(WriteFormText(&read), text);
+}
+
+TEST_F(FormReader, AnIndexBeyondTheItemsReadSelectsNothingOnceLoaded) {
+  const UnicodeString text =
+      L"object Form1: TCheckerForm\n"
+      L"  object Combo1: TComboBox\n"
+      L"    ItemIndex = 5\n"
+      L"    Items.Strings = (\n"
+      L"      'a'\n"
+      L"      'b')\n"
+      L"  end\n"
+      L"  object Radio1: TRadioGroup\n"
+      L"    ItemIndex = 2\n"
+      L"    Items.Strings = (\n"
+      L"      'a'\n"
+      L"      'b')\n"
+      L"  end\n"
+      L"  object Tabs1: TTabControl\n"
+      L"    TabIndex = 3\n"
+      L"  end\n"
+      L"end\n";
+  TCheckerForm form(nullptr);
+  form.ReadFormFile(text);
+  EXPECT_EQ(form.FindComponentAs<TComboBox>(L"Combo1")->ItemIndex(), -1);
+  EXPECT_EQ(form.FindComponentAs<TRadioGroup>(L"Radio1")->ItemIndex(), -1);
+  EXPECT_EQ(form.FindComponentAs<TTabControl>(L"Tabs1")->TabIndex(), -1);
 }

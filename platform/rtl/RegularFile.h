@@ -1,0 +1,47 @@
+// Opening outside files for reading without ever blocking: only regular files are opened, so a folder,
+// FIFO, socket or device in a file's place is "cannot open" like a missing file.
+#pragma once
+
+#include <fcntl.h>
+
+#include <string>
+
+#include "platform/rtl/UnicodeString.h"
+
+namespace rtl {
+
+// A descriptor of a regular file, closed when dropped. The file is opened with O_NONBLOCK, so that a
+// FIFO or device swapped in after any earlier test cannot hold the open, and fstat then judges what
+// was opened; the descriptor is blocking again once it is known to be a regular file.
+class TRegularFile {
+public:
+  // access: O_RDONLY or O_RDWR. When the file cannot be opened, errno is set (EISDIR for a folder,
+  // ENXIO for anything else that is not a regular file) and Failure() says why.
+  explicit TRegularFile(const UnicodeString& path, int access = O_RDONLY);
+  ~TRegularFile();
+  TRegularFile(const TRegularFile&) = delete;
+  TRegularFile& operator=(const TRegularFile&) = delete;
+
+  bool IsOpen() const { return FFd >= 0; }
+  int Fd() const { return FFd; }
+  // Gives the descriptor up to the caller, who closes it.
+  int Release();
+  long long Size() const { return FSize; }
+  const UnicodeString& Failure() const { return FFailure; }
+  // A name under which the same open file can be opened once more (by stream classes that only take
+  // names), whatever happens meanwhile to the name it was opened by.
+  std::string ReopenPath() const;
+
+private:
+  int FFd = -1;
+  long long FSize = 0;
+  UnicodeString FFailure;
+};
+
+// The reason for an errno left by a failed open: "Not a regular file" for ENXIO, else the system's text.
+UnicodeString OpenFailureText(int error);
+
+// The rest of the open file's bytes; false with the system's reason in failure when reading fails.
+bool ReadAll(const TRegularFile& file, std::string& bytes, UnicodeString& failure);
+
+}  // namespace rtl
