@@ -4,6 +4,7 @@
 #include "foundation/Coutwin.h"
 #include "foundation/Dbfclass.h"
 #include "platform/net/MailAddress.h"
+#include "platform/vcl/BindComponent.h"
 #include "platform/vcl/Application.h"
 #include "platform/vcl/Dialogs.h"
 
@@ -62,10 +63,7 @@ TForm1::TForm1(TComponent* owner) : TForm(owner) {
 }
 
 void TForm1::BindComponents() {
-  auto bind = [this](auto*& field, const wchar_t* name) {
-    field = FindComponentAs<std::remove_reference_t<decltype(*field)>>(name);
-    if (!field) throw EComponentError(UnicodeString(L"The form file lacks the component ") + name);
-  };
+  auto bind = [this](auto*& field, const wchar_t* name) { BindComponent(*this, field, name); };
   bind(Panel1, L"Panel1");
   bind(Panel2, L"Panel2");
   bind(Button1, L"Button1");

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <string_view>
 
+#include "platform/report/ReportComponents.h"
 #include "platform/rtl/Exception.h"
 #include "platform/vcl/FormFile.h"
 #include "platform/vcl/FormReader.h"
@@ -13,6 +14,7 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   RegisterVclClasses();
+  RegisterReportClasses();
   UnicodeString text = UnicodeString::FromUtf8(std::string_view(reinterpret_cast<const char*>(data), size));
   TFormObject tree;
   try {

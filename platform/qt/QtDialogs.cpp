@@ -1,6 +1,9 @@
 #include "platform/qt/QtDialogs.h"
 
+#include <algorithm>
+
 #include <QFileDialog>
+#include <QInputDialog>
 #include <QMessageBox>
 #include <QPushButton>
 
@@ -115,5 +118,18 @@ bool TQtDialogs::ExecuteFileDialog(TFileDialogRequest& request) {
   if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return false;
   request.FileName = UnicodeString(dialog.selectedFiles().front().toStdWString());
   request.FilterIndex = static_cast<int>(filters.indexOf(dialog.selectedNameFilter())) + 1;
+  return true;
+}
+
+bool TQtDialogs::ExecutePrintDialog(TPrintDialogRequest& request) {
+  QStringList printers;
+  for (const UnicodeString& name : request.Printers) printers << QString::fromStdWString(name.Std());
+  if (printers.isEmpty()) return true;  // nothing to choose: the caller says that no printer is installed
+  int current = static_cast<int>(printers.indexOf(QString::fromStdWString(request.PrinterName.Std())));
+  bool ok = false;
+  const QString chosen = QInputDialog::getItem(nullptr, QString::fromStdWString(request.Title.Std()),
+                                               QStringLiteral("Printer:"), printers, std::max(current, 0), false, &ok);
+  if (!ok) return false;
+  request.PrinterName = UnicodeString(chosen.toStdWString());
   return true;
 }

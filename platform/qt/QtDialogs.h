@@ -14,6 +14,8 @@ public:
   int MessageBox(const UnicodeString& text, const UnicodeString& caption, unsigned flags) override;
   void RunModal(TCustomForm& form) override;
   bool ExecuteFileDialog(TFileDialogRequest& request) override;
+  // A list of the installed printers to choose from.
+  bool ExecutePrintDialog(TPrintDialogRequest& request) override;
 };
 
 // "PDF File|*.pdf|All|*.*" as Qt's name filters: "PDF File (*.pdf)", "All (*.*)".

@@ -14,17 +14,20 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPainter>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
 #include <QTabBar>
+#include <QTextEdit>
 #include <QVBoxLayout>
 #include <algorithm>
 #include <vector>
 
 #include "platform/qt/QtGridPeer.h"
 #include "platform/qt/QtChart.h"
+#include "platform/image/Bitmap.h"
 #include "platform/qt/QtWidgetSet.h"
 #include "platform/vcl/Application.h"
 #include "platform/vcl/ExtCtrls.h"
@@ -32,6 +35,9 @@
 #include "platform/vcl/Menus.h"
 #include "platform/vcl/RzNumericEdit.h"
 #include "platform/vcl/RzStatusBar.h"
+#include "platform/vcl/ImageControl.h"
+#include "platform/vcl/RichEdit.h"
+#include "platform/vcl/SizeConstraints.h"
 #include "platform/vcl/StdCtrls.h"
 #include "platform/vcl/ThirdPartyControls.h"
 
@@ -159,15 +165,7 @@ void TQtPeer::Changed(TPeerChange what) {
     case TPeerChange::Visible: FWidget->setVisible(FControl.Visible()); break;
     case TPeerChange::Enabled: FWidget->setEnabled(FControl.Enabled()); break;
     case TPeerChange::Font: {
-      const TFont& f = *FControl.Font();
-      QFont font(ToQ(f.Name()));
-      // A negative height is the character height itself, a positive one includes the leading.
-      font.setPixelSize(std::max(1, f.Height() < 0 ? -f.Height() : f.Height() * 4 / 5));
-      font.setBold(f.Style() & (1u << fsBold));
-      font.setItalic(f.Style() & (1u << fsItalic));
-      font.setUnderline(f.Style() & (1u << fsUnderline));
-      font.setStrikeOut(f.Style() & (1u << fsStrikeOut));
-      FWidget->setFont(font);
+      FWidget->setFont(ToQFont(*FControl.Font()));
       break;
     }
     case TPeerChange::Color: ApplyColor(); break;
@@ -263,6 +261,10 @@ void TFormPeer::ApplyBounds() {
   FWidget->resize(FForm.ClientWidth(), FForm.ClientHeight() + menuHeight);
   if (FMenuBar) FMenuBar->setGeometry(0, 0, FForm.ClientWidth(), menuHeight);
   FClient->setGeometry(0, menuHeight, FForm.ClientWidth(), FForm.ClientHeight());
+  // The form's smallest size holds for the user's resizing too.
+  const TSizeConstraints& limits = *FForm.Constraints();
+  FWidget->setMinimumSize(std::max(0, limits.MinWidth() - TCustomForm::FrameWidth),
+                          limits.MinHeight() > 0 ? std::max(0, limits.MinHeight() - TCustomForm::FrameHeight + menuHeight) : 0);
 }
 
 void TFormPeer::Apply(TPeerChange what) {
@@ -508,6 +510,69 @@ protected:
 
 private:
   TCustomMemo& FMemo;
+};
+
+// A rich edit on a QTextEdit: typed text takes the colour of SelAttributes, and each caret move is
+// reported with its line and column.
+class TRichEditPeer : public TTypedPeer<QTextEdit> {
+public:
+  explicit TRichEditPeer(TCustomRichEdit& edit) : TTypedPeer(edit, new QTextEdit), FEdit(edit) {
+    FTyped->setAcceptRichText(false);
+    QObject::connect(FTyped, &QTextEdit::textChanged, [this] {
+      if (!FUpdating) Dispatch([this] { FEdit.UpdateTextFromPeer(MemoFromQ(FTyped->toPlainText())); });
+    });
+    QObject::connect(FTyped, &QTextEdit::cursorPositionChanged, [this] {
+      if (FUpdating) return;
+      const QTextCursor cursor = FTyped->textCursor();
+      Dispatch([this, cursor] { FEdit.UpdateCaretFromPeer(cursor.blockNumber(), cursor.positionInBlock()); });
+    });
+  }
+
+protected:
+  void Apply(TPeerChange what) override {
+    if (what == TPeerChange::Text && MemoFromQ(FTyped->toPlainText()) != FEdit.Text())
+      FTyped->setPlainText(MemoToQ(FEdit.Text()));
+    if (what == TPeerChange::ReadOnly) FTyped->setReadOnly(FEdit.ReadOnly());
+    if (what == TPeerChange::Style) FTyped->setTextColor(ToQColor(FEdit.SelAttributes()->Color()));
+    if (what == TPeerChange::ScrollBars) {
+      TScrollStyle s = FEdit.ScrollBars();
+      FTyped->setVerticalScrollBarPolicy(s == ssVertical || s == ssBoth ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAsNeeded);
+      FTyped->setHorizontalScrollBarPolicy(s == ssHorizontal || s == ssBoth ? Qt::ScrollBarAlwaysOn
+                                                                            : Qt::ScrollBarAsNeeded);
+    }
+  }
+
+private:
+  TCustomRichEdit& FEdit;
+};
+
+// An image control: its picture painted where the control's settings place it.
+class TImageWidget : public QWidget {
+public:
+  explicit TImageWidget(TImage& image) : FImage(image) {}
+
+protected:
+  void paintEvent(QPaintEvent*) override {
+    auto* bitmap = dynamic_cast<const TBitmap*>(FImage.Picture()->Graphic());
+    if (!bitmap || bitmap->Empty()) return;
+    const TImage::TPlacement p = FImage.PicturePlacement();
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    painter.drawImage(QRect(p.Left, p.Top, p.Width, p.Height), bitmap->Image());
+  }
+
+private:
+  TImage& FImage;
+};
+
+class TImagePeer : public TTypedPeer<TImageWidget> {
+public:
+  explicit TImagePeer(TImage& image) : TTypedPeer(image, new TImageWidget(image)) {}
+
+protected:
+  void Apply(TPeerChange what) override {
+    if (what == TPeerChange::Style) FTyped->update();
+  }
 };
 
 class TListBoxPeer : public TTypedPeer<QListWidget> {
@@ -872,6 +937,7 @@ std::unique_ptr<TQtPeer> MakeQtPeer(TControl& control) {
     peer = std::make_unique<TItemGroupPeer>(control, GroupBarItems(*barGroup));
   else if (dynamic_cast<TCustomGroupBox*>(&control)) peer = std::make_unique<TGroupBoxPeer>(control);
   else if (auto* label = dynamic_cast<TCustomLabel*>(&control)) peer = std::make_unique<TLabelPeer>(*label);
+  else if (auto* image = dynamic_cast<TImage*>(&control)) peer = std::make_unique<TImagePeer>(*image);
   else if (dynamic_cast<TButton*>(&control) || dynamic_cast<TRzCustomButton*>(&control) ||
            dynamic_cast<TSpeedButton*>(&control) || dynamic_cast<TToolButton*>(&control) ||
            dynamic_cast<TRzToolButton*>(&control))
@@ -879,6 +945,7 @@ std::unique_ptr<TQtPeer> MakeQtPeer(TControl& control) {
   else if (auto* pane = dynamic_cast<TRzCustomStatusPane*>(&control)) peer = std::make_unique<TCaptionPeer>(*pane);
   else if (auto* check = dynamic_cast<TCheckBox*>(&control)) peer = std::make_unique<TCheckBoxPeer>(*check);
   else if (auto* radio = dynamic_cast<TRadioButton*>(&control)) peer = std::make_unique<TRadioButtonPeer>(*radio);
+  else if (auto* rich = dynamic_cast<TCustomRichEdit*>(&control)) peer = std::make_unique<TRichEditPeer>(*rich);
   else if (auto* memo = dynamic_cast<TCustomMemo*>(&control)) peer = std::make_unique<TMemoPeer>(*memo);
   else if (auto* edit = dynamic_cast<TCustomEdit*>(&control)) peer = std::make_unique<TEditPeer>(*edit);
   else if (auto* list = dynamic_cast<TCustomListBox*>(&control)) peer = std::make_unique<TListBoxPeer>(*list);
@@ -889,4 +956,15 @@ std::unique_ptr<TQtPeer> MakeQtPeer(TControl& control) {
   }
   peer->ApplyAll();
   return peer;
+}
+
+QFont ToQFont(const TFont& f) {
+  QFont font(ToQ(f.Name()));
+  // A negative height is the character height itself, a positive one includes the leading.
+  font.setPixelSize(std::max(1, f.Height() < 0 ? -f.Height() : f.Height() * 4 / 5));
+  font.setBold(f.Style() & (1u << fsBold));
+  font.setItalic(f.Style() & (1u << fsItalic));
+  font.setUnderline(f.Style() & (1u << fsUnderline));
+  font.setStrikeOut(f.Style() & (1u << fsStrikeOut));
+  return font;
 }

@@ -2,6 +2,7 @@
 // properties, and hands what the user does (clicks, typing, choosing, closing) back to the control.
 #pragma once
 
+#include <QFont>
 #include <QPointer>
 #include <QWidget>
 
@@ -62,6 +63,9 @@ private:
   QEventLoop* FModalLoop = nullptr;
   friend class TFormWidget;
 };
+
+// The control font as Qt's.
+QFont ToQFont(const TFont& font);
 
 // Makes the peer for a control by the nearest class of its chain that has a widget.
 std::unique_ptr<TQtPeer> MakeQtPeer(TControl& control);

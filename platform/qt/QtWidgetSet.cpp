@@ -1,6 +1,7 @@
 #include "platform/qt/QtWidgetSet.h"
 
 #include <QApplication>
+#include <QFontMetrics>
 #include <QVariant>
 
 #include "platform/qt/QtPeers.h"
@@ -52,4 +53,8 @@ TControl* ControlOfWidget(const QWidget* widget) {
     if (w->isWindow()) break;
   }
   return nullptr;
+}
+
+int TQtWidgetSet::TextWidth(const TFont& font, const UnicodeString& text) {
+  return QFontMetrics(ToQFont(font)).horizontalAdvance(QString::fromStdWString(text.Std()));
 }

@@ -13,6 +13,7 @@ public:
   void ProcessMessages() override;
   void RunModal(TCustomForm& form) override;
   void Popup(TPopupMenu& menu, int x, int y) override;
+  int TextWidth(const TFont& font, const UnicodeString& text) override;
 
 private:
   // Qt remembers an exit asked for outside its loop and would end every later loop at once, modal

@@ -5,9 +5,12 @@
 
 #include <memory>
 
+#include "platform/rtl/UnicodeString.h"
+
 class TControl;
 class TCustomForm;
 class TPopupMenu;
+class TFont;
 
 enum class TPeerChange {
   Bounds, Text, Hint, Visible, Enabled, Font, Color, Items, ItemIndex, Checked, ReadOnly, ScrollBars,
@@ -34,6 +37,8 @@ public:
   virtual void RunModal(TCustomForm& form) = 0;
   // Shows a pop-up menu at a point of the screen without waiting for the choice.
   virtual void Popup(TPopupMenu& menu, int x, int y) {}
+  // The width of text drawn in font, in pixels; a widget set that cannot measure estimates it.
+  virtual int TextWidth(const TFont& font, const UnicodeString& text);
 };
 
 // The installed widget set, or null (headless). The caller keeps ownership.

@@ -8,6 +8,7 @@
 #include "platform/vcl/FormReader.h"
 #include "platform/vcl/FormWriter.h"
 #include "platform/vcl/Menus.h"
+#include "platform/vcl/SizeConstraints.h"
 
 VX_IMPLEMENT_CLASS(TControl, TComponent)
 VX_IMPLEMENT_CLASS(TWinControl, TControl)
@@ -40,9 +41,12 @@ const TEnumInfo& ModalResultIdents() {
 
 // ---- TControl ----
 
-TControl::TControl(TComponent* owner) : TComponent(owner), FFont(std::make_unique<TFont>()) {
+TControl::TControl(TComponent* owner)
+    : TComponent(owner), FFont(std::make_unique<TFont>()), FConstraints(std::make_unique<TSizeConstraints>()) {
   FFont->SetOwner(this);
   FFont->OnChange = [this] { FontChanged(); };
+  FConstraints->SetOwner(this);
+  FConstraints->OnChange = [this] { SetBounds(FLeft, FTop, FWidth, FHeight); };
 }
 
 TControl::~TControl() {
@@ -79,6 +83,7 @@ void TControl::SetName(const UnicodeString& name) {
 }
 
 void TControl::SetBounds(int left, int top, int width, int height) {
+  FConstraints->Constrain(width, height);
   if (left == FLeft && top == FTop && width == FWidth && height == FHeight) return;
   bool resized = width != FWidth || height != FHeight;
   FLeft = left;
@@ -258,6 +263,7 @@ void TControl::DeclareProperties(TPropertyList& p) {
     return !c.ParentColor() && c.Color() != c.FDefaultColor;
   });
   p.Boolean(L"Enabled", &TControl::Enabled, &TControl::SetEnabled).DefaultValue(1LL);
+  p.Object(L"Constraints", &TControl::Constraints);
   p.Object(L"Font", &TControl::Font).StoredWhen([](const TObject& o) {
     return !static_cast<const TControl&>(o).ParentFont();
   });

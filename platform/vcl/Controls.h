@@ -11,6 +11,7 @@
 
 class TWinControl;
 class TPopupMenu;
+class TSizeConstraints;
 
 enum TAlign { alNone, alTop, alBottom, alLeft, alRight, alClient, alCustom };
 enum TAnchorKind { akLeft, akTop, akRight, akBottom };
@@ -81,6 +82,9 @@ public:
   TAnchors Anchors() const { return FAnchors; }
   void SetAnchors(TAnchors anchors) { FAnchors = anchors; }
 
+  // The smallest and largest size the control takes; SetBounds keeps within them.
+  TSizeConstraints* Constraints() const { return FConstraints.get(); }
+
   TFont* Font() const { return FFont.get(); }
   void SetFont(TFont* font) { FFont->Assign(font); }
   bool ParentFont() const { return FParentFont; }
@@ -147,6 +151,7 @@ private:
   TAlign FAlign = alNone;
   TAnchors FAnchors = DefaultAnchors;
   std::unique_ptr<TFont> FFont;
+  std::unique_ptr<TSizeConstraints> FConstraints;
   bool FParentFont = true;
   bool FSettingParentFont = false;
   TColor FColor = clBtnFace;

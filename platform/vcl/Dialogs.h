@@ -5,6 +5,7 @@
 
 #include <initializer_list>
 #include <memory>
+#include <vector>
 
 #include "platform/rtl/UnicodeString.h"
 #include "platform/vcl/Controls.h"
@@ -74,6 +75,16 @@ struct TFileDialogRequest {
   UnicodeString InitialDir;
   UnicodeString FileName;  // proposed, and the one chosen
 };
+// What a print dialog asks: the printers the print system lists and the one proposed (its default).
+struct TPrintDialogRequest {
+  UnicodeString Title;
+  std::vector<UnicodeString> Printers;
+  UnicodeString PrinterName;  // proposed, and the one chosen
+  // Set by the one who answers to print into this PDF file instead of on a printer.
+  UnicodeString OutputFile;
+  int Copies = 1;
+};
+
 // The name with the default extension added when it has none.
 UnicodeString WithDefaultExt(const UnicodeString& fileName, const UnicodeString& defaultExt);
 
@@ -92,6 +103,9 @@ public:
   virtual void RunModal(TCustomForm& form) = 0;
   // Asks for a file; true with request.FileName set to the one chosen, false when cancelled.
   virtual bool ExecuteFileDialog(TFileDialogRequest& request) = 0;
+  // Asks for a printer; true with the request's choice set, false when cancelled. Without a way to
+  // ask, the proposal is taken.
+  virtual bool ExecutePrintDialog(TPrintDialogRequest& request) { return true; }
 };
 
 // The installed service; the console one when none is.

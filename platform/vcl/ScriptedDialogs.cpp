@@ -70,6 +70,22 @@ bool TScriptedDialogs::ExecuteFileDialog(TFileDialogRequest& request) {
   return chosen;
 }
 
+bool TScriptedDialogs::ExecutePrintDialog(TPrintDialogRequest& request) {
+  TShownDialog shown;
+  shown.Kind = TShownDialog::PrintDialog;
+  shown.Caption = request.Title;
+  shown.Print = request;
+  bool chosen = true;
+  if (!PrintAnswers.empty()) {
+    auto answer = std::move(PrintAnswers.front());
+    PrintAnswers.pop_front();
+    chosen = answer(request);
+  }
+  shown.Answer = chosen ? mrOk : mrCancel;
+  Shown.push_back(shown);
+  return chosen;
+}
+
 TScriptedDialogsScope::TScriptedDialogsScope() {
   auto dialogs = std::make_unique<TScriptedDialogs>();
   FDialogs = dialogs.get();

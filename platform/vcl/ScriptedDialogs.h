@@ -10,7 +10,7 @@
 #include "platform/vcl/Dialogs.h"
 
 struct TShownDialog {
-  enum TKind { Message, MessageDlg, MessageBox, ModalForm, FileDialog };
+  enum TKind { Message, MessageDlg, MessageBox, ModalForm, FileDialog, PrintDialog };
   TKind Kind = Message;
   UnicodeString Text;
   UnicodeString Caption;      // message boxes: as given; modal forms: the form's caption
@@ -20,6 +20,7 @@ struct TShownDialog {
   unsigned Flags = 0;         // message boxes
   UnicodeString FormName;     // modal forms
   TFileDialogRequest File;    // file dialogs: what was asked
+  TPrintDialogRequest Print;  // print dialogs: what was asked
   int Answer = 0;             // the modal result or message box answer given
 };
 
@@ -33,6 +34,9 @@ public:
   std::function<void(TCustomForm& form)> OnModal;
   // File names chosen in turn by file dialogs; once none is left a file dialog is cancelled.
   std::deque<UnicodeString> FileNames;
+  // Answers print dialogs in turn (it may change the request and returns false to cancel); once
+  // none is left the proposal is taken.
+  std::deque<std::function<bool(TPrintDialogRequest& request)>> PrintAnswers;
 
   void ShowMessage(const UnicodeString& text) override;
   TModalResult MessageDlg(const UnicodeString& text, TMsgDlgType type, TMsgDlgButtons buttons, int helpContext,
@@ -40,6 +44,7 @@ public:
   int MessageBox(const UnicodeString& text, const UnicodeString& caption, unsigned flags) override;
   void RunModal(TCustomForm& form) override;
   bool ExecuteFileDialog(TFileDialogRequest& request) override;
+  bool ExecutePrintDialog(TPrintDialogRequest& request) override;
 
 private:
   int NextAnswer(int defaultAnswer);

@@ -66,10 +66,26 @@ TRzCustomRadioGroup::TRzCustomRadioGroup(TComponent* owner)
 }
 
 void TRzCustomRadioGroup::SetItemIndex(int index) {
+  const bool loading = ComponentState().Contains(csLoading);
   // A form file stores the index before the items: keep it as read until loading ends.
-  if (!ComponentState().Contains(csLoading)) index = ItemIndexInRange(index, FItems->Count());
+  if (!loading) index = ItemIndexInRange(index, FItems->Count());
+  if (!loading && index != FItemIndex) {
+    bool allow = true;
+    if (OnChanging) OnChanging(this, index, allow);
+    if (!allow) {
+      NotifyPeer(TPeerChange::ItemIndex);  // the widget shows the item kept
+      return;
+    }
+  }
+  const bool changed = index != FItemIndex;
   FItemIndex = index;
   NotifyPeer(TPeerChange::ItemIndex);
+  if (changed && !loading && OnChange) OnChange(this);
+}
+
+void TRzCustomRadioGroup::SetColumns(int value) {
+  FColumns = std::max(1, value);
+  NotifyPeer(TPeerChange::Items);
 }
 
 void TRzCustomRadioGroup::Loaded() {
@@ -77,13 +93,10 @@ void TRzCustomRadioGroup::Loaded() {
   SetItemIndex(FItemIndex);
 }
 
-void TRzCustomRadioGroup::SetColumns(int value) {
-  FColumns = value < 1 ? 1 : value;
-  NotifyPeer(TPeerChange::Items);
-}
-
 void TRzCustomRadioGroup::DeclareProperties(TPropertyList& p) {
   p.Integer(L"Columns", &TRzCustomRadioGroup::Columns, &TRzCustomRadioGroup::SetColumns).DefaultValue(1LL);
+  p.Event(L"OnChange", &TRzCustomRadioGroup::OnChange);
+  p.Event(L"OnChanging", &TRzCustomRadioGroup::OnChanging);
   p.Integer(L"ItemIndex", &TRzCustomRadioGroup::ItemIndex, &TRzCustomRadioGroup::SetItemIndex).DefaultValue(-1LL);
   p.Strings(L"Items", &TRzCustomRadioGroup::Items);
 }

@@ -42,17 +42,23 @@ public:
   using TRzCustomGroupBox::TRzCustomGroupBox;
 };
 
-// Items shown as radio buttons, one chosen.
+// Asked before the chosen item changes, with the new index; clearing allowChange keeps the old one.
+using TRzRadioGroupChangingEvent = std::function<void(TObject* sender, int newIndex, bool& allowChange)>;
+
+// Items shown as radio buttons in columns, one chosen.
 class TRzCustomRadioGroup : public TRzCustomGroupBox {
   VX_CLASS(TRzCustomRadioGroup, TRzCustomGroupBox)
 public:
   explicit TRzCustomRadioGroup(TComponent* owner);
   TStrings* Items() const { return FItems.get(); }
   int ItemIndex() const { return FItemIndex; }
+  // A change made after loading, by code or by the user, asks OnChanging first.
   void SetItemIndex(int index);
-  void Loaded() override;
   int Columns() const { return FColumns; }
   void SetColumns(int value);
+  TRzRadioGroupChangingEvent OnChanging;
+  TNotifyEvent OnChange;
+  void Loaded() override;
   static void DeclareProperties(TPropertyList& properties);
 
 private:

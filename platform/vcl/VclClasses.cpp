@@ -2,11 +2,14 @@
 
 #include "platform/vcl/Application.h"
 #include "platform/vcl/Chart.h"
+#include "platform/vcl/DBClient.h"
 #include "platform/vcl/Dialogs.h"
 #include "platform/vcl/ExtCtrls.h"
 #include "platform/vcl/Forms.h"
 #include "platform/vcl/ImageControl.h"
 #include "platform/vcl/Menus.h"
+#include "platform/vcl/RichEdit.h"
+#include "platform/vcl/RzLabel.h"
 #include "platform/vcl/RzNumericEdit.h"
 #include "platform/vcl/RzStatusBar.h"
 #include "platform/vcl/StdCtrls.h"
@@ -39,4 +42,6 @@ void RegisterVclClasses() {
   RegisterClasses<TRzLauncher>();
   RegisterChartClasses();
   RegisterRzStatusBarClasses();
+  RegisterClasses<TRzCustomLabel, TRzLabel, TCustomRichEdit, TRichEdit, TRzRichEdit>();
+  RegisterDBClientClasses();
 }

@@ -1,0 +1,23 @@
+// A laid-out report on paper and in files: a PDF file (fonts embedded, each picture stored once), a
+// printer of the print system (or a PDF file in its place, as "print to file" does), page images.
+// Pages are US Letter in the orientation of their template, without margins of the device's own.
+#pragma once
+
+#include <QImage>
+
+#include "platform/report/ReportDocument.h"
+#include "platform/vcl/Dialogs.h"
+
+// Writes the report as a PDF file through a temporary file beside it, so that a failure leaves an
+// existing file whole. Raises EFCreateError naming the file and the reason.
+void WriteReportPdf(const TReportDocument& document, const UnicodeString& fileName, const UnicodeString& title);
+
+// The installed printers and the default one, as the print system lists them.
+TPrintDialogRequest PrinterRequest(const UnicodeString& title);
+
+// Prints on the printer chosen (or into choice.OutputFile when set). Raises Exception when the printer
+// is not installed, no printer is, or printing cannot start.
+void PrintReport(const TReportDocument& document, const TPrintDialogRequest& choice, const UnicodeString& jobName);
+
+// Page `index` (0-based) drawn on white at dpi pixels per inch.
+QImage RenderReportPage(const TReportDocument& document, int index, double dpi);

@@ -1,0 +1,53 @@
+#include "services/Tformpdfsuccessfullycreated.h"
+
+#include "platform/vcl/BindComponent.h"
+#include "platform/os/OpenDocument.h"
+#include "platform/vcl/Dialogs.h"
+#include "platform/vcl/FileCtrl.h"
+#include "platform/vcl/StdCtrls.h"
+#include "translation/Translationclasses.h"
+#include "translation/Ttranslator.h"
+
+// The text of Tformpdfsuccessfullycreated.dfm, compiled into the library.
+extern const char kTformpdfsuccessfullycreatedFormFile[];
+
+namespace vx {
+
+VX_IMPLEMENT_CLASS(TFormPdfSuccessfullyCreated, TForm)
+
+TFormPdfSuccessfullyCreated::TFormPdfSuccessfullyCreated(TComponent* owner, const vx::TLanguage& language,
+                                                         const bool& openFile, const UnicodeString& pdfFileName)
+    : TForm(owner), FPdfFileName(pdfFileName) {
+  RegisterTranslationClasses();
+  RegisterMethod(L"ButtonOkClick", TNotifyEvent([this](TObject* sender) { ButtonOkClick(sender); }));
+  ReadFormFile(UnicodeString::FromUtf8(kTformpdfsuccessfullycreatedFormFile));
+  auto bind = [this](auto*& field, const wchar_t* name) { BindComponent(*this, field, name); };
+  bind(Label1, L"Label1");
+  bind(LabelPdfFileName, L"LabelPdfFileName");
+  bind(ButtonOk, L"ButtonOk");
+  bind(CheckBoxDisplayPdf, L"CheckBoxDisplayPdf");
+  bind(Translator, L"Translator");
+
+  // The file name label is ours to fill: the translation must not put its design text back.
+  const UnicodeString caption = LabelPdfFileName->Caption();
+  const UnicodeString hint = LabelPdfFileName->Hint();
+  Translator->Translate(language);
+  LabelPdfFileName->SetCaption(caption);
+  LabelPdfFileName->SetHint(hint);
+
+  LabelPdfFileName->SetCaption(
+      MinimizeName(FPdfFileName, *LabelPdfFileName->Font(), LabelPdfFileName->Width() * 95 / 100));
+  LabelPdfFileName->SetHint(FPdfFileName);
+  CheckBoxDisplayPdf->SetChecked(openFile);
+}
+
+void TFormPdfSuccessfullyCreated::ButtonOkClick(TObject*) {
+  if (!CheckBoxDisplayPdf->Checked()) return;
+  if (os::OpenDocument(FPdfFileName)) return;
+  const bool french = Translator->Language() == vx::lgFrench;
+  MessageDlg((french ? L"Aucun programme n'a pu afficher le fichier PDF \"" : L"No program could be started to display the PDF file \"") +
+                 FPdfFileName + L"\".",
+             mtWarning, TMsgDlgButtons{mbOK}, 0);
+}
+
+}  // namespace vx

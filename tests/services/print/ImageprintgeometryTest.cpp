@@ -1,0 +1,84 @@
+// Where the image goes on the page and how many comment lines follow it; the preview zoom table.
+#include <gtest/gtest.h>
+
+#include "platform/vcl/Application.h"
+#include "services/Getzoomtofitpagewidth_percent.h"
+#include "services/Imageprintgeometry.h"
+
+namespace {
+
+struct TGeometryCase {
+  int Width, Height, Orientation;
+  float Inches[2];  // width, height
+  int Lines;
+};
+
+TEST(ImagePrintGeometry, SizesAndCommentLines) {
+  const TGeometryCase cases[] = {
+      {1600, 1000, vx::roLandscape, {8.6f, 5.375f}, 17},
+      {1000, 1000, vx::roPortrait, {7.2f, 7.2f}, 21},
+      {1000, 1000, vx::roLandscape, {5.5f, 5.5f}, 16},
+      // Scaled by height alone this one came out 10.08 inches wide on 8.5-inch paper.
+      {1400, 1000, vx::roPortrait, {7.5f, 5.357143f}, 35},
+      // Landscape by height alone overflowed the 8.6-inch box below ratio 8.6 / 5.5.
+      {1500, 1000, vx::roLandscape, {8.25f, 5.5f}, 16},
+      {1, 1, vx::roPortrait, {7.2f, 7.2f}, 21},
+  };
+  for (const TGeometryCase& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.Width << " x " << c.Height << " orientation " << c.Orientation);
+    const vx::TImagePrintGeometry g = vx::CalculateImagePrintGeometry(c.Width, c.Height, c.Orientation);
+    EXPECT_NEAR(c.Inches[0], g.Width, 1e-4);
+    EXPECT_NEAR(c.Inches[1], g.Height, 1e-4);
+    EXPECT_EQ(c.Lines, g.CommentLines);
+  }
+}
+
+TEST(ImagePrintGeometry, AnyProportionStaysInItsBox) {
+  for (int orientation : {vx::roPortrait, vx::roLandscape}) {
+    const float boxWidth = orientation == vx::roPortrait ? 7.5f : 8.6f;
+    const float boxHeight = orientation == vx::roPortrait ? 7.2f : 5.5f;
+    for (double ratio = 0.01; ratio <= 100.0; ratio *= 1.07) {
+      const int w = ratio >= 1 ? static_cast<int>(1000 * ratio) : 1000;
+      const int h = ratio >= 1 ? 1000 : static_cast<int>(1000 / ratio);
+      const vx::TImagePrintGeometry g = vx::CalculateImagePrintGeometry(w, h, orientation);
+      ASSERT_LE(g.Width, boxWidth * 1.00001f) << w << " x " << h;
+      ASSERT_LE(g.Height, boxHeight * 1.00001f) << w << " x " << h;
+      // One side fills its box.
+      ASSERT_TRUE(std::abs(g.Width - boxWidth) < 1e-3 || std::abs(g.Height - boxHeight) < 1e-3) << w << " x " << h;
+      ASSERT_GE(g.CommentLines, 16) << w << " x " << h;
+    }
+  }
+}
+
+TEST(ImagePrintGeometry, OrientationFollowsTheRatio) {
+  EXPECT_EQ(vx::roPortrait, vx::ChooseReportOrientation(1400, 1000));
+  EXPECT_EQ(vx::roLandscape, vx::ChooseReportOrientation(1500, 1000));
+  EXPECT_EQ(vx::roLandscape, vx::ChooseReportOrientation(1600, 1000));
+  EXPECT_EQ(vx::roPortrait, vx::ChooseReportOrientation(10, 1000));
+}
+
+TEST(ZoomToFitPageWidth, TableByScreenWidthAndResolution) {
+  struct TRow {
+    int Width, Ppi, Orientation;
+    double Zoom;
+  };
+  const TRow rows[] = {
+      {800, 120, 0, 78.2},   {800, 96, 0, 95.6},    {800, 120, 1, 55.3},   {800, 96, 1, 73.9},
+      {1024, 120, 0, 100.8}, {1024, 96, 0, 123.0},  {1024, 120, 1, 71.3},  {1024, 96, 1, 95.1},
+      {1152, 120, 0, 113.7}, {1152, 144, 0, 138.7}, {1152, 120, 1, 80.4},  {1152, 96, 1, 107.2},
+      {1280, 120, 0, 126.6}, {1280, 96, 0, 154.4},  {1280, 120, 1, 89.5},  {1280, 72, 1, 119.3},
+      {1920, 96, 0, 100.0},  {1024, 96, 2, 100.0},  {1024, 96, -1, 100.0},
+  };
+  const int ppi = Screen->PixelsPerInch();
+  const int width = Screen->Width(), height = Screen->Height();
+  for (const TRow& r : rows) {
+    Screen->SetSize(r.Width, 768);
+    Screen->SetPixelsPerInch(r.Ppi);
+    EXPECT_DOUBLE_EQ(r.Zoom, vx::GetZoomToFitPageWidth_percent(r.Orientation))
+        << r.Width << " px at " << r.Ppi << " ppi, orientation " << r.Orientation;
+  }
+  Screen->SetSize(width, height);
+  Screen->SetPixelsPerInch(ppi);
+}
+
+}  // namespace
