@@ -22,7 +22,9 @@ function(quorvel_tests name)
   add_executable(${name} ${sources})
   target_link_libraries(${name} PRIVATE ${ARG_DEPS} quorvel_testsupport GTest::gtest_main GTest::gmock)
   gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST
-    PROPERTIES ENVIRONMENT "QUORVEL_FIXTURES=${PROJECT_SOURCE_DIR}/tests/fixtures;QT_QPA_PLATFORM=offscreen")
+    # One variable per property: a list in ENVIRONMENT would be split among the properties.
+    PROPERTIES ENVIRONMENT "QUORVEL_FIXTURES=${PROJECT_SOURCE_DIR}/tests/fixtures"
+               ENVIRONMENT_MODIFICATION "QT_QPA_PLATFORM=set:offscreen")
 endfunction()
 
 # quorvel_form_files(<target>)
