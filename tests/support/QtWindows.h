@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QTest>
 #include <QWidget>
 #include <functional>
@@ -33,6 +34,23 @@ private:
   char FName[12] = "quorvel_qt";
   char* FArgv[2] = {FName, nullptr};
   std::unique_ptr<TQtPlatform> FPlatform;
+};
+
+// For programs whose component model stays headless but whose fonts, PDF writers and printers need Qt's
+// GUI application: one for the whole program, on the offscreen platform without a display.
+class TQtGuiEnvironment : public ::testing::Environment {
+public:
+  void SetUp() override {
+    PrepareQtPlatform();
+    FApplication = std::make_unique<QApplication>(FArgc, FArgv);
+  }
+  void TearDown() override { FApplication.reset(); }
+
+private:
+  int FArgc = 1;
+  char FName[12] = "quorvel_qt";
+  char* FArgv[2] = {FName, nullptr};
+  std::unique_ptr<QApplication> FApplication;
 };
 
 // Shows form and makes its window the active one.

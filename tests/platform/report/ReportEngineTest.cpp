@@ -11,25 +11,12 @@
 #include "platform/report/ReportOutput.h"
 #include "platform/rtl/Exception.h"
 #include "platform/rtl/SysUtils.h"
+#include "tests/support/QtWindows.h"
 #include "tests/support/TestSupport.h"
 
 namespace {
 
-class TQtApplicationEnvironment : public ::testing::Environment {
-public:
-  void SetUp() override {
-    PrepareQtPlatform();  // offscreen without a display
-    FApplication = std::make_unique<QApplication>(FArgc, FArgv);
-  }
-  void TearDown() override { FApplication.reset(); }
-
-private:
-  int FArgc = 1;
-  char FName[13] = "report_tests";
-  char* FArgv[2] = {FName, nullptr};
-  std::unique_ptr<QApplication> FApplication;
-};
-const auto* const kEnvironment = ::testing::AddGlobalTestEnvironment(new TQtApplicationEnvironment);
+const auto* const kEnvironment = ::testing::AddGlobalTestEnvironment(new testsupport::TQtGuiEnvironment);
 
 // Lines of text, one record each, in the field "Line".
 class TLinesView : public TReportDataView {
