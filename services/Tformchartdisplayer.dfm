@@ -5,6 +5,8 @@ object FormChartDisplayer: TFormChartDisplayer
   ClientHeight = 732
   ClientWidth = 1046
   Color = clBtnFace
+  Constraints.MinHeight = 732
+  Constraints.MinWidth = 1046
   Font.Charset = DEFAULT_CHARSET
   Font.Color = clWindowText
   Font.Height = -14
