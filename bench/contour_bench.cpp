@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <functional>
 #include <random>
@@ -104,6 +105,12 @@ int main(int argc, char **argv) {
       continue;
     }
     const std::string folder = argv[k] + std::strlen(flag);
+    std::error_code error;
+    std::filesystem::create_directories(folder, error);
+    if (error) {
+      std::fprintf(stderr, "contour_bench: cannot create the folder %s: %s\n", folder.c_str(), error.message().c_str());
+      return 1;
+    }
     for (int which = 0; which < 3; ++which) {
       if (!WriteGrid(folder, Grid(which))) {
         std::fprintf(stderr, "contour_bench: cannot write the grids to %s\n", folder.c_str());
