@@ -9,6 +9,7 @@ namespace {
 
 constexpr int kSignificantLength = 13;
 constexpr int kCloseWaitMs = 5000;
+constexpr int kKillWaitMs = 2000;
 
 UnicodeString Significant(const UnicodeString& name) { return name.SubString(1, kSignificantLength); }
 
@@ -49,7 +50,11 @@ bool TKillProcess::KillProcess(const wchar_t* exeName) {
   if (!process) return false;
   TerminateAppEnum(process, processId);
   if (process.WaitForExit(kCloseWaitMs)) return true;
-  return process.Signal(SIGKILL);
+  if (!process.Signal(SIGKILL)) return false;
+  // An end by force cannot be refused, but it is not immediate: wait for it, so that the caller that
+  // looks for the program next no longer finds it.
+  process.WaitForExit(kKillWaitMs);
+  return true;
 }
 
 }  // namespace vx
