@@ -22,44 +22,39 @@ TReportFont Arial(double size, bool bold = false, bool italic = false) {
   return f;
 }
 
-TReportText StaticText(const wchar_t* name, const wchar_t* text, double left, double top, double width, TReportFont font) {
+// A text of the given kind at its place on the band, in inches.
+TReportText PlacedText(const wchar_t* name, TReportText::TKind kind, double left, double top, double width,
+                       TReportFont font) {
   TReportText t;
   t.Name = name;
-  t.Kind = TReportText::tkStatic;
-  t.Text = text;
+  t.Kind = kind;
   t.Left = left;
   t.Top = top;
   t.Width = width;
   t.Font = font;
+  return t;
+}
+
+TReportText StaticText(const wchar_t* name, const wchar_t* text, double left, double top, double width, TReportFont font) {
+  TReportText t = PlacedText(name, TReportText::tkStatic, left, top, width, font);
+  t.Text = text;
   return t;
 }
 
 TReportText DataText(const wchar_t* name, const wchar_t* view, const wchar_t* field, double left, double top, double width,
                      TReportFont font, TReportJustify justify) {
-  TReportText t;
-  t.Name = name;
-  t.Kind = TReportText::tkData;
+  TReportText t = PlacedText(name, TReportText::tkData, left, top, width, font);
   t.DataView = view;
   t.DataField = field;
-  t.Left = left;
-  t.Top = top;
-  t.Width = width;
-  t.Font = font;
   t.Justify = justify;
   return t;
 }
 
 TReportText PageText(bool english, double left, double top) {
-  TReportText t;
-  t.Name = L"PageText";
-  t.Kind = TReportText::tkPage;
+  TReportText t = PlacedText(L"PageText", TReportText::tkPage, left, top, 3.3, Arial(10));
   // Two blanks after "of" and "de", as the report has always printed them.
   t.Text = english ? L"'Page ' + Report.CurrentPage + ' of  ' +Report.TotalPages"
                    : L"'Page ' + Report.CurrentPage + ' de  ' +Report.TotalPages";
-  t.Left = left;
-  t.Top = top;
-  t.Width = 3.3;
-  t.Font = Arial(10);
   return t;
 }
 
