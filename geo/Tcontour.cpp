@@ -1,5 +1,6 @@
 #include "geo/Tcontour.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace vx {
@@ -54,6 +55,16 @@ void TContour::ShareOneBlock(std::vector<TContour> &contours) {
   lists.reserve(contours.size());
   for (TContour &c : contours) lists.push_back(&c.Vertices);
   TVertexList::ShareOneBlock(lists);
+}
+
+std::vector<TContour> TContour::ReleaseAlive(std::deque<TContour> &contours, const std::vector<char> &alive) {
+  std::vector<TContour> result;
+  result.reserve(std::count(alive.begin(), alive.end(), 1));
+  for (std::size_t id = 0; id < contours.size(); ++id)
+    if (alive[id]) result.push_back(std::move(contours[id]));
+  ShareOneBlock(result);  // off the arena, which goes with the contours left here
+  contours.clear();
+  return result;
 }
 
 vx::TPoint *TContour::GetFirstPoint() {

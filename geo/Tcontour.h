@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstddef>
+#include <deque>
 #include <vector>
 
 #include "geo/Tline.h"
@@ -33,6 +34,8 @@ public:
 
   // Puts the vertices of all the contours in one block they share: what a joining hands out.
   static void ShareOneBlock(std::vector<TContour> &contours);
+  // What a joining hands out: the contours still alive, in order, sharing one block; the rest are cleared.
+  static std::vector<TContour> ReleaseAlive(std::deque<TContour> &contours, const std::vector<char> &alive);
 
   // The value of the iso-line.
   double Level;

@@ -299,12 +299,7 @@ void TContourJoiner::MergeAll(bool circular) {
 }
 
 std::vector<TContour> TContourJoiner::Release() {
-  std::vector<TContour> result;
-  result.reserve(std::count(FAlive.begin(), FAlive.end(), 1));
-  for (std::size_t id = 0; id < FContours.size(); ++id)
-    if (FAlive[id]) result.push_back(std::move(FContours[id]));
-  TContour::ShareOneBlock(result);  // off the arena, which goes with the contours left here
-  FContours.clear();
+  std::vector<TContour> result = TContour::ReleaseAlive(FContours, FAlive);
   *this = TContourJoiner({});
   return result;
 }

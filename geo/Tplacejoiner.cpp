@@ -207,13 +207,7 @@ void TPlaceJoiner::MergeAll() {
 }
 
 std::vector<TContour> TPlaceJoiner::Release() {
-  std::vector<TContour> result;
-  result.reserve(std::count(FAlive.begin(), FAlive.end(), 1));
-  for (std::size_t id = 0; id < FContours.size(); ++id)
-    if (FAlive[id]) result.push_back(std::move(FContours[id]));
-  TContour::ShareOneBlock(result);  // off the arena, which goes with the contours left here
-  FContours.clear();
-  return result;
+  return TContour::ReleaseAlive(FContours, FAlive);
 }
 
 }  // namespace vx
