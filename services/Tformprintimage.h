@@ -51,7 +51,7 @@ public:
   vx::TLanguage GetLanguage() const;
 
   // Shows the form until it prints, makes a PDF or is cancelled; Cancel at once, unshown, without image.
-  TModalResult ShowModal();
+  TModalResult ShowModal() override;
 
   void SelectReportOrientation();
   void CalculateReportInformation(int orientation);

@@ -87,7 +87,7 @@ public:
   // Hides the form and frees it once the event handler running now has returned.
   void Release();
   // Shows the form and waits until it closes or gets a ModalResult; returns that result.
-  TModalResult ShowModal();
+  virtual TModalResult ShowModal();
   bool Modal() const { return FModal; }
   TModalResult ModalResult() const { return FModalResult; }
   void SetModalResult(TModalResult value);
