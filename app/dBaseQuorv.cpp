@@ -9,7 +9,7 @@
 #include "platform/vcl/Dialogs.h"
 
 // The text of dBaseQuorv.dfm, compiled into the program.
-extern const char kDBaseQuorvFormFile[];
+extern const char kdBaseQuorvFormFile[];
 
 TForm1* Form1 = nullptr;
 UnicodeString CommandLine;
@@ -52,7 +52,7 @@ TForm1::TForm1(TComponent* owner) : TForm(owner) {
   RegisterMethod(L"FormShow", TNotifyEvent([this](TObject* sender) { FormShow(sender); }));
   RegisterMethod(L"Button1Click", TNotifyEvent([this](TObject* sender) { Button1Click(sender); }));
   RegisterMethod(L"Button2Click", TNotifyEvent([this](TObject* sender) { Button2Click(sender); }));
-  ReadFormFile(UnicodeString::FromUtf8(kDBaseQuorvFormFile));
+  ReadFormFile(UnicodeString::FromUtf8(kdBaseQuorvFormFile));
   BindComponents();
   FMailSettings = ReadMailSettings();
   smtpMAIL->SetHost(FMailSettings.Host);
