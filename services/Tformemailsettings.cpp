@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "platform/net/MailAddress.h"
 #include "platform/rtl/SysUtils.h"
 #include "platform/vcl/Application.h"
 #include "services/Formbinding.h"
@@ -12,16 +13,6 @@ namespace vx {
 namespace {
 
 constexpr unsigned MB_ICONERROR = 0x10;
-
-bool IsMailAddress(const UnicodeString& address) {
-  const UnicodeString text = Trim(address);
-  const int at = text.Pos(L"@");
-  if (at <= 1 || at == text.Length()) return false;
-  if (text.SubString(at + 1, text.Length()).Pos(L"@")) return false;
-  for (wchar_t c : text.Std())
-    if (c <= L' ') return false;
-  return true;
-}
 
 }  // namespace
 
@@ -96,7 +87,7 @@ UnicodeString TFormEmailSettings::ValidationError() const {
   if (RzRadioGroupEmailSendingMethod->ItemIndex() != 1) return UnicodeString();
   if (Trim(EditSmtpServerName->Text()).IsEmpty())
     return Text(L"The SMTP server name must not be empty.", L"Le nom du serveur SMTP ne doit pas être vide.");
-  if (!IsMailAddress(EditSenderEmail->Text()))
+  if (!net::IsValidMailbox(Trim(EditSenderEmail->Text())))
     return Text(L"The sender's e-mail address must have the form name@domain.",
                 L"L'adresse courriel de l'expéditeur doit avoir la forme nom@domaine.");
   return UnicodeString();
