@@ -60,7 +60,7 @@ void TFormChartDisplayer::ChangeLanguage(vx::TLanguage language) {
 }
 
 UnicodeString TFormChartDisplayer::Text(const wchar_t* english, const wchar_t* french) const {
-  return FLanguage == vx::lgEnglish ? english : french;
+  return LanguageText(FLanguage, english, french);
 }
 
 void TFormChartDisplayer::FormClose(TObject*, TCloseAction& action) { action = caHide; }

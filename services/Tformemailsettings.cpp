@@ -52,7 +52,7 @@ void TFormEmailSettings::SetLanguage(const TLanguage& language) {
 }
 
 UnicodeString TFormEmailSettings::Text(const wchar_t* english, const wchar_t* french) const {
-  return FLanguage == lgEnglish ? UnicodeString(english) : UnicodeString(french);
+  return LanguageText(FLanguage, english, french);
 }
 
 void TFormEmailSettings::EnableAuthentificationEdits() {

@@ -44,7 +44,7 @@ TFormProxiesSettings::TFormProxiesSettings(TComponent* owner, TProxiesTypeShown 
 }
 
 UnicodeString TFormProxiesSettings::Text(const wchar_t* english, const wchar_t* french) const {
-  return Translator->Language() == lgEnglish ? UnicodeString(english) : UnicodeString(french);
+  return LanguageText(Translator->Language(), english, french);
 }
 
 void TFormProxiesSettings::RemoveTabs() {

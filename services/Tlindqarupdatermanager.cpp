@@ -59,10 +59,6 @@ UnicodeString ServerHost(const UnicodeString& url) {
   return slash ? rest.SubString(1, slash - 1) : rest;
 }
 
-UnicodeString LanguageText(const TLanguage& language, const wchar_t* english, const wchar_t* french) {
-  return language == lgEnglish ? UnicodeString(english) : UnicodeString(french);
-}
-
 // One byte per character, CR LF after each line, as the updater reads the file.
 std::string Latin1Line(const UnicodeString& value) {
   std::string line;
