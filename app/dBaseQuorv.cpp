@@ -90,10 +90,16 @@ void TForm1::FormShow(TObject*) {
 }
 
 void TForm1::RunUnattended() {
+  struct TEnd {
+    TForm1& Form;
+    ~TEnd() { Form.EndSequence(); }
+  } end{*this};
   try {
     WriteReportHeader();
     CheckStationFile(L"ZOVEDEZA.DBF");
-    CheckStationFile(L"TVSTATIO.DBF");
+    if (!Stopped()) CheckStationFile(L"TVSTATIO.DBF");
+    // Closed during the check: nothing more is done, and the run has not done its job.
+    if (Stopped()) return;
     try {
       SaveErrorReport();
     } catch (const Exception&) {
@@ -110,10 +116,14 @@ void TForm1::RunUnattended() {
 }
 
 void TForm1::Button1Click(TObject*) {
+  struct TEnd {
+    TForm1& Form;
+    ~TEnd() { Form.EndSequence(); }
+  } end{*this};
   WriteReportHeader();
   CheckStationFile(L"ZOVEDEZA.DBF");
-  CheckStationFile(L"TVSTATIO.DBF");
-  SaveErrorReport();
+  if (!Stopped()) CheckStationFile(L"TVSTATIO.DBF");
+  if (!Stopped()) SaveErrorReport();
 }
 
 void TForm1::Button2Click(TObject*) { SendStatusEmail(); }
@@ -137,6 +147,7 @@ void TForm1::CheckStationFile(const UnicodeString& fileName) {
   const int totalRecords = dbf.GetTotalRecords();
   int badCallSigns = 0, badChannels = 0, badFrequencies = 0, recordsChecked = 0;
   UnicodeString callSign, channel, frequency;
+  FNextProgress = std::chrono::steady_clock::now() + ProgressInterval;
   dbf.First();
   while (!dbf.Eof()) {
     callSign << dbf[L"CALL_SIGN"];
@@ -160,6 +171,10 @@ void TForm1::CheckStationFile(const UnicodeString& fileName) {
     }
     ++recordsChecked;
     if (badCallSigns + badChannels + badFrequencies > kErrorLimit && recordsChecked >= kErrorLimit) break;
+    if (recordsChecked % 1024 == 0 && ShowProgress(fileName, recordsChecked)) {
+      FOutcome.Tables.push_back({fileName, false, L"The check was stopped before the end of the table."});
+      return;
+    }
     dbf.Next();
   }
   const int errors = badCallSigns + badChannels + badFrequencies;
@@ -188,6 +203,34 @@ void TForm1::CheckStationFile(const UnicodeString& fileName) {
   edtTOTALRecords->SetText(Format(L"%i", recordsChecked));
   dbf.Close();
   FOutcome.Tables.push_back({fileName, true, UnicodeString()});
+}
+
+bool TForm1::ShowProgress(const UnicodeString& fileName, int recordsChecked) {
+  const auto now = std::chrono::steady_clock::now();
+  if (now < FNextProgress) return false;
+  FNextProgress = now + ProgressInterval;
+  // The window answers while the check goes on: a second click must not start another sequence inside
+  // this one.
+  if (!FButtonsHeld) {
+    FButtonsHeld = true;
+    Button1->SetEnabled(false);
+    Button2->SetEnabled(false);
+  }
+  edtFILENAME->SetText(fileName);
+  edtTOTALRecords->SetText(Format(L"%i", recordsChecked));
+  const bool shown = Visible(), terminated = Application->Terminated();
+  Application->ProcessMessages();
+  // Closed meanwhile: the main form ends the program, another form hides.
+  if ((!terminated && Application->Terminated()) || (shown && !Visible())) FStopped = true;
+  return FStopped;
+}
+
+void TForm1::EndSequence() {
+  FStopped = false;
+  if (!FButtonsHeld) return;
+  FButtonsHeld = false;
+  Button1->SetEnabled(true);
+  Button2->SetEnabled(true);
 }
 
 void TForm1::ReportUnreadableTable(const UnicodeString& fileName, const UnicodeString& failure) {

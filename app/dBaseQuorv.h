@@ -3,6 +3,8 @@
 // that by itself when first shown and closes.
 #pragma once
 
+#include <chrono>
+
 #include "app/RunOutcome.h"
 #include "app/Settings.h"
 #include "platform/net/IdMessage.h"
@@ -57,18 +59,29 @@ public:
   int ExitStatus() const { return JudgeRun(FOutcome, TotalErrors).ExitStatus; }
   // Without a display nobody can close the window: a failing unattended step then ends the run.
   bool EndRunOnFailure = false;
+  // How long a check runs between two repaints of the window with the records checked so far.
+  std::chrono::milliseconds ProgressInterval{100};
 
 private:
   void BindComponents();
   void RunUnattended();
   void ReportUnreadableTable(const UnicodeString& fileName, const UnicodeString& failure);
   void LeaveOutInvalidRecipients();
+  // Shows how far the check of a table has come and lets the window respond; true once the window was
+  // closed meanwhile, which ends the check and its sequence.
+  bool ShowProgress(const UnicodeString& fileName, int recordsChecked);
+  bool Stopped() const { return FStopped; }
+  // Gives the buttons back once a sequence that showed progress is over.
+  void EndSequence();
 
   TMailSettings FMailSettings;  // read from the environment once, when the form is made
   int TotalErrors = 0;
   UnicodeString ErrorLine;
   UnicodeString CurrentCallSign;
   TRunOutcome FOutcome;
+  std::chrono::steady_clock::time_point FNextProgress;
+  bool FButtonsHeld = false;  // disabled while a sequence lets the window respond
+  bool FStopped = false;      // the window was closed during the sequence
 };
 
 extern TForm1* Form1;

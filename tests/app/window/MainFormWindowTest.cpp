@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTest>
+#include <QTimer>
 #include <cstdlib>
 #include <string>
 
@@ -110,6 +111,52 @@ TEST_F(MainFormWindow, TabInTheReportMovesOnInsteadOfTypingATab) {
   EXPECT_EQ(before, Form->Memo1->Text());
   EXPECT_EQ(Form->edtFREQ, Form->ActiveControl()) << "the next in the panel's tab order";
   EXPECT_EQ(WidgetOf(*Form->edtFREQ), QApplication::focusWidget());
+}
+
+// A check long enough to show its progress (every 1024 records here): what the window shows and does
+// while it runs, as seen from an event that comes in meanwhile.
+struct TDuringCheck {
+  QString RecordsShown;
+  bool ButtonsEnabled = true;
+};
+
+TEST_F(MainFormWindow, ALongCheckShowsItsProgressAndKeepsTheButtonsFromStartingAnother) {
+  WriteTables(0);
+  tools::TDbfTableWriter fm = tools::StationTable();
+  for (int i = 0; i < 3000; ++i) fm.AddRecord({"CJ" + std::to_string(i), "7", "88.1"});
+  fm.Save(Folder / "ZOVEDEZA.DBF");
+  Form->ProgressInterval = std::chrono::milliseconds(0);
+  auto* check = Widget<QPushButton>(Form->Button1);
+  auto* email = Widget<QPushButton>(Form->Button2);
+  for (const bool closeMeanwhile : {false, true}) {
+    TDuringCheck during;
+    QTimer::singleShot(0, [&] {
+      during.RecordsShown = Widget<QLineEdit>(Form->edtTOTALRecords)->text();
+      during.ButtonsEnabled = check->isEnabled() || email->isEnabled();
+      QTest::mouseClick(check, Qt::LeftButton);
+      QTest::mouseClick(email, Qt::LeftButton);
+      if (closeMeanwhile) WidgetOf(*Form)->close();
+    });
+    QTest::mouseClick(check, Qt::LeftButton);
+    EXPECT_EQ("1024", during.RecordsShown.toStdString()) << closeMeanwhile;
+    EXPECT_FALSE(during.ButtonsEnabled) << closeMeanwhile;
+    EXPECT_TRUE(Dialogs->Shown.empty()) << "no e-mail was tried";
+    const std::wstring report = Form->Memo1->Text().Std();
+    const auto count = [&report](const std::wstring& text) {
+      std::size_t n = 0;
+      for (auto at = report.find(text); at != std::wstring::npos; at = report.find(text, at + 1)) ++n;
+      return n;
+    };
+    // The clicks made during the check started nothing; a close ends the check where it was.
+    EXPECT_EQ(closeMeanwhile ? 2u : 1u, count(L"ZOVEDEZA.DBF and TVSTATIO.DBF public files"));
+    EXPECT_EQ(1u, count(L"Total records = 3000"));
+    EXPECT_EQ(1u, count(L"FILE TVSTATIO.DBF"));
+    EXPECT_EQ(!closeMeanwhile, Form->Visible());
+    if (!closeMeanwhile) {
+      EXPECT_TRUE(check->isEnabled() && email->isEnabled()) << "given back after the check";
+      EXPECT_EQ("1", Widget<QLineEdit>(Form->edtTOTALRecords)->text().toStdString());
+    }
+  }
 }
 
 TEST_F(MainFormWindow, EmailWithoutARecipientListGoesOnAndTheWindowStays) {
