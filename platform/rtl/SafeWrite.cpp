@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <climits>
 #include <cstdlib>
 #include <locale>
 #include <sstream>
@@ -33,6 +34,28 @@ mode_t NewFileMode() {
   return 0666 & ~mask;
 }
 
+// The file a path names once its symbolic links are followed: a target that is a link to a file elsewhere
+// is replaced where that file lives, and the link stays. In a sticky folder that everyone may write to
+// (the temporary folder), a link is followed only when it belongs to this user or to the folder's owner,
+// as the system itself opens such links; any other is replaced like a file.
+std::string FollowLinks(std::string path) {
+  for (int hop = 0; hop < 40; ++hop) {
+    struct stat link {};
+    if (lstat(path.c_str(), &link) != 0 || !S_ISLNK(link.st_mode)) break;
+    const std::string folder = NativeFolderOf(path);
+    struct stat holder {};
+    if (stat(folder.c_str(), &holder) != 0) break;
+    const bool shared = (holder.st_mode & S_ISVTX) && (holder.st_mode & S_IWOTH);
+    if (shared && link.st_uid != geteuid() && link.st_uid != holder.st_uid) break;
+    std::vector<char> text(PATH_MAX);
+    const ssize_t length = readlink(path.c_str(), text.data(), text.size());
+    if (length <= 0 || static_cast<std::size_t>(length) >= text.size()) break;
+    const std::string target(text.data(), static_cast<std::size_t>(length));
+    path = target.front() == '/' ? target : folder + "/" + target;
+  }
+  return path;
+}
+
 void SyncFolder(const std::string& folder) {
   const int fd = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (fd < 0) return;
@@ -42,7 +65,8 @@ void SyncFolder(const std::string& folder) {
 
 }  // namespace
 
-TSafeFileWriter::TSafeFileWriter(const UnicodeString& target) : FTarget(target), FNativeTarget(ToNativePath(target)) {
+TSafeFileWriter::TSafeFileWriter(const UnicodeString& target)
+    : FTarget(target), FNativeTarget(FollowLinks(ToNativePath(target))) {
   const auto slash = FNativeTarget.rfind('/');
   const std::string name = slash == std::string::npos ? FNativeTarget : FNativeTarget.substr(slash + 1);
   std::string pattern = NativeFolderOf(FNativeTarget) + "/." + name + ".XXXXXX";

@@ -47,6 +47,31 @@ TEST(SafeWrite, AFailureLeavesTheOldFileWholeAndNoTemporary) {
   EXPECT_EQ(ReadFileBytes(dir / "file"), "x");
 }
 
+TEST(SafeWrite, ATargetThatIsALinkIsReplacedWhereItPointsAndStaysALink) {
+  TTempDir dir;
+  std::filesystem::create_directory(dir / "shared");
+  std::filesystem::create_directory(dir / "reports");
+  WriteFileBytes(dir / "shared" / "report.txt", "old");
+  const struct {
+    const char* link;
+    const char* pointsTo;
+  } cases[] = {{"absolute.txt", nullptr}, {"relative.txt", "../shared/report.txt"}, {"chain.txt", "absolute.txt"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.link);
+    const std::filesystem::path link = dir / "reports" / c.link;
+    std::filesystem::create_symlink(c.pointsTo ? std::filesystem::path(c.pointsTo) : dir / "shared" / "report.txt",
+                                    link);
+    rtl::WriteFileSafely(UnicodeString::FromUtf8(link.string()), c.link);
+    EXPECT_TRUE(std::filesystem::is_symlink(link));
+    EXPECT_EQ(ReadFileBytes(dir / "shared" / "report.txt"), c.link);
+    EXPECT_EQ(EntriesIn(dir / "shared"), 1u);
+  }
+  // A link that points nowhere yet: the file is made where it points.
+  std::filesystem::create_symlink(dir / "shared" / "new.txt", dir / "reports" / "dangling.txt");
+  rtl::WriteFileSafely(dir.Native("reports/dangling.txt"), "made");
+  EXPECT_EQ(ReadFileBytes(dir / "shared" / "new.txt"), "made");
+}
+
 TEST(SafeWrite, AWriterDroppedBeforeCommitChangesNothing) {
   TTempDir dir;
   WriteFileBytes(dir / "keep.txt", "previous");
