@@ -29,6 +29,12 @@ int main(int argc, char** argv) {
   RegisterNetClasses();
   TQtPlatform platform(argc, argv);
   std::setlocale(LC_NUMERIC, "C");
+  if (!ShowsWindows() && UpperCase(CommandLine) != L"AUTORUN") {
+    std::fputs("quorvel: the display named by DISPLAY or WAYLAND_DISPLAY cannot be reached.\n"
+               "Only the unattended run, \"quorvel AUTORUN\", works without one.\n",
+               stderr);
+    return 2;
+  }
   // A table the reader cannot go on with ends the program, window or not, once its message was shown;
   // every other failure of an event is shown and the program goes on.
   bool readerGaveUp = false;
@@ -45,7 +51,7 @@ int main(int argc, char** argv) {
   try {
     Application->Initialize();
     Application->CreateForm(Form1);
-    Form1->EndRunOnFailure = !HasDisplay();
+    Form1->EndRunOnFailure = !ShowsWindows();
     Application->Run();
     if (readerGaveUp) return 1;
     return UpperCase(CommandLine) == L"AUTORUN" ? Form1->ExitStatus() : 0;

@@ -43,7 +43,23 @@ void UsePrivateRuntimeFolder() {
 
 void PrepareQtPlatform() {
   UsePrivateRuntimeFolder();
-  if (!HasDisplay()) setenv("QT_QPA_PLATFORM", "offscreen", 0);
+  if (!HasDisplay()) {
+    setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    return;
+  }
+  // A display that is named but cannot be reached (a stale DISPLAY a scheduled run inherited) would end
+  // the program inside Qt: fall back to the offscreen platform, which ShowsWindows then tells.
+  const char* chosen = std::getenv("QT_QPA_PLATFORM");
+  if (chosen && *chosen) return;
+  const char* wayland = std::getenv("WAYLAND_DISPLAY");
+  const char* session = std::getenv("XDG_SESSION_TYPE");
+  const bool waylandFirst = (wayland && *wayland) || (session && std::string(session) == "wayland");
+  setenv("QT_QPA_PLATFORM", waylandFirst ? "wayland;xcb;offscreen" : "xcb;offscreen", 1);
+}
+
+bool ShowsWindows() {
+  const QString platform = QGuiApplication::platformName();
+  return !platform.isEmpty() && platform != QLatin1String("offscreen") && platform != QLatin1String("minimal");
 }
 
 TQtPlatform::TQtPlatform(int& argc, char** argv) {
@@ -63,7 +79,7 @@ TQtPlatform::TQtPlatform(int& argc, char** argv) {
   FWidgetSet = std::make_unique<TQtWidgetSet>();
   SetWidgetSet(FWidgetSet.get());
   InstallQtFocusFollower();
-  if (HasDisplay()) {
+  if (ShowsWindows()) {
     SetDialogs(std::make_unique<TQtDialogs>());
     FDialogsInstalled = true;
   }

@@ -10,14 +10,17 @@ class TQtWidgetSet;
 // Whether DISPLAY or WAYLAND_DISPLAY names a display.
 bool HasDisplay();
 // Without a display, selects Qt's offscreen platform (unless QT_QPA_PLATFORM already names one), so
-// that forms can be built and shown where nobody sees them; with a display or without, a private
-// runtime folder when the session names none. Call before the Qt application exists.
+// that forms can be built and shown where nobody sees them; with one, the offscreen platform as the
+// fallback for a display that cannot be reached; with a display or without, a private runtime folder
+// when the session names none. Call before the Qt application exists.
 void PrepareQtPlatform();
+// Whether the Qt application runs on a display somebody sees (not on the offscreen platform).
+bool ShowsWindows();
 
 class TQtPlatform {
 public:
   // Creates the Qt application (argc and argv must outlive the object), installs the Qt widget set,
-  // and with a display the Qt dialogs (without one the console dialogs stay); sets Screen's
+  // and on a display that was reached the Qt dialogs (without one the console dialogs stay); sets Screen's
   // resolution from the primary screen.
   TQtPlatform(int& argc, char** argv);
   // Destroys the application's forms while Qt still runs, then uninstalls everything.

@@ -247,6 +247,24 @@ TEST_F(TAutorunTest, AnUnreachableServerEndsTheRunWithAFailure) {
   EXPECT_NE(run.Errors.find("Some error Connecting to E-mail Server"), std::string::npos) << run.Errors;
 }
 
+TEST_F(TAutorunTest, ADisplayThatCannotBeReachedLeavesTheRunHeadless) {
+  // As a scheduled run that inherited the display of a session that has ended.
+  std::filesystem::create_directories(Folder / "drive-c" / "Extracts");
+  std::filesystem::remove(Folder / "ZOVEDEZA.DBF");  // its message must not wait for a click
+  TRunSettings settings;
+  settings.Environment = {{"DISPLAY", ":4711"}, {"QT_QPA_PLATFORM", ""}};
+  const TRun run = RunQuorvel(Folder.Path(), {"AUTORUN"}, Server.Port(), settings);
+  EXPECT_EQ(run.ExitStatus, 1) << run.Errors;
+  EXPECT_NE(run.Errors.find("Unable to open the file ZOVEDEZA.DBF"), std::string::npos) << run.Errors;
+  const auto messages = Server.WaitForMessages(1);
+  ASSERT_EQ(messages.size(), 1u) << Server.Log();
+  EXPECT_EQ(messages[0].DecodedHeader("Subject"), "!!! ERROR !!!  dBase File corruption indicated ");
+
+  const TRun window = RunQuorvel(Folder.Path(), {}, Server.Port(), settings);
+  EXPECT_EQ(window.ExitStatus, 2);
+  EXPECT_NE(window.Errors.find("cannot be reached"), std::string::npos) << window.Errors;
+}
+
 TEST_F(TAutorunTest, AnythingButTheOneWordNeedsADisplay) {
   for (const auto& arguments : std::vector<std::vector<std::string>>{{}, {"AUTORUN "}, {"AUTORUN", "X"}, {"/AUTORUN"}}) {
     const TRun run = RunQuorvel(Folder.Path(), arguments, Server.Port());
