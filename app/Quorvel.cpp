@@ -2,6 +2,7 @@
 // no display), the main form and the message loop; the one place where a failure the reader cannot go
 // on from ends the program.
 #include <clocale>
+#include <csignal>
 #include <cstdio>
 
 #include "app/dBaseQuorv.h"
@@ -14,6 +15,9 @@
 #include "platform/vcl/VclClasses.h"
 
 int main(int argc, char** argv) {
+  // Standard error may be a pipe whose reader has gone (a scheduler's log): a message that cannot be
+  // written is lost, but must not end the run before its e-mail.
+  std::signal(SIGPIPE, SIG_IGN);
   // Numbers are read and written with '.' as the decimal separator, whatever the user's locale.
   std::setlocale(LC_NUMERIC, "C");
   Application->SetArguments(argc, argv);

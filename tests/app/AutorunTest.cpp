@@ -32,6 +32,7 @@ struct TRun {
 struct TRunSettings {
   std::vector<std::pair<std::string, std::string>> Environment;
   long FileSizeLimit = 0;  // bytes any one write may reach, as on a nearly full disk; 0: none
+  bool StandardErrorGone = false;  // standard error a pipe nobody reads any more
 };
 
 // Runs quorvel with the arguments in folder, without a display; ends it after 60 seconds.
@@ -44,6 +45,12 @@ TRun RunQuorvel(const std::filesystem::path& folder, const std::vector<std::stri
     if (chdir(folder.c_str()) != 0) _exit(126);
     int fd = open(errors.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
     dup2(fd, 2);
+    if (settings.StandardErrorGone) {
+      int ends[2];
+      if (pipe(ends) != 0) _exit(126);
+      close(ends[0]);
+      dup2(ends[1], 2);
+    }
     unsetenv("DISPLAY");
     unsetenv("WAYLAND_DISPLAY");
     setenv("QUORVEL_SMTP_HOST", "127.0.0.1", 1);
@@ -263,6 +270,19 @@ TEST_F(TAutorunTest, ADisplayThatCannotBeReachedLeavesTheRunHeadless) {
   const TRun window = RunQuorvel(Folder.Path(), {}, Server.Port(), settings);
   EXPECT_EQ(window.ExitStatus, 2);
   EXPECT_NE(window.Errors.find("cannot be reached"), std::string::npos) << window.Errors;
+}
+
+TEST_F(TAutorunTest, StandardErrorThatNobodyReadsDoesNotEndTheRun) {
+  // As under a scheduler whose log reader has gone: the messages are lost, the alert is not.
+  std::filesystem::create_directories(Folder / "drive-c" / "Extracts");
+  std::filesystem::remove(Folder / "ZOVEDEZA.DBF");
+  TRunSettings settings;
+  settings.StandardErrorGone = true;
+  const TRun run = RunQuorvel(Folder.Path(), {"AUTORUN"}, Server.Port(), settings);
+  EXPECT_EQ(run.ExitStatus, 1);
+  const auto messages = Server.WaitForMessages(1);
+  ASSERT_EQ(messages.size(), 1u) << Server.Log();
+  EXPECT_NE(messages[0].Body().find("Unable to open the file ZOVEDEZA.DBF"), std::string::npos);
 }
 
 TEST_F(TAutorunTest, AnythingButTheOneWordNeedsADisplay) {
