@@ -358,11 +358,12 @@ void TForm1::SendStatusEmail() {
     mail.Failure = CurrentFailure();
   }
   mail.Refused = smtpMAIL->RefusedRecipients();
-  if (!mail.Failure.IsEmpty())
-    ShowMessage(L"There was a problem sending the First E-mail contacts\n" + mail.Failure);
-  else if (!mail.Refused.empty())
-    ShowMessage(L"There was a problem sending the First E-mail contacts\nThe server refused " +
-                JoinLines(mail.Refused, L", "));
+  // Every refused recipient is named, also when the server refused them all.
+  std::vector<UnicodeString> reasons;
+  if (!mail.Failure.IsEmpty()) reasons.push_back(mail.Failure);
+  if (!mail.Refused.empty()) reasons.push_back(L"The server refused " + JoinLines(mail.Refused, L", "));
+  if (!reasons.empty())
+    ShowMessage(L"There was a problem sending the First E-mail contacts\n" + JoinLines(reasons, L"\n"));
   try {
     smtpMAIL->Disconnect();
   } catch (...) {

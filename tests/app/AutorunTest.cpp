@@ -232,6 +232,14 @@ TEST_F(TAutorunTest, RecipientsAreCheckedAndOneRefusedDoesNotStopTheOthers) {
   const auto messages = server.WaitForMessages(1);
   ASSERT_EQ(messages.size(), 1u) << server.Log();
   EXPECT_EQ(messages[0].Recipients, (std::vector<std::string>{"ops@example.org", "eng@example.org"}));
+
+  // All of them refused: each is named, not only the last reply.
+  TSmtpServer refusing({"ops@example.org", "gone@example.org"});
+  testsupport::WriteFileBytes(Folder / "dBaseStatusRecipients.txt", "ops@example.org;gone@example.org");
+  const TRun none = RunQuorvel(Folder.Path(), {"AUTORUN"}, refusing.Port());
+  EXPECT_EQ(none.ExitStatus, 1);
+  EXPECT_NE(none.Errors.find("\nThe server refused ops@example.org (550"), std::string::npos) << none.Errors;
+  EXPECT_NE(none.Errors.find(", gone@example.org (550"), std::string::npos) << none.Errors;
 }
 
 TEST_F(TAutorunTest, AStallingServerCannotHoldTheRunPastTheMailDeadline) {
