@@ -34,7 +34,8 @@ int main(int argc, char** argv) {
   TQtPlatform platform(argc, argv);
   std::setlocale(LC_NUMERIC, "C");
   if (!ShowsWindows() && UpperCase(CommandLine) != L"AUTORUN") {
-    std::fputs("quorvel: the display named by DISPLAY or WAYLAND_DISPLAY cannot be reached.\n"
+    std::fputs("quorvel: no window can be shown: the display named by DISPLAY or WAYLAND_DISPLAY cannot be\n"
+               "reached, or QT_QPA_PLATFORM names a platform without one.\n"
                "Only the unattended run, \"quorvel AUTORUN\", works without one.\n",
                stderr);
     return 2;

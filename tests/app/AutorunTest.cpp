@@ -277,7 +277,7 @@ TEST_F(TAutorunTest, ADisplayThatCannotBeReachedLeavesTheRunHeadless) {
 
   const TRun window = RunQuorvel(Folder.Path(), {}, Server.Port(), settings);
   EXPECT_EQ(window.ExitStatus, 2);
-  EXPECT_NE(window.Errors.find("cannot be reached"), std::string::npos) << window.Errors;
+  EXPECT_NE(window.Errors.find("no window can be shown"), std::string::npos) << window.Errors;
 }
 
 TEST_F(TAutorunTest, StandardErrorThatNobodyReadsDoesNotEndTheRun) {
