@@ -117,6 +117,13 @@ void TContoursManager::ComputeContours(TGridClass &handle, const std::set<double
           if (known < 2) continue;
           const TTriangleCorner G{{(C.P.X + F.P.X) * 0.5, (C.P.Y + F.P.Y) * 0.5}, sum / known, -1};
           auto cross = [&](const TTriangleCorner &a, const TTriangleCorner &b) { return vx::Interp(level, a.P, a.H, b.P, b.H); };
+          // Both triangles beside a half-diagonal cross it at the same point: made once.
+          vx::TPoint towardCentre[4];
+          unsigned made = 0;
+          auto diagonal = [&](const TTriangleCorner &k) -> const vx::TPoint & {
+            if (!(made & 1u << k.Index)) towardCentre[k.Index] = cross(k, G), made |= 1u << k.Index;
+            return towardCentre[k.Index];
+          };
           const TCellPlaces at(places, i, j, level, G.H);
 
           for (const auto &[P1, P2] : {std::pair{C, D}, std::pair{C, E}, std::pair{D, F}, std::pair{E, F}}) {
@@ -125,12 +132,12 @@ void TContoursManager::ComputeContours(TGridClass &handle, const std::set<double
               case 1: emit(P2.P, G.P, true, at.Corner(P2), at.Centre()); break;
               case 2: emit(P1.P, G.P, true, at.Corner(P1), at.Centre()); break;
               case 3: emit(P1.P, P2.P, true, at.Corner(P1), at.Corner(P2)); break;
-              case 4: emit(P1.P, cross(P2, G), false, at.Corner(P1), at.Diagonal(P2)); break;
-              case 5: emit(P2.P, cross(P1, G), false, at.Corner(P2), at.Diagonal(P1)); break;
+              case 4: emit(P1.P, diagonal(P2), false, at.Corner(P1), at.Diagonal(P2)); break;
+              case 5: emit(P2.P, diagonal(P1), false, at.Corner(P2), at.Diagonal(P1)); break;
               case 6: emit(G.P, cross(P1, P2), false, at.Centre(), at.Side(P1, P2)); break;
-              case 7: emit(cross(P1, G), cross(P2, G), false, at.Diagonal(P1), at.Diagonal(P2)); break;
-              case 8: emit(cross(P2, P1), cross(P2, G), false, at.Side(P1, P2), at.Diagonal(P2)); break;
-              case 9: emit(cross(P1, P2), cross(P1, G), false, at.Side(P1, P2), at.Diagonal(P1)); break;
+              case 7: emit(diagonal(P1), diagonal(P2), false, at.Diagonal(P1), at.Diagonal(P2)); break;
+              case 8: emit(cross(P2, P1), diagonal(P2), false, at.Side(P1, P2), at.Diagonal(P2)); break;
+              case 9: emit(cross(P1, P2), diagonal(P1), false, at.Side(P1, P2), at.Diagonal(P1)); break;
               default: break;
             }
           }
