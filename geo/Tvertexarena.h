@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "geo/Tpoint.h"
-#include "geo/Tpointstorage.h"
+#include "geo/Tlargestorage.h"
 
 namespace vx {
 

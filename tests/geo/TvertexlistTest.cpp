@@ -1,5 +1,5 @@
 #include "geo/Tidset.h"
-#include "geo/Tpointstorage.h"
+#include "geo/Tlargestorage.h"
 #include "geo/Tvertexarena.h"
 #include "geo/Tvertexlist.h"
 
