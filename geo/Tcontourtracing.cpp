@@ -1,6 +1,7 @@
 // Tracing and joining members of the contour manager: every grid cell is split into four triangles
 // around its centre, and the piece of iso-line crossing each triangle goes to the contours of its level.
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdint>
 #include <memory>
@@ -36,24 +37,35 @@ struct TEdgeKeyHash {
   }
 };
 
+// Where a height lies against the level.
+enum TSide { sBelow, sAbove, sOn };  // on: NaN too
+
+TSide SideOf(double h, double level) { return h < level ? sBelow : h > level ? sAbove : sOn; }
+
+// The situation of a triangle from the sides of its two corners and its centre.
+constexpr int SituationOf(TSide s1, TSide s2, TSide sG) {
+  int below = 0, above = 0, on = 0;
+  for (TSide s : {s1, s2, sG}) (s == sBelow ? below : s == sAbove ? above : on)++;
+  if (below == 3 || above == 3 || on == 3) return 0;
+  if (on == 1 && (above == 2 || below == 2)) return 0;  // the level only touches a vertex
+  if (on == 2) return s1 != sOn ? 1 : s2 != sOn ? 2 : 3;
+  if (on == 1) return s1 == sOn ? 4 : s2 == sOn ? 5 : 6;
+  if (s1 == s2) return 7;
+  if (s1 == sG) return 8;
+  return 9;
+}
+
+// Every situation, looked up by 9 * side 1 + 3 * side 2 + centre side: the tracing asks for four a cell.
+constexpr std::array<int, 27> Situations = [] {
+  std::array<int, 27> table{};
+  for (int k = 0; k < 27; ++k) table[k] = SituationOf(TSide(k / 9), TSide(k / 3 % 3), TSide(k % 3));
+  return table;
+}();
+
 }  // namespace
 
 int TContoursManager::GetSituation(double h1, double h2, double hG, double level) const {
-  int below = 0, above = 0, on = 0;
-  for (double h : {h1, h2, hG}) {
-    if (h < level) ++below;
-    else if (h > level) ++above;
-    else ++on;  // NaN included
-  }
-  const bool on1 = !(h1 < level) && !(h1 > level);
-  const bool on2 = !(h2 < level) && !(h2 > level);
-  if (below == 3 || above == 3 || on == 3) return 0;
-  if (on == 1 && (above == 2 || below == 2)) return 0;  // the level only touches a vertex
-  if (on == 2) return !on1 ? 1 : !on2 ? 2 : 3;
-  if (on == 1) return on1 ? 4 : on2 ? 5 : 6;
-  if ((h1 < level) == (h2 < level)) return 7;
-  if ((h1 < level) == (hG < level)) return 8;
-  return 9;
+  return Situations[9 * SideOf(h1, level) + 3 * SideOf(h2, level) + SideOf(hG, level)];
 }
 
 void TContoursManager::ComputeContours(TGridClass &handle, const std::set<double> &levels,
@@ -109,6 +121,7 @@ void TContoursManager::ComputeContours(TGridClass &handle, const std::set<double
           const double x0 = i * xStep + xOrigin, x1 = (i + 1) * xStep + xOrigin;
           const double y0 = j * yStep + yOrigin, y1 = (j + 1) * yStep + yOrigin;
           const TTriangleCorner C{{x0, y0}, hC, 0}, D{{x0, y1}, hD, 1}, E{{x1, y0}, hE, 2}, F{{x1, y1}, hF, 3};
+          const int sides[4] = {SideOf(hC, level), SideOf(hD, level), SideOf(hE, level), SideOf(hF, level)};
           double sum = 0;
           int known = 0;
           for (double h : {hC, hD, hE, hF}) {
@@ -125,10 +138,11 @@ void TContoursManager::ComputeContours(TGridClass &handle, const std::set<double
             return towardCentre[k.Index];
           };
           const TCellPlaces at(places, i, j, level, G.H);
+          const int centreSide = SideOf(G.H, level);
 
           for (const auto &[P1, P2] : {std::pair{C, D}, std::pair{C, E}, std::pair{D, F}, std::pair{E, F}}) {
             if (std::isnan(P1.H) || std::isnan(P2.H)) continue;
-            switch (GetSituation(P1.H, P2.H, G.H, level)) {
+            switch (Situations[9 * sides[P1.Index] + 3 * sides[P2.Index] + centreSide]) {
               case 1: emit(P2.P, G.P, true, at.Corner(P2), at.Centre()); break;
               case 2: emit(P1.P, G.P, true, at.Corner(P1), at.Centre()); break;
               case 3: emit(P1.P, P2.P, true, at.Corner(P1), at.Corner(P2)); break;
