@@ -103,11 +103,14 @@ void TPlaceJoiner::Unindex(int id) {
   RemoveEnd(FEnds[id].Back, FEnds[id].Ordinal, id);
 }
 
-// near: the contours with an end at the place of an end of id that has just come or moved.
+// near: the contours with an end at the place of an end of id that has just come or moved. Of two
+// contours that meet, the first in order waits to be joined; a contour that meets nothing after it would
+// find nothing to join when its turn came.
 void TPlaceJoiner::FlagMeeting(int id, const std::vector<int> &near) {
-  FPending.Insert(id);
-  for (int p : near)
-    if (p < id && TContourJoiner::MergeCase(FContours[p], FContours[id], false) != TContourJoiner::TMeeting::None) FPending.Insert(p);
+  for (int p : near) {
+    if (p == id || TContourJoiner::MergeCase(FContours[p], FContours[id], false) == TContourJoiner::TMeeting::None) continue;
+    FPending.Insert(std::min(p, id));
+  }
 }
 
 void TPlaceJoiner::Changed(int id) {
