@@ -3,6 +3,7 @@
 // or centre (a few tolerances) take its name, since the joining takes them for the same point.
 #pragma once
 
+#include <cmath>
 #include <cstdint>
 #include <set>
 
@@ -34,7 +35,12 @@ public:
 
   // Where the level crosses from height a to height b: 0 near a, 1 near b, -1 elsewhere. The same for
   // both cells beside a side, since both pass the heights in the same order.
-  static int Near(double level, double a, double b, double near);
+  static int Near(double level, double a, double b, double near) {
+    const double span = std::fabs(b - a);
+    if (std::fabs(level - a) < near * span) return 0;
+    if (std::fabs(level - b) < near * span) return 1;
+    return -1;
+  }
 
   // The near radius as a share of a side along y, along x and of a half-diagonal.
   double NearAlongY = 0, NearAlongX = 0, NearAlongDiagonal = 0;
@@ -56,9 +62,26 @@ public:
   }
   std::int64_t Centre() const { return FUsed ? FPlaces.Key(FI, FJ, TContourPlaces::kCentre) : 0; }
   // The half-diagonal from corner c to the centre.
-  std::int64_t Diagonal(const TTriangleCorner &c) const;
+  std::int64_t Diagonal(const TTriangleCorner &c) const {
+    if (!FUsed) return 0;
+    switch (TContourPlaces::Near(FLevel, c.H, FCentreHeight, FPlaces.NearAlongDiagonal)) {
+      case 0: return Corner(c);
+      case 1: return Centre();
+      default: return FPlaces.Key(FI, FJ, TContourPlaces::kHalfDiagonal + c.Index);
+    }
+  }
   // The side from a to b, a before b: corners 0-1 and 2-3 run along y, 0-2 and 1-3 along x.
-  std::int64_t Side(const TTriangleCorner &a, const TTriangleCorner &b) const;
+  std::int64_t Side(const TTriangleCorner &a, const TTriangleCorner &b) const {
+    if (!FUsed) return 0;
+    const bool alongY = b.Index - a.Index == 1;
+    switch (TContourPlaces::Near(FLevel, a.H, b.H, alongY ? FPlaces.NearAlongY : FPlaces.NearAlongX)) {
+      case 0: return Corner(a);
+      case 1: return Corner(b);
+      default:
+        return FPlaces.Key(FI + a.Index / 2, FJ + a.Index % 2,
+                           alongY ? TContourPlaces::kSideAlongY : TContourPlaces::kSideAlongX);
+    }
+  }
 
 private:
   const TContourPlaces &FPlaces;

@@ -62,6 +62,12 @@ constexpr std::array<int, 27> Situations = [] {
   return table;
 }();
 
+// A point the tracing makes, with the name of its place for the joining.
+struct TTracedPoint {
+  vx::TPoint P;
+  std::int64_t Place;
+};
+
 }  // namespace
 
 int TContoursManager::GetSituation(double h1, double h2, double hG, double level) const {
@@ -93,13 +99,13 @@ void TContoursManager::ComputeContours(TGridClass &handle, const std::set<double
     if (Aborted) break;
     edgesOnLevel.clear();
     if (byPlace) byPlace->StartLevel(level);
-    auto emit = [&](const vx::TPoint &a, const vx::TPoint &b, bool onLevel, std::int64_t keyA, std::int64_t keyB) {
+    auto emit = [&](const TTracedPoint &a, const TTracedPoint &b, bool onLevel) {
       // An edge on the level is a side of two triangles; the second copy would only retrace the first.
-      if (onLevel && !edgesOnLevel.insert(TEdgeKey(a, b)).second) return;
+      if (onLevel && !edgesOnLevel.insert(TEdgeKey(a.P, b.P)).second) return;
       if (byPlace) {
-        byPlace->AddLine(a, keyA, b, keyB);
+        byPlace->AddLine(a.P, a.Place, b.P, b.Place);
       } else {
-        joiner.AddLine(vx::TLine(a, b), level, circular);
+        joiner.AddLine(vx::TLine(a.P, b.P), level, circular);
       }
     };
     auto mergeAll = [&] { byPlace ? byPlace->MergeAll() : joiner.MergeAll(circular); };
@@ -129,29 +135,38 @@ void TContoursManager::ComputeContours(TGridClass &handle, const std::set<double
           }
           if (known < 2) continue;
           const TTriangleCorner G{{(C.P.X + F.P.X) * 0.5, (C.P.Y + F.P.Y) * 0.5}, sum / known, -1};
-          auto cross = [&](const TTriangleCorner &a, const TTriangleCorner &b) { return vx::Interp(level, a.P, a.H, b.P, b.H); };
-          // Both triangles beside a half-diagonal cross it at the same point: made once.
-          vx::TPoint towardCentre[4];
-          unsigned made = 0;
-          auto diagonal = [&](const TTriangleCorner &k) -> const vx::TPoint & {
-            if (!(made & 1u << k.Index)) towardCentre[k.Index] = cross(k, G), made |= 1u << k.Index;
-            return towardCentre[k.Index];
-          };
           const TCellPlaces at(places, i, j, level, G.H);
           const int centreSide = SideOf(G.H, level);
+          auto corner = [&](const TTriangleCorner &k) { return TTracedPoint{k.P, at.Corner(k)}; };
+          const TTracedPoint centre{G.P, at.Centre()};
+          // Where the level crosses the side from a to b; the two cells beside a side pass it the same way.
+          auto side = [&](const TTriangleCorner &a, const TTriangleCorner &b, const TTriangleCorner &from,
+                          const TTriangleCorner &to) {
+            return TTracedPoint{vx::Interp(level, from.P, from.H, to.P, to.H), at.Side(a, b)};
+          };
+          // Both triangles beside a half-diagonal cross it at the same point: made once.
+          TTracedPoint towardCentre[4];
+          unsigned made = 0;
+          auto diagonal = [&](const TTriangleCorner &k) -> const TTracedPoint & {
+            if (!(made & 1u << k.Index)) {
+              towardCentre[k.Index] = {vx::Interp(level, k.P, k.H, G.P, G.H), at.Diagonal(k)};
+              made |= 1u << k.Index;
+            }
+            return towardCentre[k.Index];
+          };
 
           for (const auto &[P1, P2] : {std::pair{C, D}, std::pair{C, E}, std::pair{D, F}, std::pair{E, F}}) {
             if (std::isnan(P1.H) || std::isnan(P2.H)) continue;
             switch (Situations[9 * sides[P1.Index] + 3 * sides[P2.Index] + centreSide]) {
-              case 1: emit(P2.P, G.P, true, at.Corner(P2), at.Centre()); break;
-              case 2: emit(P1.P, G.P, true, at.Corner(P1), at.Centre()); break;
-              case 3: emit(P1.P, P2.P, true, at.Corner(P1), at.Corner(P2)); break;
-              case 4: emit(P1.P, diagonal(P2), false, at.Corner(P1), at.Diagonal(P2)); break;
-              case 5: emit(P2.P, diagonal(P1), false, at.Corner(P2), at.Diagonal(P1)); break;
-              case 6: emit(G.P, cross(P1, P2), false, at.Centre(), at.Side(P1, P2)); break;
-              case 7: emit(diagonal(P1), diagonal(P2), false, at.Diagonal(P1), at.Diagonal(P2)); break;
-              case 8: emit(cross(P2, P1), diagonal(P2), false, at.Side(P1, P2), at.Diagonal(P2)); break;
-              case 9: emit(cross(P1, P2), diagonal(P1), false, at.Side(P1, P2), at.Diagonal(P1)); break;
+              case 1: emit(corner(P2), centre, true); break;
+              case 2: emit(corner(P1), centre, true); break;
+              case 3: emit(corner(P1), corner(P2), true); break;
+              case 4: emit(corner(P1), diagonal(P2), false); break;
+              case 5: emit(corner(P2), diagonal(P1), false); break;
+              case 6: emit(centre, side(P1, P2, P1, P2), false); break;
+              case 7: emit(diagonal(P1), diagonal(P2), false); break;
+              case 8: emit(side(P1, P2, P2, P1), diagonal(P2), false); break;
+              case 9: emit(side(P1, P2, P1, P2), diagonal(P1), false); break;
               default: break;
             }
           }
