@@ -1,6 +1,7 @@
 #include "geo/Tcontourplaces.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <limits>
 
@@ -12,6 +13,7 @@ constexpr double Tolerance = 1e-7;
 
 TContourPlaces::TContourPlaces(const TGrid &grid, const std::set<double> &levels, bool infiniteHeights) {
   FNbY = grid.getnbY();
+  FRowShift = std::bit_width((std::uint64_t(std::max(FNbY, 0)) + 1) * 8 - 1);
   const double sx = grid.getstepX(), sy = grid.getstepY();
   const double ox = grid.getoriginX(), oy = grid.getoriginY();
   const double extent = std::max({std::fabs(ox), std::fabs(ox + (grid.getnbX() - 1) * sx), std::fabs(oy),

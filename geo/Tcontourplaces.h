@@ -28,10 +28,12 @@ public:
   TContourPlaces(const TGrid &grid, const std::set<double> &levels, bool infiniteHeights);
 
   bool Usable() const { return FUsable; }
-  std::int64_t RowPlaces() const { return (std::int64_t(FNbY) + 1) * 8; }  // keys of one grid row
+  // Keys of one grid row: a power of two, so that a key's row is a shift away.
+  int RowShift() const { return FRowShift; }
+  std::int64_t RowPlaces() const { return std::int64_t(1) << FRowShift; }
 
   enum TKind { kPoint, kCentre, kSideAlongY, kSideAlongX, kHalfDiagonal };  // four half-diagonals: 4 to 7
-  std::int64_t Key(int i, int j, int kind) const { return ((std::int64_t(i) * (FNbY + 1) + j) << 3) | kind; }
+  std::int64_t Key(int i, int j, int kind) const { return (std::int64_t(i) << FRowShift) | (std::int64_t(j) << 3) | kind; }
 
   // Where the level crosses from height a to height b: 0 near a, 1 near b, -1 elsewhere. The same for
   // both cells beside a side, since both pass the heights in the same order.
@@ -48,6 +50,7 @@ public:
 private:
   bool FUsable = false;
   int FNbY = 0;
+  int FRowShift = 3;
 };
 
 // The names of the places in cell (i, j) at one level; 0 for every place when joining by place is not

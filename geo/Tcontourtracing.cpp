@@ -92,7 +92,7 @@ void TContoursManager::ComputeContours(TGridClass &handle, const std::set<double
   const TCellBlocks blocks(grid);
   const TContourPlaces places(grid, levels, blocks.HasInfinity());
   std::unique_ptr<TPlaceJoiner> byPlace;
-  if (places.Usable()) byPlace = std::make_unique<TPlaceJoiner>(places.RowPlaces(), static_cast<int>(levels.size()));
+  if (places.Usable()) byPlace = std::make_unique<TPlaceJoiner>(places.RowShift(), static_cast<int>(levels.size()));
   TContourJoiner joiner({});
   std::unordered_set<TEdgeKey, TEdgeKeyHash> edgesOnLevel;
   for (double level : levels) {

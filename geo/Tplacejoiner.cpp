@@ -7,17 +7,18 @@
 
 namespace vx {
 
-TPlaceJoiner::TPlaceJoiner(std::int64_t rowPlaces, int levelCount) : FRowPlaces(rowPlaces), FLevelCount(levelCount) {
+TPlaceJoiner::TPlaceJoiner(int rowShift, int levelCount)
+    : FRowShift(rowShift), FRowPlaces(std::int64_t(1) << rowShift), FLevelCount(levelCount) {
   for (TRow &row : FRows) {
-    row.Slots.assign(std::size_t(2 * rowPlaces), -1);
-    row.Overflowed.assign(std::size_t(rowPlaces), 0);
+    row.Slots.assign(std::size_t(2 * FRowPlaces), -1);
+    row.Overflowed.assign(std::size_t(FRowPlaces), 0);
   }
 }
 
 TPlaceJoiner::TPlace TPlaceJoiner::Where(std::int64_t key, int ordinal) {
   if (ordinal == FOrdinal) {
-    TRow &row = FRows[(key / FRowPlaces) & 1];
-    if (row.Index == key / FRowPlaces) return {&row, key % FRowPlaces, {}};
+    TRow &row = FRows[(key >> FRowShift) & 1];
+    if (row.Index == key >> FRowShift) return {&row, key & (FRowPlaces - 1), {}};
   }
   return {nullptr, 0, {static_cast<double>(key * FLevelCount + ordinal), 0.0}};
 }

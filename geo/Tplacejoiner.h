@@ -18,8 +18,8 @@ namespace vx {
 
 class TPlaceJoiner {
 public:
-  // The places of row i are keyed i * rowPlaces to (i + 1) * rowPlaces - 1.
-  TPlaceJoiner(std::int64_t rowPlaces, int levelCount);
+  // The places of row i are keyed i * 2^rowShift to (i + 1) * 2^rowShift - 1.
+  TPlaceJoiner(int rowShift, int levelCount);
 
   // Levels come in ascending order, each more than the tolerance above the one before.
   void StartLevel(double level);
@@ -58,6 +58,7 @@ private:
   void Changed(int id);
   int FindMergeCandidate(int p);
 
+  int FRowShift;
   std::int64_t FRowPlaces;
   int FLevelCount;
   int FOrdinal = -1;
