@@ -58,7 +58,8 @@ std::string TSmtpClient::Url() const {
 }
 
 void TSmtpClient::Prepare(TCurlHandle& handle) {
-  const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(FDeadline - TClock::now()).count();
+  // Rounded up, so that libcurl's own limit never comes before ours: its time-out is then always ours.
+  const auto left = std::chrono::ceil<std::chrono::milliseconds>(FDeadline - TClock::now()).count();
   if (left <= 0) {
     FDeadlinePassed = true;
     throw Exception(Format(L"The session with the SMTP server %s went past its limit of %d s", ServerName(),
