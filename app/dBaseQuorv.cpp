@@ -171,7 +171,8 @@ void TForm1::CheckStationFile(const UnicodeString& fileName) {
     }
     ++recordsChecked;
     if (badCallSigns + badChannels + badFrequencies > kErrorLimit && recordsChecked >= kErrorLimit) break;
-    if (recordsChecked % 1024 == 0 && ShowProgress(fileName, recordsChecked)) {
+    if (recordsChecked % 1024 == 0 &&
+        ShowProgress(fileName, {badCallSigns, badChannels, badFrequencies}, recordsChecked)) {
       FOutcome.Tables.push_back({fileName, false, L"The check was stopped before the end of the table."});
       return;
     }
@@ -180,10 +181,7 @@ void TForm1::CheckStationFile(const UnicodeString& fileName) {
   const int errors = badCallSigns + badChannels + badFrequencies;
   TotalErrors += errors;
 
-  edtFILENAME->SetText(fileName);
-  edtINVALIDCallsigns->SetText(Format(L"%i", badCallSigns));
-  edtINVALIDChannel->SetText(Format(L"%i", badChannels));
-  edtFREQ->SetText(Format(L"%i", badFrequencies));
+  ShowFigures(fileName, {badCallSigns, badChannels, badFrequencies});
 
   TStrings* report = Memo1->Lines();
   report->BeginUpdate();
@@ -205,7 +203,14 @@ void TForm1::CheckStationFile(const UnicodeString& fileName) {
   FOutcome.Tables.push_back({fileName, true, UnicodeString()});
 }
 
-bool TForm1::ShowProgress(const UnicodeString& fileName, int recordsChecked) {
+void TForm1::ShowFigures(const UnicodeString& fileName, const TBadValues& bad) {
+  edtFILENAME->SetText(fileName);
+  edtINVALIDCallsigns->SetText(Format(L"%i", bad.CallSigns));
+  edtINVALIDChannel->SetText(Format(L"%i", bad.Channels));
+  edtFREQ->SetText(Format(L"%i", bad.Frequencies));
+}
+
+bool TForm1::ShowProgress(const UnicodeString& fileName, const TBadValues& bad, int recordsChecked) {
   const auto now = std::chrono::steady_clock::now();
   if (now < FNextProgress) return false;
   FNextProgress = now + ProgressInterval;
@@ -216,7 +221,7 @@ bool TForm1::ShowProgress(const UnicodeString& fileName, int recordsChecked) {
     Button1->SetEnabled(false);
     Button2->SetEnabled(false);
   }
-  edtFILENAME->SetText(fileName);
+  ShowFigures(fileName, bad);
   edtTOTALRecords->SetText(Format(L"%i", recordsChecked));
   const bool shown = Visible(), terminated = Application->Terminated();
   Application->ProcessMessages();

@@ -67,9 +67,14 @@ private:
   void RunUnattended();
   void ReportUnreadableTable(const UnicodeString& fileName, const UnicodeString& failure);
   void LeaveOutInvalidRecipients();
+  struct TBadValues {
+    int CallSigns, Channels, Frequencies;
+  };
+  // The table's name and its bad values in the window's edits.
+  void ShowFigures(const UnicodeString& fileName, const TBadValues& bad);
   // Shows how far the check of a table has come and lets the window respond; true once the window was
   // closed meanwhile, which ends the check and its sequence.
-  bool ShowProgress(const UnicodeString& fileName, int recordsChecked);
+  bool ShowProgress(const UnicodeString& fileName, const TBadValues& bad, int recordsChecked);
   bool Stopped() const { return FStopped; }
   // Gives the buttons back once a sequence that showed progress is over.
   void EndSequence();

@@ -117,13 +117,15 @@ TEST_F(MainFormWindow, TabInTheReportMovesOnInsteadOfTypingATab) {
 // while it runs, as seen from an event that comes in meanwhile.
 struct TDuringCheck {
   QString RecordsShown;
+  QString BadChannelsShown;
   bool ButtonsEnabled = true;
 };
 
 TEST_F(MainFormWindow, ALongCheckShowsItsProgressAndKeepsTheButtonsFromStartingAnother) {
   WriteTables(0);
   tools::TDbfTableWriter fm = tools::StationTable();
-  for (int i = 0; i < 3000; ++i) fm.AddRecord({"CJ" + std::to_string(i), "7", "88.1"});
+  fm.AddRecord({"CJX", "7A", "88.1"});
+  for (int i = 1; i < 3000; ++i) fm.AddRecord({"CJ" + std::to_string(i), "7", "88.1"});
   fm.Save(Folder / "ZOVEDEZA.DBF");
   Form->ProgressInterval = std::chrono::milliseconds(0);
   auto* check = Widget<QPushButton>(Form->Button1);
@@ -132,6 +134,7 @@ TEST_F(MainFormWindow, ALongCheckShowsItsProgressAndKeepsTheButtonsFromStartingA
     TDuringCheck during;
     QTimer::singleShot(0, [&] {
       during.RecordsShown = Widget<QLineEdit>(Form->edtTOTALRecords)->text();
+      during.BadChannelsShown = Widget<QLineEdit>(Form->edtINVALIDChannel)->text();
       during.ButtonsEnabled = check->isEnabled() || email->isEnabled();
       QTest::mouseClick(check, Qt::LeftButton);
       QTest::mouseClick(email, Qt::LeftButton);
@@ -139,6 +142,7 @@ TEST_F(MainFormWindow, ALongCheckShowsItsProgressAndKeepsTheButtonsFromStartingA
     });
     QTest::mouseClick(check, Qt::LeftButton);
     EXPECT_EQ("1024", during.RecordsShown.toStdString()) << closeMeanwhile;
+    EXPECT_EQ("1", during.BadChannelsShown.toStdString()) << closeMeanwhile;
     EXPECT_FALSE(during.ButtonsEnabled) << closeMeanwhile;
     EXPECT_TRUE(Dialogs->Shown.empty()) << "no e-mail was tried";
     const std::wstring report = Form->Memo1->Text().Std();
