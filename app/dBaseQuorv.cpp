@@ -312,10 +312,11 @@ void TForm1::PrepareStatusEmail() {
   TStringList recipients;
   try {
     recipients.LoadFromFile(L"dBaseStatusRecipients.txt");
-  } catch (const Exception&) {
+  } catch (const Exception& e) {
+    // The reason follows the message on a line of its own.
     WCout << L"Unable to load file dBaseStatusRecipients.txt ontaining the list of recipients " << waNewLine
           << L"This file must contain emailaddress in the standard format seperated" << waNewLine
-          << L"a semicolon " << wdmError << waShow;
+          << L"a semicolon " << waNewLine << e.Message << wdmError << waShow;
     // The attempt goes on without recipients and the window stays open; the run counts as failed.
     FOutcome.Mail.RecipientListMissing = true;
   }

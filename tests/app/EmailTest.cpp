@@ -104,18 +104,29 @@ TEST_F(TEmailTest, SendsAnEmptyReportWhenNothingWasChecked) {
   EXPECT_EQ(messages[0].Body().find("ERRORS"), std::string::npos);
 }
 
-TEST_F(TEmailTest, WithoutTheRecipientListItSaysSoAndGoesOn) {
-  std::filesystem::remove(Folder / "dBaseStatusRecipients.txt");
-  Form->SendStatusEmail();
-  ASSERT_EQ(Dialogs->Shown.size(), 2u);
-  EXPECT_EQ(Dialogs->Shown[0].Text,
-            L"Unable to load file dBaseStatusRecipients.txt ontaining the list of recipients \n"
-            L"This file must contain emailaddress in the standard format seperated\na semicolon ");
-  EXPECT_EQ(Dialogs->Shown[0].Type, mtError);
-  EXPECT_EQ(Dialogs->Shown[1].Text,
-            L"There was a problem sending the First E-mail contacts\nThe message has no recipients");
-  EXPECT_FALSE(Application->Terminated()) << "the window stays open";
-  EXPECT_EQ(Form->ExitStatus(), 1);
+TEST_F(TEmailTest, WithoutTheRecipientListItSaysWhyAndGoesOn) {
+  const auto list = Folder / "dBaseStatusRecipients.txt";
+  const struct {
+    bool folder;  // a folder in the list's place, else none at all
+    const wchar_t* reason;
+  } cases[] = {{false, L"No such file or directory"}, {true, L"Is a directory"}};
+  for (const auto& c : cases) {
+    std::filesystem::remove_all(list);
+    if (c.folder) std::filesystem::create_directory(list);
+    Dialogs->Shown.clear();
+    Form->SendStatusEmail();
+    ASSERT_EQ(Dialogs->Shown.size(), 2u);
+    EXPECT_EQ(Dialogs->Shown[0].Text,
+              UnicodeString(L"Unable to load file dBaseStatusRecipients.txt ontaining the list of recipients \n"
+                            L"This file must contain emailaddress in the standard format seperated\na semicolon \n"
+                            L"Cannot open file \"dBaseStatusRecipients.txt\". ") +
+                  c.reason);
+    EXPECT_EQ(Dialogs->Shown[0].Type, mtError);
+    EXPECT_EQ(Dialogs->Shown[1].Text,
+              L"There was a problem sending the First E-mail contacts\nThe message has no recipients");
+    EXPECT_FALSE(Application->Terminated()) << "the window stays open";
+    EXPECT_EQ(Form->ExitStatus(), 1);
+  }
 }
 
 TEST_F(TEmailTest, AnUnreachableServerIsShownAndNothingIsSent) {

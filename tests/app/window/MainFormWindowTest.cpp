@@ -168,7 +168,8 @@ TEST_F(MainFormWindow, EmailWithoutARecipientListGoesOnAndTheWindowStays) {
   ASSERT_EQ(2u, Dialogs->Shown.size());
   EXPECT_EQ(Dialogs->Shown[0].Text,
             L"Unable to load file dBaseStatusRecipients.txt ontaining the list of recipients \n"
-            L"This file must contain emailaddress in the standard format seperated\na semicolon ");
+            L"This file must contain emailaddress in the standard format seperated\na semicolon \n"
+            L"Cannot open file \"dBaseStatusRecipients.txt\". No such file or directory");
   EXPECT_EQ(1, Dialogs->Shown[1].Text.Pos(L"Some error Connecting to E-mail Server\n")) << "then the reason";
   QApplication::processEvents();
   EXPECT_FALSE(Application->Terminated());
