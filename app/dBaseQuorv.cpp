@@ -90,10 +90,7 @@ void TForm1::FormShow(TObject*) {
 }
 
 void TForm1::RunUnattended() {
-  struct TEnd {
-    TForm1& Form;
-    ~TEnd() { Form.EndSequence(); }
-  } end{*this};
+  TSequence sequence{*this};
   try {
     WriteReportHeader();
     CheckStationFile(L"ZOVEDEZA.DBF");
@@ -116,10 +113,7 @@ void TForm1::RunUnattended() {
 }
 
 void TForm1::Button1Click(TObject*) {
-  struct TEnd {
-    TForm1& Form;
-    ~TEnd() { Form.EndSequence(); }
-  } end{*this};
+  TSequence sequence{*this};
   WriteReportHeader();
   CheckStationFile(L"ZOVEDEZA.DBF");
   if (!Stopped()) CheckStationFile(L"TVSTATIO.DBF");

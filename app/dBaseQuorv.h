@@ -78,6 +78,11 @@ private:
   bool Stopped() const { return FStopped; }
   // Gives the buttons back once a sequence that showed progress is over.
   void EndSequence();
+  // A sequence of steps, ended however it ends.
+  struct TSequence {
+    TForm1& Form;
+    ~TSequence() { Form.EndSequence(); }
+  };
 
   TMailSettings FMailSettings;  // read from the environment once, when the form is made
   int TotalErrors = 0;

@@ -20,8 +20,8 @@ bool ShowsWindows();
 class TQtPlatform {
 public:
   // Creates the Qt application (argc and argv must outlive the object), installs the Qt widget set,
-  // and on a display that was reached the Qt dialogs (without one the console dialogs stay); sets Screen's
-  // resolution from the primary screen.
+  // and on a display that was reached the Qt dialogs (without one the console dialogs stay); sets
+  // Screen's resolution from the primary screen.
   TQtPlatform(int& argc, char** argv);
   // Destroys the application's forms while Qt still runs, then uninstalls everything.
   ~TQtPlatform();
