@@ -7,6 +7,7 @@
 #include "platform/vcl/BindComponent.h"
 #include "platform/vcl/Application.h"
 #include "platform/vcl/Dialogs.h"
+#include "platform/vcl/Focus.h"
 
 // The text of dBaseQuorv.dfm, compiled into the program.
 extern const char kdBaseQuorvFormFile[];
@@ -212,8 +213,10 @@ bool TForm1::ShowProgress(const UnicodeString& fileName, const TBadValues& bad, 
   // this one.
   if (!FButtonsHeld) {
     FButtonsHeld = true;
+    FFocusBeforeHold = ActiveControl();
     Button1->SetEnabled(false);
     Button2->SetEnabled(false);
+    FFocusAfterHold = ActiveControl();
   }
   ShowFigures(fileName, bad);
   edtTOTALRecords->SetText(Format(L"%i", recordsChecked));
@@ -230,6 +233,8 @@ void TForm1::EndSequence() {
   FButtonsHeld = false;
   Button1->SetEnabled(true);
   Button2->SetEnabled(true);
+  // A held button gave its focus to the next control: it takes it back unless the user moved it since.
+  if (ActiveControl() == FFocusAfterHold && FFocusBeforeHold != FFocusAfterHold) FocusControl(FFocusBeforeHold);
 }
 
 void TForm1::ReportUnreadableTable(const UnicodeString& fileName, const UnicodeString& failure) {

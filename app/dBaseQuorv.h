@@ -92,6 +92,8 @@ private:
   std::chrono::steady_clock::time_point FNextProgress;
   bool FButtonsHeld = false;  // disabled while a sequence lets the window respond
   bool FStopped = false;      // the window was closed during the sequence
+  TWinControl* FFocusBeforeHold = nullptr;
+  TWinControl* FFocusAfterHold = nullptr;
 };
 
 extern TForm1* Form1;

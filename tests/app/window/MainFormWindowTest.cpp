@@ -158,6 +158,8 @@ TEST_F(MainFormWindow, ALongCheckShowsItsProgressAndKeepsTheButtonsFromStartingA
     EXPECT_EQ(!closeMeanwhile, Form->Visible());
     if (!closeMeanwhile) {
       EXPECT_TRUE(check->isEnabled() && email->isEnabled()) << "given back after the check";
+      EXPECT_EQ(Form->Button1, Form->ActiveControl()) << "with the focus where it was";
+      EXPECT_EQ(check, QApplication::focusWidget());
       EXPECT_EQ("1", Widget<QLineEdit>(Form->edtTOTALRecords)->text().toStdString());
     }
   }
