@@ -28,6 +28,7 @@ TCustomForm::TCustomForm(TComponent* owner) : TScrollingWinControl(owner), FPixe
   FVisible = false;
   SetParentFont(false);
   SetBounds(0, 0, 320 + FrameWidth, 240 + FrameHeight);
+  Screen->AddForm(this);
 }
 
 TCustomForm::~TCustomForm() {
@@ -35,6 +36,7 @@ TCustomForm::~TCustomForm() {
   if (FMenu) FMenu->OnChange = nullptr;
   if (OnDestroy) Application->Dispatch(this, [this] { OnDestroy(this); });
   Application->Forget(this);
+  Screen->RemoveForm(this);
 }
 
 void TCustomForm::ReadFormFile(const UnicodeString& text) {
