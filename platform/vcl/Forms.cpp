@@ -66,6 +66,7 @@ void TCustomForm::ChangeScale(int numerator, int denominator) {
   for (int i = 0; i < ControlCount(); ++i) Controls(i)->ChangeScale(numerator, denominator);
   SetBounds(Left(), Top(), clientWidth + FrameWidth, clientHeight + FrameHeight);
   Font()->SetHeight(MulDiv(Font()->Height(), numerator, denominator));
+  ForgetAnchorSize();
   EnableAlign();
 }
 

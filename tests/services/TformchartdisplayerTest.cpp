@@ -189,6 +189,8 @@ TEST(TFormChartDisplayer, ShownChartDrawsItsSeriesAndReportsTheCursorAndUndoneZo
   QWidget* view = WidgetOf(*form.Chart);
   ASSERT_NE(view, nullptr);
   ASSERT_GT(view->width(), 500);
+  // Narrower than designed (the frame takes room): Close, anchored right, stays whole at the edge.
+  EXPECT_EQ(form.PanelButtons->Width() - 8, form.RzBitBtnClose->Left() + form.RzBitBtnClose->Width());
   const QImage shown = view->grab().toImage();
   int red = 0;
   for (int y = 0; y < shown.height(); ++y)

@@ -162,7 +162,10 @@ TEST_F(ServiceFormsWindow, ProxiesViewTabsSwitchPagesAndFillTheGrid) {
   EXPECT_EQ(L"8080", french.StaticTextPort->Caption());
   EXPECT_EQ(L"D\u00e9sactiv\u00e9", french.StaticTextEnable->Caption());
   EXPECT_EQ(432, french.Width());
-  ExpectGeometry(*french.RzBitBtnOk, {2, 349, 75, 25});
+  // The French record makes the button panel 10 pixels wider than the window's client area: the
+  // panel takes the client's width, and the button anchored to its right edge keeps its margin there
+  // instead of being cut off.
+  ExpectGeometry(*french.RzBitBtnOk, {2, 339, 75, 25});
   Look(french, "/tmp/quorvel-proxies-https-fr.png");
 
   WriteProxies("dword:1", "http=p1:notaport");
