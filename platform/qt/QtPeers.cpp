@@ -19,6 +19,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <QTabBar>
 #include <QTextEdit>
 #include <QVBoxLayout>
@@ -164,10 +166,7 @@ void TQtPeer::Changed(TPeerChange what) {
     case TPeerChange::Hint: FWidget->setToolTip(FControl.HintShown() ? CaptionToQ(FControl.Hint()) : QString()); break;
     case TPeerChange::Visible: FWidget->setVisible(FControl.Visible()); break;
     case TPeerChange::Enabled: FWidget->setEnabled(FControl.Enabled()); break;
-    case TPeerChange::Font: {
-      FWidget->setFont(ToQFont(*FControl.Font()));
-      break;
-    }
+    case TPeerChange::Font: FitText(); break;
     case TPeerChange::Color: ApplyColor(); break;
     case TPeerChange::TabOrder:
       if (auto* winControl = dynamic_cast<TWinControl*>(&FControl)) {
@@ -182,8 +181,45 @@ void TQtPeer::Changed(TPeerChange what) {
       break;
     default: Apply(what);
   }
+  if (what == TPeerChange::Bounds || what == TPeerChange::Text) FitText();
   FUpdating = false;
 }
+
+void TQtPeer::FitText() {
+  QString text;
+  int room = 0;
+  const QFont font = ToQFont(*FControl.Font());
+  const QFont shown = TextToFit(text, room) ? FittedFont(font, text, room) : font;
+  if (FWidget->font() != shown) FWidget->setFont(shown);
+}
+
+QFont FittedFont(QFont font, const QString& text, int room) {
+  constexpr int kNarrowest = 75;  // percent of the normal width
+  QString plain = text;
+  plain.remove(QLatin1Char('&'));  // mnemonic markers take no room
+  const int needed = QFontMetrics(font).horizontalAdvance(plain);
+  if (plain.isEmpty() || room <= 0 || needed <= room) return font;
+  // Stretched fonts do not scale exactly: narrow on until the text fits or the limit is reached.
+  for (int stretch = std::max(kNarrowest, room * 100 / needed); ; --stretch) {
+    font.setStretch(stretch);
+    if (stretch <= kNarrowest || QFontMetrics(font).horizontalAdvance(plain) <= room) return font;
+  }
+}
+
+namespace {
+
+// What a button takes beside its text: frame and margins, or indicator and spacing.
+int ButtonChrome(const QAbstractButton& button) {
+  if (qobject_cast<const QPushButton*>(&button)) {
+    // A push button's size hint has a smallest width of its own: ask the style about an empty one.
+    QStyleOptionButton option;
+    option.initFrom(&button);
+    return button.style()->sizeFromContents(QStyle::CT_PushButton, &option, QSize(0, 0), &button).width();
+  }
+  return button.sizeHint().width() - button.fontMetrics().size(Qt::TextShowMnemonic, button.text()).width();
+}
+
+}  // namespace
 
 // ---- forms ----
 
@@ -323,11 +359,35 @@ public:
   explicit TLabelPeer(TCustomLabel& label) : TTypedPeer(label, new QLabel), FLabel(label) {}
 
 protected:
-  // A label sized to its text where it was designed may need more room in the fonts of this system.
+  // A label sized to its text where it was designed may need more room in the fonts of this system:
+  // it grows away from the side it is aligned to, as its text does.
   void ApplyBounds() override {
-    int width = FLabel.Width();
+    int width = FLabel.Width(), left = FLabel.Left();
     if (FLabel.AutoSize() && !FLabel.WordWrap()) width = std::max(width, FTyped->sizeHint().width());
-    FTyped->setGeometry(FLabel.Left(), FLabel.Top(), width, FLabel.Height());
+    if (FLabel.Alignment() == taRightJustify) left -= width - FLabel.Width();
+    if (FLabel.Alignment() == taCenter) left -= (width - FLabel.Width()) / 2;
+    FTyped->setGeometry(left, FLabel.Top(), width, FLabel.Height());
+  }
+  // Its own width, where a label sized to its text at design keeps it (condensed a little: it may sit
+  // close to its neighbours); a longer text grows up to the parent's edges.
+  bool TextToFit(QString& text, int& room) const override {
+    if (FLabel.WordWrap()) return false;
+    text = FTyped->text();
+    room = FLabel.Width();
+    const int needed = QFontMetrics(ToQFont(*FLabel.Font())).horizontalAdvance(QString(text).remove(QLatin1Char('&')));
+    if (FLabel.AutoSize() && FLabel.Parent() && needed * 3 / 4 > room) {
+      const int parentWidth = FLabel.Parent()->ClientWidth();
+      const int right = FLabel.Left() + FLabel.Width();
+      room = FLabel.Alignment() == taRightJustify ? right
+             : FLabel.Alignment() == taCenter      ? FLabel.Width() + 2 * std::min(FLabel.Left(), parentWidth - right)
+                                                   : parentWidth - FLabel.Left();
+    }
+    room -= FTyped->contentsMargins().left() + FTyped->contentsMargins().right();
+    return true;
+  }
+  void FitText() override {
+    TQtPeer::FitText();
+    ApplyBounds();
   }
   void Apply(TPeerChange what) override {
     if (what == TPeerChange::Text) {
@@ -356,6 +416,11 @@ protected:
   void Apply(TPeerChange what) override {
     if (what == TPeerChange::Text) FTyped->setText(CaptionToQ(FControl.Caption()));
   }
+  bool TextToFit(QString& text, int& room) const override {
+    text = FTyped->text();
+    room = FControl.Width() - ButtonChrome(*FTyped);
+    return true;
+  }
 };
 
 // A caption in a box of its own (a status bar's pane).
@@ -368,6 +433,11 @@ public:
 protected:
   void Apply(TPeerChange what) override {
     if (what == TPeerChange::Text) FTyped->setText(ToQ(FControl.Caption()));
+  }
+  bool TextToFit(QString& text, int& room) const override {
+    text = FTyped->text();
+    room = FTyped->contentsRect().width() - 4;
+    return true;
   }
 };
 
@@ -387,6 +457,11 @@ protected:
                                                        : Qt::Unchecked);
     }
   }
+  bool TextToFit(QString& text, int& room) const override {
+    text = FTyped->text();
+    room = FControl.Width() - ButtonChrome(*FTyped);
+    return true;
+  }
 
 private:
   TCheckBox& FBox;
@@ -404,6 +479,11 @@ protected:
   void Apply(TPeerChange what) override {
     if (what == TPeerChange::Text) FTyped->setText(CaptionToQ(FButton.Caption()));
     if (what == TPeerChange::Checked) FTyped->setChecked(FButton.Checked());
+  }
+  bool TextToFit(QString& text, int& room) const override {
+    text = FTyped->text();
+    room = FControl.Width() - ButtonChrome(*FTyped);
+    return true;
   }
 
 private:
@@ -692,6 +772,7 @@ protected:
         QAbstractButton* button = FItems.MakeButton(ToQ(texts[static_cast<size_t>(i)]), FTyped);
         button->setAutoExclusive(false);
         button->setGeometry(8 + (i / rows) * cellWidth, 18 + (i % rows) * cellHeight, cellWidth, cellHeight);
+        button->setFont(FittedFont(FTyped->font(), button->text(), cellWidth - ButtonChrome(*button)));
         button->show();
         QObject::connect(button, &QAbstractButton::clicked,
                          [this, i, button](bool checked) {
@@ -827,6 +908,7 @@ protected:
       auto* label = new QLabel(ToQ(text), FWidget);
       label->setFrameStyle(QFrame::Panel | QFrame::Sunken);
       label->setGeometry(left, 0, width, FBar.Height());
+      label->setFont(FittedFont(FWidget->font(), label->text(), label->contentsRect().width() - 4));
       label->show();
       FSections.push_back(label);
     };
