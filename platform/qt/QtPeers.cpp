@@ -19,6 +19,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
+#include <QScrollArea>
+#include <QChildEvent>
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QTabBar>
@@ -812,6 +814,40 @@ TGroupItems RadioItems(G& group) {
           MakeItemButton<QRadioButton>};
 }
 
+// The children's widgets sit on a page as large as they reach; the scroll area shows a window of it.
+class TScrolledPage : public QWidget {
+protected:
+  void childEvent(QChildEvent* event) override {
+    QWidget::childEvent(event);
+    if (event->added() && event->child()->isWidgetType()) event->child()->installEventFilter(this);
+    Fit();
+  }
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::Move || event->type() == QEvent::Resize || event->type() == QEvent::Show ||
+        event->type() == QEvent::Hide)
+      Fit();
+    return QWidget::eventFilter(watched, event);
+  }
+
+private:
+  void Fit() {
+    const QRect reach = childrenRect();
+    resize(std::max(0, reach.right() + 1), std::max(0, reach.bottom() + 1));
+  }
+};
+
+class TScrollBoxPeer : public TTypedPeer<QScrollArea> {
+public:
+  explicit TScrollBoxPeer(TScrollBox& box) : TTypedPeer(box, new QScrollArea), FPage(new TScrolledPage) {
+    FTyped->setWidget(FPage);  // the area owns it
+    FTyped->setWidgetResizable(false);
+  }
+  QWidget* Container() const override { return FPage; }
+
+private:
+  TScrolledPage* FPage;
+};
+
 // OK, Cancel and Help at the right end of the panel, each with its caption and width.
 class TDialogButtonsPeer : public TQtPeer {
 public:
@@ -1003,6 +1039,7 @@ std::unique_ptr<TQtPeer> MakeQtPeer(TControl& control) {
         [pages](int i) { pages->SetActivePage(i >= 0 && i < pages->PageCount() ? pages->Pages(i) : nullptr); },
         TPageControl::TabHeight);
   else if (auto* bar = dynamic_cast<TStatusBar*>(&control)) peer = std::make_unique<TStatusBarPeer>(*bar);
+  else if (auto* scrollBox = dynamic_cast<TScrollBox*>(&control)) peer = std::make_unique<TScrollBoxPeer>(*scrollBox);
   else if (auto* group = dynamic_cast<TCustomRadioGroup*>(&control)) {
     TGroupItems items = RadioItems(*group);
     items.Columns = [group] { return group->Columns(); };

@@ -10,6 +10,7 @@
 VX_IMPLEMENT_CLASS(TScrollingWinControl, TWinControl)
 VX_IMPLEMENT_CLASS(TCustomForm, TScrollingWinControl)
 VX_IMPLEMENT_CLASS(TForm, TCustomForm)
+VX_IMPLEMENT_CLASS(TScrollBox, TScrollingWinControl)
 VX_IMPLEMENT_CLASS(TCustomFrame, TScrollingWinControl)
 VX_IMPLEMENT_CLASS(TFrame, TCustomFrame)
 

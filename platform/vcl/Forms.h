@@ -128,6 +128,13 @@ private:
   TModalResult FModalResult = mrNone;
 };
 
+// A box whose children may reach beyond it: scroll bars then show the rest.
+class TScrollBox : public TScrollingWinControl {
+  VX_CLASS(TScrollBox, TScrollingWinControl)
+public:
+  using TScrollingWinControl::TScrollingWinControl;
+};
+
 class TForm : public TCustomForm {
   VX_CLASS(TForm, TCustomForm)
 public:

@@ -5,6 +5,8 @@
 
 #include <QApplication>
 #include <QLabel>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTextEdit>
 #include <QTimer>
 
@@ -152,6 +154,12 @@ TEST(PrintFormWidgets, StatusWindowWhileGeneratingAndPrinting) {
               if (&shown == &form) form.RzBitBtnPrint->Click();
               if (auto* preview = dynamic_cast<TReportPreviewForm*>(&shown)) {
                 EXPECT_TRUE(TStatusWatch::Gone()) << "the status window left before the preview";
+                // The page at 100 % is taller than the window: it starts at its top, the rest scrolls.
+                auto* area = qobject_cast<QScrollArea*>(WidgetOf(*preview->ScrollBoxPage));
+                ASSERT_NE(nullptr, area);
+                QApplication::processEvents();
+                EXPECT_GT(area->verticalScrollBar()->maximum(), 0);
+                EXPECT_EQ(QPoint(0, 0), WidgetOf(*preview->ImagePage)->pos());
                 preview->ButtonPrint->Click();
               }
             }));
