@@ -7,6 +7,7 @@
 #include <QComboBox>
 #include <QEventLoop>
 #include <QFocusEvent>
+#include <QKeyEvent>
 #include <QFrame>
 #include <QGroupBox>
 #include <QLabel>
@@ -750,6 +751,7 @@ struct TGroupItems {
   std::function<bool(int)> Chosen = [](int) { return false; };
   std::function<void(int, bool)> Click;
   std::function<QAbstractButton*(const QString&, QWidget*)> MakeButton;
+  bool Arrows = false;  // arrow keys move the choice (radio buttons)
 };
 
 // Radio groups, check groups and the groups of a group bar: a button per item inside a titled
@@ -776,6 +778,7 @@ protected:
         button->setGeometry(8 + (i / rows) * cellWidth, 18 + (i % rows) * cellHeight, cellWidth, cellHeight);
         button->setFont(FittedFont(FTyped->font(), button->text(), cellWidth - ButtonChrome(*button)));
         button->show();
+        if (FItems.Arrows) button->installEventFilter(&FArrowKeys);
         QObject::connect(button, &QAbstractButton::clicked,
                          [this, i, button](bool checked) {
                            // The chosen radio button stays chosen when clicked again.
@@ -786,13 +789,47 @@ protected:
       }
       what = TPeerChange::ItemIndex;
     }
-    if (what == TPeerChange::ItemIndex || what == TPeerChange::Checked)
+    if (what == TPeerChange::ItemIndex || what == TPeerChange::Checked) {
       for (size_t i = 0; i < FButtons.size(); ++i) FButtons[i]->setChecked(FItems.Chosen(static_cast<int>(i)));
+      if (FItems.Arrows) FocusChosen(false);
+    }
   }
 
 private:
+  // The focus given to the group goes to its chosen button (the first when none is).
+  void FocusChosen(bool now) {
+    QAbstractButton* target = FButtons.empty() ? nullptr : FButtons.front();
+    for (size_t i = 0; i < FButtons.size(); ++i)
+      if (FItems.Chosen(static_cast<int>(i))) target = FButtons[i];
+    FTyped->setFocusProxy(target);
+    if (now && target) target->setFocus(Qt::OtherFocusReason);
+  }
+  // Arrow keys choose the previous or next item, as in a group of radio buttons.
+  class TArrowKeys : public QObject {
+  public:
+    explicit TArrowKeys(TItemGroupPeer& peer) : FPeer(peer) {}
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+      if (event->type() != QEvent::KeyPress) return false;
+      const int key = static_cast<QKeyEvent*>(event)->key();
+      const int step = key == Qt::Key_Up || key == Qt::Key_Left ? -1 : key == Qt::Key_Down || key == Qt::Key_Right ? 1 : 0;
+      const auto at = std::find(FPeer.FButtons.begin(), FPeer.FButtons.end(), watched);
+      if (step == 0 || at == FPeer.FButtons.end()) return false;
+      const int next = static_cast<int>(at - FPeer.FButtons.begin()) + step;
+      if (next < 0 || next >= static_cast<int>(FPeer.FButtons.size())) return true;
+      FPeer.Dispatch([this, next] { FPeer.FItems.Click(next, true); });
+      FPeer.FocusChosen(true);
+      return true;
+    }
+
+  private:
+    TItemGroupPeer& FPeer;
+  };
+
   TGroupItems FItems;
   std::vector<QAbstractButton*> FButtons;
+  TArrowKeys FArrowKeys{*this};
 };
 
 template <class B>
@@ -811,7 +848,7 @@ template <class G>
 TGroupItems RadioItems(G& group) {
   return {[&group] { return LinesOf(*group.Items()); }, [] { return 1; },
           [&group](int i) { return i == group.ItemIndex(); }, [&group](int i, bool) { group.SetItemIndex(i); },
-          MakeItemButton<QRadioButton>};
+          MakeItemButton<QRadioButton>, true};
 }
 
 // The children's widgets sit on a page as large as they reach; the scroll area shows a window of it.
