@@ -255,7 +255,7 @@ private:
     int clientHeight = height() - menuHeight;
     FPeer->FClient->setGeometry(0, menuHeight, width(), clientHeight);
     if (FPeer->FMenuBar) FPeer->FMenuBar->setGeometry(0, 0, width(), menuHeight);
-    form.UpdateBoundsFromPeer(x(), y(), width() + TCustomForm::FrameWidth, clientHeight + TCustomForm::FrameHeight);
+    form.UpdateBoundsFromPeer(x(), y(), width() + form.WindowFrameWidth(), clientHeight + form.WindowFrameHeight());
   }
   TFormPeer* FPeer;
 };
@@ -302,8 +302,8 @@ void TFormPeer::ApplyBounds() {
   FClient->setGeometry(0, menuHeight, FForm.ClientWidth(), FForm.ClientHeight());
   // The form's smallest size holds for the user's resizing too.
   const TSizeConstraints& limits = *FForm.Constraints();
-  FWidget->setMinimumSize(std::max(0, limits.MinWidth() - TCustomForm::FrameWidth),
-                          limits.MinHeight() > 0 ? std::max(0, limits.MinHeight() - TCustomForm::FrameHeight + menuHeight) : 0);
+  FWidget->setMinimumSize(std::max(0, limits.MinWidth() - FForm.WindowFrameWidth()),
+                          limits.MinHeight() > 0 ? std::max(0, limits.MinHeight() - FForm.WindowFrameHeight() + menuHeight) : 0);
 }
 
 void TFormPeer::Apply(TPeerChange what) {

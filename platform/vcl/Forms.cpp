@@ -65,14 +65,16 @@ void TCustomForm::ChangeScale(int numerator, int denominator) {
   int clientHeight = MulDiv(ClientHeight(), numerator, denominator);
   DisableAlign();
   for (int i = 0; i < ControlCount(); ++i) Controls(i)->ChangeScale(numerator, denominator);
-  SetBounds(Left(), Top(), clientWidth + FrameWidth, clientHeight + FrameHeight);
+  SetBounds(Left(), Top(), clientWidth + WindowFrameWidth(), clientHeight + WindowFrameHeight());
   Font()->SetHeight(MulDiv(Font()->Height(), numerator, denominator));
   ForgetAnchorSize();
   EnableAlign();
 }
 
 void TCustomForm::SetBorderStyle(TFormBorderStyle value) {
+  if (value == FBorderStyle) return;
   FBorderStyle = value;
+  Realign();  // the frame's width changes the client area
   NotifyPeer(TPeerChange::Style);
 }
 

@@ -74,6 +74,11 @@ TEST_F(ServiceFormsWindow, ConnectionFailedDialogInBothLanguages) {
   EXPECT_EQ(L"Veuillez vous assurer que vous \u00eates pr\u00e9sentement connect\u00e9 sur Internet", french.Label2->Caption());
   ExpectGeometry(*french.ButtonCancel, {120, 344, 75, 25});
   ExpectGeometry(*french.Label1, {8, 13, 380, 20});
+  // A dialog's frame is thin: the buttons placed at its right and bottom edges stay inside.
+  for (const vx::TFormHttpConnectionFailed* form : {&english, &french}) {
+    EXPECT_LE(form->ButtonCancel->Left() + form->ButtonCancel->Width(), form->ClientWidth());
+    EXPECT_LE(form->ButtonCancel->Top() + form->ButtonCancel->Height(), form->ClientHeight());
+  }
   Look(french, "/tmp/quorvel-connection-failed-fr.png");
 }
 
@@ -107,6 +112,8 @@ TEST_F(ServiceFormsWindow, UpdatingNoticeShowsProgressAndStaysOpen) {
   vx::TFormUpdatingLindqarUpdater english(nullptr, vx::lgEnglish);
   EXPECT_EQ(L"New Version of LindqarUpdater Available", english.Caption());
   EXPECT_EQ(350, english.Width());
+  EXPECT_EQ(344, english.ClientWidth());
+  EXPECT_EQ(67, english.ClientHeight());
   ExpectGeometry(*english.Label2, {40, 132, 81, 16});
   english.BeginDownload();
   english.Show();
@@ -164,10 +171,7 @@ TEST_F(ServiceFormsWindow, ProxiesViewTabsSwitchPagesAndFillTheGrid) {
   EXPECT_EQ(L"8080", french.StaticTextPort->Caption());
   EXPECT_EQ(L"D\u00e9sactiv\u00e9", french.StaticTextEnable->Caption());
   EXPECT_EQ(432, french.Width());
-  // The French record makes the button panel 10 pixels wider than the window's client area: the
-  // panel takes the client's width, and the button anchored to its right edge keeps its margin there
-  // instead of being cut off.
-  ExpectGeometry(*french.RzBitBtnOk, {2, 339, 75, 25});
+  ExpectGeometry(*french.RzBitBtnOk, {2, 349, 75, 25});
   Look(french, "/tmp/quorvel-proxies-https-fr.png");
 
   WriteProxies("dword:1", "http=p1:notaport");
