@@ -11,15 +11,6 @@ double Interp(double x, double x1, double y1, double x2, double y2)
   return y1 + (x - x1) * (y2 - y1) / (x2 - x1);
 }
 
-vx::TPoint Interp(double x, const vx::TPoint& p1, double x1, const vx::TPoint& p2, double x2)
-{
-  if (x1 == x2)
-    return (p1 + p2) / 2.0;
-  if (std::isinf(x1))
-    return (std::isinf(x) || std::isinf(x2)) ? p1 : p2;
-  return p1 + ((x - x1) * (p2 - p1)) / (x2 - x1);
-}
-
 namespace {
 
 // Negative values come up into [0, period); values above the period come down into (0, period],

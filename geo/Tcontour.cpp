@@ -50,21 +50,18 @@ TContour::TJoinedEnd TContour::AddLineAtEnd(const vx::TLine &line) {
   return jeNone;
 }
 
-void TContour::ShareOneBlock(std::vector<TContour> &contours) {
+void TContour::KeepAlive(TContourList &contours, const std::vector<char> &alive) {
+  std::size_t kept = 0;
+  for (std::size_t id = 0; id < contours.size(); ++id) {
+    if (!alive[id]) continue;
+    if (kept != id) contours[kept] = std::move(contours[id]);
+    ++kept;
+  }
+  contours.erase(contours.begin() + static_cast<std::ptrdiff_t>(kept), contours.end());
   std::vector<TVertexList *> lists;
   lists.reserve(contours.size());
   for (TContour &c : contours) lists.push_back(&c.Vertices);
-  TVertexList::ShareOneBlock(lists);
-}
-
-std::vector<TContour> TContour::ReleaseAlive(std::deque<TContour> &contours, const std::vector<char> &alive) {
-  std::vector<TContour> result;
-  result.reserve(std::count(alive.begin(), alive.end(), 1));
-  for (std::size_t id = 0; id < contours.size(); ++id)
-    if (alive[id]) result.push_back(std::move(contours[id]));
-  ShareOneBlock(result);  // off the arena, which goes with the contours left here
-  contours.clear();
-  return result;
+  TVertexList::ShareOneBlock(lists);  // off the joining's arena, which goes before the contours do
 }
 
 vx::TPoint *TContour::GetFirstPoint() {

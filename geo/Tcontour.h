@@ -3,9 +3,9 @@
 #pragma once
 
 #include <cstddef>
-#include <deque>
 #include <vector>
 
+#include "geo/Tlargestorage.h"
 #include "geo/Tline.h"
 #include "geo/Tpoint.h"
 #include "geo/Tvertexlist.h"
@@ -32,10 +32,9 @@ public:
   const vx::TPoint *GetPoint(int index) const;
   int GetPointCount() const { return static_cast<int>(Vertices.size()); }
 
-  // Puts the vertices of all the contours in one block they share: what a joining hands out.
-  static void ShareOneBlock(std::vector<TContour> &contours);
-  // What a joining hands out: the contours still alive, in order, sharing one block; the rest are cleared.
-  static std::vector<TContour> ReleaseAlive(std::deque<TContour> &contours, const std::vector<char> &alive);
+  // What a joining hands out: the contours still alive, in order, with their vertices in one block they
+  // share; the rest are dropped.
+  static void KeepAlive(std::vector<TContour, TLargeAllocator<TContour>> &contours, const std::vector<char> &alive);
 
   // The value of the iso-line.
   double Level;
@@ -50,5 +49,8 @@ private:
   TVertexList Vertices;  // a closed line repeats its first vertex at the end
   std::size_t VertexCursor;
 };
+
+// Contours as the joinings make them and the manager keeps them.
+using TContourList = std::vector<TContour, TLargeAllocator<TContour>>;
 
 }  // namespace vx

@@ -25,7 +25,7 @@ TContourJoiner::TCell TContourJoiner::CellOf(const vx::TPoint &p) {
   return {std::floor(p.X * CellsPerUnit + 0.5), std::floor(p.Y * CellsPerUnit + 0.5)};
 }
 
-TContourJoiner::TContourJoiner(std::vector<TContour> contours) {
+TContourJoiner::TContourJoiner(TContourList contours) {
   for (TContour &c : contours) Append(std::move(c));
 }
 
@@ -298,8 +298,9 @@ void TContourJoiner::MergeAll(bool circular) {
   }
 }
 
-std::vector<TContour> TContourJoiner::Release() {
-  std::vector<TContour> result = TContour::ReleaseAlive(FContours, FAlive);
+TContourList TContourJoiner::Release() {
+  TContour::KeepAlive(FContours, FAlive);
+  TContourList result = std::move(FContours);
   *this = TContourJoiner({});
   return result;
 }

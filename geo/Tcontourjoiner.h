@@ -4,7 +4,6 @@
 #pragma once
 
 #include <cstddef>
-#include <deque>
 #include <set>
 #include <memory>
 #include <utility>
@@ -19,7 +18,7 @@ namespace vx {
 
 class TContourJoiner {
 public:
-  explicit TContourJoiner(std::vector<TContour> contours);
+  explicit TContourJoiner(TContourList contours);
 
   // The first contour in order whose level lies within 1e-7 and whose AddLine takes the segment gets it;
   // otherwise it starts a contour of its own. With the circular flag, an x of 360 or more loses 360 once.
@@ -31,7 +30,7 @@ public:
   void MergeAll(bool circular);
 
   // The contours that are left, in order.
-  std::vector<TContour> Release();
+  TContourList Release();
 
   // Joins b onto a (see the cases in the source); false, a unchanged, when their ends do not meet.
   static bool Merge(TContour &a, const TContour &b, bool circular);
@@ -69,7 +68,7 @@ private:
 
   // Before the contours, so that it outlives them: the blocks of the contours made here come from it.
   std::unique_ptr<TVertexArena> FArena = std::make_unique<TVertexArena>();
-  std::deque<TContour> FContours;  // in order; merged contours stay until Release, dead
+  TContourList FContours;  // in order; merged contours stay until Release, dead
   std::vector<char> FAlive;
   std::vector<int> FBlockOf;        // index in FBlocks
   std::vector<TBlock> FBlocks;      // runs of contours of one level, in order

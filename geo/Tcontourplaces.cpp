@@ -1,6 +1,7 @@
 #include "geo/Tcontourplaces.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <limits>
 
@@ -12,6 +13,7 @@ constexpr double Tolerance = 1e-7;
 
 TContourPlaces::TContourPlaces(const TGrid &grid, const std::set<double> &levels, bool infiniteHeights) {
   FNbY = grid.getnbY();
+  FRowShift = std::bit_width((std::uint64_t(std::max(FNbY, 0)) + 1) * 8 - 1);
   const double sx = grid.getstepX(), sy = grid.getstepY();
   const double ox = grid.getoriginX(), oy = grid.getoriginY();
   const double extent = std::max({std::fabs(ox), std::fabs(ox + (grid.getnbX() - 1) * sx), std::fabs(oy),
@@ -34,34 +36,6 @@ TContourPlaces::TContourPlaces(const TGrid &grid, const std::set<double> &levels
   NearAlongY = radius / sy;
   NearAlongX = radius / sx;
   NearAlongDiagonal = radius / (0.5 * std::hypot(sx, sy));
-}
-
-int TContourPlaces::Near(double level, double a, double b, double near) {
-  const double span = std::fabs(b - a);
-  if (std::fabs(level - a) < near * span) return 0;
-  if (std::fabs(level - b) < near * span) return 1;
-  return -1;
-}
-
-std::int64_t TCellPlaces::Diagonal(const TTriangleCorner &c) const {
-  if (!FUsed) return 0;
-  switch (TContourPlaces::Near(FLevel, c.H, FCentreHeight, FPlaces.NearAlongDiagonal)) {
-    case 0: return Corner(c);
-    case 1: return Centre();
-    default: return FPlaces.Key(FI, FJ, TContourPlaces::kHalfDiagonal + c.Index);
-  }
-}
-
-std::int64_t TCellPlaces::Side(const TTriangleCorner &a, const TTriangleCorner &b) const {
-  if (!FUsed) return 0;
-  const bool alongY = b.Index - a.Index == 1;
-  switch (TContourPlaces::Near(FLevel, a.H, b.H, alongY ? FPlaces.NearAlongY : FPlaces.NearAlongX)) {
-    case 0: return Corner(a);
-    case 1: return Corner(b);
-    default:
-      return FPlaces.Key(FI + a.Index / 2, FJ + a.Index % 2,
-                         alongY ? TContourPlaces::kSideAlongY : TContourPlaces::kSideAlongX);
-  }
 }
 
 }  // namespace vx

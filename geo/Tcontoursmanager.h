@@ -87,7 +87,7 @@ private:
   bool Aborted = false;
   bool XUniformityKnown = false;
   bool XUniform = false;
-  std::vector<TContour> Contours;
+  TContourList Contours;
   std::size_t ContourCursor = 0;
 };
 

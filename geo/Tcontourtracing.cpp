@@ -1,6 +1,7 @@
 // Tracing and joining members of the contour manager: every grid cell is split into four triangles
 // around its centre, and the piece of iso-line crossing each triangle goes to the contours of its level.
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdint>
 #include <memory>
@@ -36,24 +37,41 @@ struct TEdgeKeyHash {
   }
 };
 
+// Where a height lies against the level.
+enum TSide { sBelow, sAbove, sOn };  // on: NaN too
+
+TSide SideOf(double h, double level) { return h < level ? sBelow : h > level ? sAbove : sOn; }
+
+// The situation of a triangle from the sides of its two corners and its centre.
+constexpr int SituationOf(TSide s1, TSide s2, TSide sG) {
+  int below = 0, above = 0, on = 0;
+  for (TSide s : {s1, s2, sG}) (s == sBelow ? below : s == sAbove ? above : on)++;
+  if (below == 3 || above == 3 || on == 3) return 0;
+  if (on == 1 && (above == 2 || below == 2)) return 0;  // the level only touches a vertex
+  if (on == 2) return s1 != sOn ? 1 : s2 != sOn ? 2 : 3;
+  if (on == 1) return s1 == sOn ? 4 : s2 == sOn ? 5 : 6;
+  if (s1 == s2) return 7;
+  if (s1 == sG) return 8;
+  return 9;
+}
+
+// Every situation, looked up by 9 * side 1 + 3 * side 2 + centre side: the tracing asks for four a cell.
+constexpr std::array<int, 27> Situations = [] {
+  std::array<int, 27> table{};
+  for (int k = 0; k < 27; ++k) table[k] = SituationOf(TSide(k / 9), TSide(k / 3 % 3), TSide(k % 3));
+  return table;
+}();
+
+// A point the tracing makes, with the name of its place for the joining.
+struct TTracedPoint {
+  vx::TPoint P;
+  std::int64_t Place;
+};
+
 }  // namespace
 
 int TContoursManager::GetSituation(double h1, double h2, double hG, double level) const {
-  int below = 0, above = 0, on = 0;
-  for (double h : {h1, h2, hG}) {
-    if (h < level) ++below;
-    else if (h > level) ++above;
-    else ++on;  // NaN included
-  }
-  const bool on1 = !(h1 < level) && !(h1 > level);
-  const bool on2 = !(h2 < level) && !(h2 > level);
-  if (below == 3 || above == 3 || on == 3) return 0;
-  if (on == 1 && (above == 2 || below == 2)) return 0;  // the level only touches a vertex
-  if (on == 2) return !on1 ? 1 : !on2 ? 2 : 3;
-  if (on == 1) return on1 ? 4 : on2 ? 5 : 6;
-  if ((h1 < level) == (h2 < level)) return 7;
-  if ((h1 < level) == (hG < level)) return 8;
-  return 9;
+  return Situations[9 * SideOf(h1, level) + 3 * SideOf(h2, level) + SideOf(hG, level)];
 }
 
 void TContoursManager::ComputeContours(TGridClass &handle, const std::set<double> &levels,
@@ -74,20 +92,20 @@ void TContoursManager::ComputeContours(TGridClass &handle, const std::set<double
   const TCellBlocks blocks(grid);
   const TContourPlaces places(grid, levels, blocks.HasInfinity());
   std::unique_ptr<TPlaceJoiner> byPlace;
-  if (places.Usable()) byPlace = std::make_unique<TPlaceJoiner>(places.RowPlaces(), static_cast<int>(levels.size()));
+  if (places.Usable()) byPlace = std::make_unique<TPlaceJoiner>(places.RowShift(), static_cast<int>(levels.size()));
   TContourJoiner joiner({});
   std::unordered_set<TEdgeKey, TEdgeKeyHash> edgesOnLevel;
   for (double level : levels) {
     if (Aborted) break;
     edgesOnLevel.clear();
     if (byPlace) byPlace->StartLevel(level);
-    auto emit = [&](const vx::TPoint &a, const vx::TPoint &b, bool onLevel, std::int64_t keyA, std::int64_t keyB) {
+    auto emit = [&](const TTracedPoint &a, const TTracedPoint &b, bool onLevel) {
       // An edge on the level is a side of two triangles; the second copy would only retrace the first.
-      if (onLevel && !edgesOnLevel.insert(TEdgeKey(a, b)).second) return;
+      if (onLevel && !edgesOnLevel.insert(TEdgeKey(a.P, b.P)).second) return;
       if (byPlace) {
-        byPlace->AddLine(a, keyA, b, keyB);
+        byPlace->AddLine(a.P, a.Place, b.P, b.Place);
       } else {
-        joiner.AddLine(vx::TLine(a, b), level, circular);
+        joiner.AddLine(vx::TLine(a.P, b.P), level, circular);
       }
     };
     auto mergeAll = [&] { byPlace ? byPlace->MergeAll() : joiner.MergeAll(circular); };
@@ -109,6 +127,7 @@ void TContoursManager::ComputeContours(TGridClass &handle, const std::set<double
           const double x0 = i * xStep + xOrigin, x1 = (i + 1) * xStep + xOrigin;
           const double y0 = j * yStep + yOrigin, y1 = (j + 1) * yStep + yOrigin;
           const TTriangleCorner C{{x0, y0}, hC, 0}, D{{x0, y1}, hD, 1}, E{{x1, y0}, hE, 2}, F{{x1, y1}, hF, 3};
+          const int sides[4] = {SideOf(hC, level), SideOf(hD, level), SideOf(hE, level), SideOf(hF, level)};
           double sum = 0;
           int known = 0;
           for (double h : {hC, hD, hE, hF}) {
@@ -116,21 +135,38 @@ void TContoursManager::ComputeContours(TGridClass &handle, const std::set<double
           }
           if (known < 2) continue;
           const TTriangleCorner G{{(C.P.X + F.P.X) * 0.5, (C.P.Y + F.P.Y) * 0.5}, sum / known, -1};
-          auto cross = [&](const TTriangleCorner &a, const TTriangleCorner &b) { return vx::Interp(level, a.P, a.H, b.P, b.H); };
           const TCellPlaces at(places, i, j, level, G.H);
+          const int centreSide = SideOf(G.H, level);
+          auto corner = [&](const TTriangleCorner &k) { return TTracedPoint{k.P, at.Corner(k)}; };
+          const TTracedPoint centre{G.P, at.Centre()};
+          // Where the level crosses the side from a to b; the two cells beside a side pass it the same way.
+          auto side = [&](const TTriangleCorner &a, const TTriangleCorner &b, const TTriangleCorner &from,
+                          const TTriangleCorner &to) {
+            return TTracedPoint{vx::Interp(level, from.P, from.H, to.P, to.H), at.Side(a, b)};
+          };
+          // Both triangles beside a half-diagonal cross it at the same point: made once.
+          TTracedPoint towardCentre[4];
+          unsigned made = 0;
+          auto diagonal = [&](const TTriangleCorner &k) -> const TTracedPoint & {
+            if (!(made & 1u << k.Index)) {
+              towardCentre[k.Index] = {vx::Interp(level, k.P, k.H, G.P, G.H), at.Diagonal(k)};
+              made |= 1u << k.Index;
+            }
+            return towardCentre[k.Index];
+          };
 
           for (const auto &[P1, P2] : {std::pair{C, D}, std::pair{C, E}, std::pair{D, F}, std::pair{E, F}}) {
             if (std::isnan(P1.H) || std::isnan(P2.H)) continue;
-            switch (GetSituation(P1.H, P2.H, G.H, level)) {
-              case 1: emit(P2.P, G.P, true, at.Corner(P2), at.Centre()); break;
-              case 2: emit(P1.P, G.P, true, at.Corner(P1), at.Centre()); break;
-              case 3: emit(P1.P, P2.P, true, at.Corner(P1), at.Corner(P2)); break;
-              case 4: emit(P1.P, cross(P2, G), false, at.Corner(P1), at.Diagonal(P2)); break;
-              case 5: emit(P2.P, cross(P1, G), false, at.Corner(P2), at.Diagonal(P1)); break;
-              case 6: emit(G.P, cross(P1, P2), false, at.Centre(), at.Side(P1, P2)); break;
-              case 7: emit(cross(P1, G), cross(P2, G), false, at.Diagonal(P1), at.Diagonal(P2)); break;
-              case 8: emit(cross(P2, P1), cross(P2, G), false, at.Side(P1, P2), at.Diagonal(P2)); break;
-              case 9: emit(cross(P1, P2), cross(P1, G), false, at.Side(P1, P2), at.Diagonal(P1)); break;
+            switch (Situations[9 * sides[P1.Index] + 3 * sides[P2.Index] + centreSide]) {
+              case 1: emit(corner(P2), centre, true); break;
+              case 2: emit(corner(P1), centre, true); break;
+              case 3: emit(corner(P1), corner(P2), true); break;
+              case 4: emit(corner(P1), diagonal(P2), false); break;
+              case 5: emit(corner(P2), diagonal(P1), false); break;
+              case 6: emit(centre, side(P1, P2, P1, P2), false); break;
+              case 7: emit(diagonal(P1), diagonal(P2), false); break;
+              case 8: emit(side(P1, P2, P2, P1), diagonal(P2), false); break;
+              case 9: emit(side(P1, P2, P1, P2), diagonal(P1), false); break;
               default: break;
             }
           }

@@ -7,17 +7,18 @@
 
 namespace vx {
 
-TPlaceJoiner::TPlaceJoiner(std::int64_t rowPlaces, int levelCount) : FRowPlaces(rowPlaces), FLevelCount(levelCount) {
+TPlaceJoiner::TPlaceJoiner(int rowShift, int levelCount)
+    : FRowShift(rowShift), FRowPlaces(std::int64_t(1) << rowShift), FLevelCount(levelCount) {
   for (TRow &row : FRows) {
-    row.Slots.assign(std::size_t(2 * rowPlaces), -1);
-    row.Overflowed.assign(std::size_t(rowPlaces), 0);
+    row.Slots.assign(std::size_t(2 * FRowPlaces), -1);
+    row.Overflowed.assign(std::size_t(FRowPlaces), 0);
   }
 }
 
 TPlaceJoiner::TPlace TPlaceJoiner::Where(std::int64_t key, int ordinal) {
   if (ordinal == FOrdinal) {
-    TRow &row = FRows[(key / FRowPlaces) & 1];
-    if (row.Index == key / FRowPlaces) return {&row, key % FRowPlaces, {}};
+    TRow &row = FRows[(key >> FRowShift) & 1];
+    if (row.Index == key >> FRowShift) return {&row, key & (FRowPlaces - 1), {}};
   }
   return {nullptr, 0, {static_cast<double>(key * FLevelCount + ordinal), 0.0}};
 }
@@ -94,27 +95,30 @@ void TPlaceJoiner::StartRow(int i) {
 }
 
 void TPlaceJoiner::Index(int id) {
-  AddEnd(FFront[id], FOrdinalOf[id], id);
-  AddEnd(FBack[id], FOrdinalOf[id], id);
+  AddEnd(FEnds[id].Front, FEnds[id].Ordinal, id);
+  AddEnd(FEnds[id].Back, FEnds[id].Ordinal, id);
 }
 
 void TPlaceJoiner::Unindex(int id) {
-  RemoveEnd(FFront[id], FOrdinalOf[id], id);
-  RemoveEnd(FBack[id], FOrdinalOf[id], id);
+  RemoveEnd(FEnds[id].Front, FEnds[id].Ordinal, id);
+  RemoveEnd(FEnds[id].Back, FEnds[id].Ordinal, id);
 }
 
-// near: the contours with an end at the place of an end of id that has just come or moved.
+// near: the contours with an end at the place of an end of id that has just come or moved. Of two
+// contours that meet, the first in order waits to be joined; a contour that meets nothing after it would
+// find nothing to join when its turn came.
 void TPlaceJoiner::FlagMeeting(int id, const std::vector<int> &near) {
-  FPending.Insert(id);
-  for (int p : near)
-    if (p < id && TContourJoiner::MergeCase(FContours[p], FContours[id], false) != TContourJoiner::TMeeting::None) FPending.Insert(p);
+  for (int p : near) {
+    if (p == id || TContourJoiner::MergeCase(FContours[p], FContours[id], false) == TContourJoiner::TMeeting::None) continue;
+    FPending.Insert(std::min(p, id));
+  }
 }
 
 void TPlaceJoiner::Changed(int id) {
   FPending.Insert(id);
-  for (std::int64_t key : {FFront[id], FBack[id]}) {
+  for (std::int64_t key : {FEnds[id].Front, FEnds[id].Back}) {
     FScratch.clear();
-    CollectEnds(key, FOrdinalOf[id], FScratch);
+    CollectEnds(key, FEnds[id].Ordinal, FScratch);
     FlagMeeting(id, FScratch);
   }
 }
@@ -137,7 +141,7 @@ void TPlaceJoiner::AddLine(const vx::TPoint &p1, std::int64_t key1, const vx::TP
     const TContour::TJoinedEnd joined = c.AddLineAtEnd(segment);
     if (joined == TContour::jeNone) continue;
     const bool atFront = joined == TContour::jeFront;
-    std::int64_t &end = atFront ? FFront[id] : FBack[id];
+    std::int64_t &end = atFront ? FEnds[id].Front : FEnds[id].Back;
     RemoveEnd(end, FOrdinal, id);
     const vx::TPoint &moved = atFront ? c.Vertices.front() : c.Vertices.back();
     const bool movedIsP1 = moved.X == p1.X && moved.Y == p1.Y;
@@ -157,9 +161,7 @@ void TPlaceJoiner::AddLine(const vx::TPoint &p1, std::int64_t key1, const vx::TP
   TContour &made = FContours.emplace_back(FLevel);
   made.Vertices.UseArena(FArena.get());
   made.AddLine(segment);
-  FFront.push_back(key1);
-  FBack.push_back(key2);
-  FOrdinalOf.push_back(FOrdinal);
+  FEnds.push_back({key1, key2, FOrdinal});
   FAlive.push_back(1);
   Index(id);
   FlagMeeting(id, FNear1);
@@ -168,8 +170,8 @@ void TPlaceJoiner::AddLine(const vx::TPoint &p1, std::int64_t key1, const vx::TP
 
 int TPlaceJoiner::FindMergeCandidate(int p) {
   FScratch.clear();
-  CollectEnds(FFront[p], FOrdinalOf[p], FScratch);
-  CollectEnds(FBack[p], FOrdinalOf[p], FScratch);
+  CollectEnds(FEnds[p].Front, FEnds[p].Ordinal, FScratch);
+  CollectEnds(FEnds[p].Back, FEnds[p].Ordinal, FScratch);
   int best = INT_MAX;
   for (int q : FScratch)
     if (q > p && q < best && TContourJoiner::MergeCase(FContours[p], FContours[q], false) != TContourJoiner::TMeeting::None) best = q;
@@ -189,10 +191,10 @@ void TPlaceJoiner::MergeAll() {
       Unindex(q);
       // The ends of p that stay are its own; the one joined gives way to the far end of q.
       switch (TContourJoiner::MergeCase(FContours[p], FContours[q], false)) {
-        case TContourJoiner::TMeeting::FirstFirst: FFront[p] = FBack[q]; break;
-        case TContourJoiner::TMeeting::FirstLast: FFront[p] = FFront[q]; break;
-        case TContourJoiner::TMeeting::LastFirst: FBack[p] = FBack[q]; break;
-        case TContourJoiner::TMeeting::LastLast: FBack[p] = FFront[q]; break;
+        case TContourJoiner::TMeeting::FirstFirst: FEnds[p].Front = FEnds[q].Back; break;
+        case TContourJoiner::TMeeting::FirstLast: FEnds[p].Front = FEnds[q].Front; break;
+        case TContourJoiner::TMeeting::LastFirst: FEnds[p].Back = FEnds[q].Back; break;
+        case TContourJoiner::TMeeting::LastLast: FEnds[p].Back = FEnds[q].Front; break;
         case TContourJoiner::TMeeting::None: break;
       }
       TContourJoiner::Merge(FContours[p], FContours[q], false);
@@ -206,8 +208,9 @@ void TPlaceJoiner::MergeAll() {
   }
 }
 
-std::vector<TContour> TPlaceJoiner::Release() {
-  return TContour::ReleaseAlive(FContours, FAlive);
+TContourList TPlaceJoiner::Release() {
+  TContour::KeepAlive(FContours, FAlive);
+  return std::move(FContours);
 }
 
 }  // namespace vx

@@ -6,7 +6,6 @@
 #pragma once
 
 #include <cstdint>
-#include <deque>
 #include <memory>
 #include <vector>
 
@@ -19,8 +18,8 @@ namespace vx {
 
 class TPlaceJoiner {
 public:
-  // The places of row i are keyed i * rowPlaces to (i + 1) * rowPlaces - 1.
-  TPlaceJoiner(std::int64_t rowPlaces, int levelCount);
+  // The places of row i are keyed i * 2^rowShift to (i + 1) * 2^rowShift - 1.
+  TPlaceJoiner(int rowShift, int levelCount);
 
   // Levels come in ascending order, each more than the tolerance above the one before.
   void StartLevel(double level);
@@ -29,7 +28,7 @@ public:
   void AddLine(const vx::TPoint &p1, std::int64_t key1, const vx::TPoint &p2, std::int64_t key2);
   void MergeAll();
   // The contours that are left, in order, each with vertices of its own.
-  std::vector<TContour> Release();
+  TContourList Release();
 
 private:
   struct TRow {
@@ -37,6 +36,10 @@ private:
     std::vector<int> Slots;         // two contour ids per place, -1 for none
     std::vector<char> Overflowed;   // more ends came to the place: the others are in FLeft
     std::vector<int> Touched;       // places given an end since the row was taken
+  };
+  struct TEnds {
+    std::int64_t Front, Back;  // the places of a contour's ends
+    int Ordinal;               // of its level
   };
   struct TPlace {
     TRow *Row;  // null: in FLeft
@@ -55,15 +58,15 @@ private:
   void Changed(int id);
   int FindMergeCandidate(int p);
 
+  int FRowShift;
   std::int64_t FRowPlaces;
   int FLevelCount;
   int FOrdinal = -1;
   double FLevel = 0;
   // Before the contours, so that it outlives them.
   std::unique_ptr<TVertexArena> FArena = std::make_unique<TVertexArena>();
-  std::deque<TContour> FContours;
-  std::vector<std::int64_t> FFront, FBack;  // the places of the ends
-  std::vector<int> FOrdinalOf;
+  TContourList FContours;
+  std::vector<TEnds, TLargeAllocator<TEnds>> FEnds;
   std::vector<char> FAlive;
   TIdSet FPending;
   TRow FRows[2];

@@ -2,6 +2,8 @@
 // Always written vx::TPoint, since the platform has an unrelated integer point of the same name.
 #pragma once
 
+#include <cmath>
+
 namespace vx {
 
 class TPoint {
@@ -19,7 +21,11 @@ public:
   double Distance(const TPoint& other) const;
 
   // Tolerant: two points closer than 1e-7 in both coordinates are the same vertex.
-  bool operator==(const TPoint& other) const;
+  static constexpr double Tolerance = 1e-7;
+  bool operator==(const TPoint& other) const
+  {
+    return std::fabs(other.X - X) < Tolerance && std::fabs(other.Y - Y) < Tolerance;
+  }
   bool operator!=(const TPoint& other) const { return !(*this == other); }
   // Exactly the origin, no tolerance: (0, 0) marks an unset point.
   bool operator!() const { return X == 0.0 && Y == 0.0; }
@@ -30,8 +36,8 @@ public:
   TPoint operator/(const double& s) const { return TPoint(X / s, Y / s); }
 };
 
-TPoint operator*(const double& s, const TPoint& p);
+inline TPoint operator*(const double& s, const TPoint& p) { return TPoint(p.X * s, p.Y * s); }
 // Divides the point by the scalar, like p / s: the scalar only stands on the left.
-TPoint operator/(const double& s, const TPoint& p);
+inline TPoint operator/(const double& s, const TPoint& p) { return TPoint(p.X / s, p.Y / s); }
 
 } // namespace vx

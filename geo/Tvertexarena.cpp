@@ -1,7 +1,6 @@
 #include "geo/Tvertexarena.h"
 
 #include <bit>
-#include <type_traits>
 
 namespace vx {
 
@@ -18,13 +17,6 @@ std::size_t SizeOf(int c) { return std::size_t(c % 2 ? 12 : 8) << (c / 2); }
 
 }  // namespace
 
-void TRawPointsFree::operator()(vx::TPoint *points) const { ::operator delete(points); }
-
-static_assert(std::is_trivially_copyable_v<vx::TPoint> && std::is_trivially_destructible_v<vx::TPoint>);
-
-// Points are plain pairs of doubles, so they come to life in storage taken this way.
-vx::TPoint *RawPoints(std::size_t count) { return static_cast<vx::TPoint *>(::operator new(count * sizeof(vx::TPoint))); }
-
 vx::TPoint *TVertexArena::Allocate(std::size_t &capacity) {
   const int c = ClassOf(capacity);
   if (c >= Classes) return new vx::TPoint[capacity];
@@ -35,10 +27,10 @@ vx::TPoint *TVertexArena::Allocate(std::size_t &capacity) {
     return block;
   }
   if (FSlabUsed + capacity > SlabPoints) {
-    FSlabs.emplace_back(RawPoints(SlabPoints));
+    FSlabs.emplace_back(SlabPoints);
     FSlabUsed = 0;
   }
-  vx::TPoint *block = FSlabs.back().get() + FSlabUsed;
+  vx::TPoint *block = FSlabs.back().Data() + FSlabUsed;
   FSlabUsed += capacity;
   return block;
 }

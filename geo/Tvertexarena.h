@@ -5,20 +5,12 @@
 
 #include <array>
 #include <cstddef>
-#include <memory>
 #include <vector>
 
 #include "geo/Tpoint.h"
+#include "geo/Tlargestorage.h"
 
 namespace vx {
-
-// Frees storage taken with RawPoints.
-struct TRawPointsFree {
-  void operator()(vx::TPoint *points) const;
-};
-// Storage for count points, left as the system gives it: the points are written before they are read, and
-// filling fresh memory first would touch every page twice.
-vx::TPoint *RawPoints(std::size_t count);
 
 class TVertexArena {
 public:
@@ -32,9 +24,9 @@ public:
 
 private:
   static constexpr int Classes = 23;  // 8 to 16,384 points; larger blocks come from the heap
-  static constexpr std::size_t SlabPoints = 1 << 16;
+  static constexpr std::size_t SlabPoints = 1 << 17;  // one huge page
 
-  std::vector<std::unique_ptr<vx::TPoint, TRawPointsFree>> FSlabs;
+  std::vector<TPointStorage> FSlabs;
   std::size_t FSlabUsed = SlabPoints;
   std::array<std::vector<vx::TPoint *>, Classes> FFree;
 };

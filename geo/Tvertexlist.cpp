@@ -51,17 +51,18 @@ void TVertexList::Release() {
 void TVertexList::ShareOneBlock(const std::vector<TVertexList *> &lists) {
   std::size_t total = 0;
   for (const TVertexList *list : lists) total += list->size();
-  const std::shared_ptr<vx::TPoint> block(total ? RawPoints(total) : nullptr, TRawPointsFree());
+  const std::shared_ptr<const TPointStorage> storage = total ? std::make_shared<const TPointStorage>(total) : nullptr;
+  vx::TPoint *const block = storage ? storage->Data() : nullptr;
   std::size_t at = 0;
   for (TVertexList *list : lists) {
     // Empty lists too let go of their arena, which goes before they do.
     const std::size_t n = list->size();
-    std::uninitialized_copy(list->begin(), list->end(), block.get() + at);
+    std::uninitialized_copy(list->begin(), list->end(), block + at);
     list->Release();
     list->FArena = nullptr;
     if (n == 0) continue;
-    list->FData = block.get() + at;
-    list->FShared = block;
+    list->FData = block + at;
+    list->FShared = storage;
     list->FCapacity = list->FEnd = n;
     at += n;
   }

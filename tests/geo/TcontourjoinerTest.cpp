@@ -49,7 +49,7 @@ TEST(TContourJoiner, JoinsExactlyAsTheWalkOverAllContours) {
           walk.MergeAll(scenario.Circular);
         }
       }
-      const std::vector<TContour> result = fast.Release();
+      const vx::TContourList result = fast.Release();
       ASSERT_EQ(result.size(), walk.Contours.size()) << "seed " << seed;
       for (std::size_t k = 0; k < result.size(); ++k) {
         const TContour &got = result[k], &want = walk.Contours[k];

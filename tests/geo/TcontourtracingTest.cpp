@@ -253,6 +253,11 @@ TEST(ContourTracing, TracesExactlyAsThePlainWalk) {
   int grids = 0;
   for (int kind = 0; kind < kKindCount; ++kind) {
     SCOPED_TRACE(names[kind]);
+    // One manager for the kind, so that every result is made in the storage of the one before, and now and
+    // then a contour taken away from a result, which must keep its points through what comes after.
+    TContoursManager m;
+    TContour taken(0);
+    std::vector<TPoint> takenPoints;
     for (unsigned seed = 1; seed <= 45; ++seed, ++grids) {
       std::mt19937 random(seed * 31 + kind);
       std::uniform_real_distribution<double> unit(0, 1);
@@ -292,7 +297,6 @@ TEST(ContourTracing, TracesExactlyAsThePlainWalk) {
         if (kind == kNearLevels) levels.insert(*levels.rbegin() + 5e-8);
       }
 
-      TContoursManager m;
       m.ComputeContours(g, levels, {}, {});
       const std::vector<TContour> want = contourtest::WalkingTrace(*g, levels);
       ASSERT_EQ(m.GetContoursCount(), static_cast<int>(want.size())) << "seed " << seed;
@@ -304,6 +308,12 @@ TEST(ContourTracing, TracesExactlyAsThePlainWalk) {
           ASSERT_EQ(got.GetPoint(v)->X, want[k].GetPoint(v)->X) << "seed " << seed << " contour " << k;
           ASSERT_EQ(got.GetPoint(v)->Y, want[k].GetPoint(v)->Y) << "seed " << seed << " contour " << k;
         }
+      }
+      ASSERT_EQ(std::vector<TPoint>(taken.GetPoint(0), taken.GetPoint(0) + taken.GetPointCount()), takenPoints);
+      if (seed % 4 == 0 && m.GetContoursCount() > 0) {
+        TContour &first = *m.GetContour(0);
+        takenPoints.assign(first.GetPoint(0), first.GetPoint(0) + first.GetPointCount());
+        taken = std::move(first);
       }
     }
   }

@@ -1,9 +1,11 @@
 #include "geo/Tidset.h"
+#include "geo/Tlargestorage.h"
 #include "geo/Tvertexarena.h"
 #include "geo/Tvertexlist.h"
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <deque>
 #include <memory>
 #include <random>
@@ -68,6 +70,24 @@ TEST(TVertexList, GrowsAtBothEndsAndOutlivesItsArena) {
     lists[1][1].X = 0.5;
     expected[1][1].X = 0.5;
     for (std::size_t k = 0; k < 3; ++k) EXPECT_EQ(Xs(lists[k]), Xs(expected[k])) << arena << " " << k;
+  }
+}
+
+// Blocks under 2 MB come from the heap, larger ones on huge-page boundaries; either way every point of
+// them can be written and read back, and a moved block belongs to its new owner alone.
+TEST(TPointStorage, EveryPointUsableAndLargeBlocksOnHugePageBoundaries) {
+  EXPECT_EQ(vx::TPointStorage(0).Data(), nullptr);
+  for (std::size_t count : {std::size_t(1), std::size_t(131071), std::size_t(131072), std::size_t(300001)}) {
+    vx::TPointStorage storage(count);
+    ASSERT_NE(storage.Data(), nullptr);
+    EXPECT_EQ(storage.Count(), count);
+    for (std::size_t k = 0; k < count; ++k) storage.Data()[k] = TPoint(k, -double(k));
+    const vx::TPointStorage moved(std::move(storage));
+    EXPECT_EQ(storage.Data(), nullptr);
+    EXPECT_EQ(moved.Data()[count - 1].X, double(count - 1));
+    EXPECT_EQ(moved.Data()[count / 2].Y, -double(count / 2));
+    if (count * sizeof(TPoint) >= (std::size_t(1) << 21))
+      EXPECT_EQ(reinterpret_cast<std::uintptr_t>(moved.Data()) % (std::uintptr_t(1) << 21), 0u) << count;
   }
 }
 
