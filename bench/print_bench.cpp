@@ -1,6 +1,7 @@
 // The print form's PDF: a 4000 x 3000 image and 1,000 comment lines (about 14 pages), made as the user
 // makes it (save dialog, form, confirmation), and the engine's layout and page painting on their own.
-// Reports the file's size and how many images it stores (the image once, however many pages).
+// Reports the file's size and how many images it stores (the image once, however many pages). The second
+// argument shows the forms as Qt widgets: 1 without the report status window, 2 with it (what it costs).
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -11,6 +12,8 @@
 #include <sstream>
 
 #include "platform/image/Bitmap.h"
+#include "platform/qt/QtWidgetSet.h"
+#include "platform/report/ReportComponents.h"
 #include "platform/report/ReportDocument.h"
 #include "platform/report/ReportOutput.h"
 #include "platform/rtl/SysUtils.h"
@@ -50,8 +53,11 @@ void BM_PrintFormPdf(benchmark::State& state) {
   const UnicodeString comments = Comments(static_cast<int>(state.range(0)));
   const std::filesystem::path pdf = std::filesystem::temp_directory_path() / "quorvel-print-bench.pdf";
   TScriptedDialogsScope dialogs;
+  TQtWidgetSet widgets;
+  if (state.range(1) > 0) SetWidgetSet(&widgets);
   for (auto _ : state) {
     vx::TFormPrintImage form(nullptr, vx::lgEnglish);
+    form.RvSystem->SetShowStatus(state.range(1) == 2);
     form.SetImageOfScreenshot(*photo, L"Benchmark");
     form.RzRichEditComments->SetText(comments);
     dialogs->FileNames.push_back(UnicodeString::FromUtf8(pdf.string()));
@@ -72,8 +78,9 @@ void BM_PrintFormPdf(benchmark::State& state) {
   state.counters["pages"] = Count(bytes.str(), "/Type /Page\n") + Count(bytes.str(), "/Type /Page ") +
                             Count(bytes.str(), "/Type /Page>");
   std::filesystem::remove(pdf);
+  SetWidgetSet(nullptr);
 }
-BENCHMARK(BM_PrintFormPdf)->Arg(1000)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_PrintFormPdf)->Args({1000, 0})->Args({1000, 1})->Args({1000, 2})->Unit(benchmark::kMillisecond)->Iterations(3);
 
 }  // namespace
 

@@ -166,7 +166,19 @@ void TFormPrintImage::SetImageDescription(const UnicodeString& text) { RzEditDes
 
 UnicodeString TFormPrintImage::GetImageDescription() const { return RzEditDescription->Text(); }
 
-void TFormPrintImage::SetLanguage(const vx::TLanguage& language) { Translator->Translate(language); }
+void TFormPrintImage::SetLanguage(const vx::TLanguage& language) {
+  // The language gives the centred controls their places one by one while the panel changes size:
+  // centring in between would move some of them and not others. Centre once they all stand.
+  FApplyingLanguage = true;
+  try {
+    Translator->Translate(language);
+  } catch (...) {
+    FApplyingLanguage = false;
+    throw;
+  }
+  FApplyingLanguage = false;
+  PanelPreviewResize(PanelPreview);
+}
 
 vx::TLanguage TFormPrintImage::GetLanguage() const { return Translator->Language(); }
 
@@ -213,6 +225,7 @@ void TFormPrintImage::RzRadioGroupOrientationChanging(TObject*, int newIndex, bo
 }
 
 void TFormPrintImage::PanelPreviewResize(TObject*) {
+  if (FApplyingLanguage) return;
   vx::CenterControls(vx::ctrHorizontal, {RzRichEditComments, LabelComments, LabelWarning, RzLabelImageDescription,
                                          RzEditDescription, LabelTitle, EditTitle});
 }

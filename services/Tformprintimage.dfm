@@ -192,7 +192,10 @@ object FormPrintImage: TFormPrintImage
     AllowPrintFromPreview = True
     AllowSetup = True
     DefaultDest = rdPreview
+    PrintStatusFormat = 'Printing page %p'
     RenderObject = RvRenderPDF
+    ShowStatus = True
+    StatusFormat = 'Generating page %p'
     TitlePreview = 'Report Preview'
     TitlePrinter = 'Rave Report'
     TitleSetup = 'Output Options'

@@ -121,6 +121,7 @@ private:
   float FImageWidth = 0;                    // inches
   float FImageHeight = 0;                   // inches
   int FCommentLines = 0;
+  bool FApplyingLanguage = false;  // the language's geometry is being applied: no centring meanwhile
 };
 
 }  // namespace vx

@@ -80,27 +80,6 @@ void ReadVersion(const UnicodeString& fileName, int& major, int& minor, int& rel
   }
 }
 
-// While the updater is replaced nobody should start another action: the other windows take no input.
-class TOtherFormsDisabled {
-public:
-  explicit TOtherFormsDisabled(TCustomForm* keep) {
-    if (!Application) return;
-    for (int i = 0; i < Application->ComponentCount(); ++i) {
-      auto* form = dynamic_cast<TCustomForm*>(Application->Components(i));
-      if (form && form != keep && form->Enabled()) {
-        form->SetEnabled(false);
-        FDisabled.push_back(form);
-      }
-    }
-  }
-  ~TOtherFormsDisabled() {
-    for (TCustomForm* form : FDisabled) form->SetEnabled(true);
-  }
-
-private:
-  std::vector<TCustomForm*> FDisabled;
-};
-
 }  // namespace
 
 TUpdateServerSettings ReadUpdateServerSettings() {

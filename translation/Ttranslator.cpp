@@ -1,5 +1,7 @@
 #include "translation/Ttranslator.h"
 
+#include <vector>
+
 #include "platform/vcl/Application.h"
 #include "platform/vcl/Dialogs.h"
 #include "platform/vcl/FormReader.h"
@@ -7,6 +9,34 @@
 #include "translation/Tstringmanager.h"
 
 VX_IMPLEMENT_CLASS(TTranslator, TComponent)
+
+namespace {
+
+// The geometry of a language is a design of its own: while it is applied (the form's size, then its
+// controls in any order) no anchored control moves with its parent, and the places it ends with are
+// where the anchors start from.
+class TLayoutHeld {
+public:
+  explicit TLayoutHeld(TComponent* form) {
+    if (!form) return;
+    if (auto* control = dynamic_cast<TWinControl*>(form)) FHeld.push_back(control);
+    for (int i = 0; i < form->ComponentCount(); ++i)
+      if (auto* control = dynamic_cast<TWinControl*>(form->Components(i))) FHeld.push_back(control);
+    for (TWinControl* control : FHeld) control->DisableAlign();
+  }
+  ~TLayoutHeld() {
+    for (TWinControl* control : FHeld) control->ForgetAnchorSize();
+    // Parents after their children were placed: the form last.
+    for (auto it = FHeld.rbegin(); it != FHeld.rend(); ++it) (*it)->EnableAlign();
+  }
+  TLayoutHeld(const TLayoutHeld&) = delete;
+  TLayoutHeld& operator=(const TLayoutHeld&) = delete;
+
+private:
+  std::vector<TWinControl*> FHeld;
+};
+
+}  // namespace
 
 TTranslator::TTranslator(TComponent* owner) : TComponent(owner) {
   if (IsOnlyTranslatorOnForm(owner)) {
@@ -48,6 +78,7 @@ void TTranslator::SetLanguage(vx::TLanguage language) {
   if (FTranslatorManager && FTranslatedControls.GetCount() > 0) {
     FBusy = true;
     try {
+      TLayoutHeld held(designing ? nullptr : Owner());
       FTranslatorManager->TranslateComponents(language);
       if (!designing && Application)
         if (auto* table = dynamic_cast<TStringManager*>(TTranslatorManager::GetTStringManager(Application->MainForm())))

@@ -339,12 +339,26 @@ void PrintChart(const TCustomChart& chart, QPrinter& printer) {
 
 namespace {
 
+Qt::PenStyle ToQPenStyle(TPenStyle style) {
+  switch (style) {
+    case psSolid: return Qt::SolidLine;
+    case psDash: return Qt::DashLine;
+    case psDot: return Qt::DotLine;
+    case psDashDot: return Qt::DashDotLine;
+    case psDashDotDot: return Qt::DashDotDotLine;
+    case psClear: return Qt::NoPen;
+  }
+  return Qt::SolidLine;
+}
+
 // The view of a shown chart. Qt deletes widgets later than their peers end, so the view forgets the
 // chart (and drops the Qt chart drawn from it) as soon as the peer goes.
+// The zoom rectangle is the view's own, drawn in the zoom pen (dotted, say): Qt's rubber band takes no
+// pen. It is dragged and zooms as Qt's would: from a press inside the plot, into the rectangle made.
 class TChartView : public QChartView {
 public:
   explicit TChartView(TCustomChart& chart) : FChart(&chart) {
-    setRubberBand(QChartView::RectangleRubberBand);
+    setRubberBand(QChartView::NoRubberBand);
     setRenderHint(QPainter::Antialiasing, true);
     setMouseTracking(true);
   }
@@ -399,11 +413,23 @@ protected:
     if (!FChart) return QGraphicsView::mousePressEvent(event);
     // The legend's check boxes come before the rubber band, even inside the plot.
     if (dynamic_cast<TLegendItem*>(itemAt(event->pos()))) return QGraphicsView::mousePressEvent(event);
-    if (!FChart->Zoom()->Allow() && event->button() == Qt::LeftButton) return QGraphicsView::mousePressEvent(event);
+    if (FChart->Zoom()->Allow() && event->button() == Qt::LeftButton && chart()->plotArea().contains(event->position())) {
+      FZooming = true;
+      FZoomOrigin = event->position().toPoint();
+      FZoomRect = QRect(FZoomOrigin, QSize());
+      event->accept();
+      return;
+    }
     QChartView::mousePressEvent(event);
   }
   void mouseMoveEvent(QMouseEvent* event) override {
-    QChartView::mouseMoveEvent(event);
+    if (FZooming) {
+      const QPoint at = event->position().toPoint();
+      FZoomRect = QRect(FZoomOrigin.x(), FZoomOrigin.y(), at.x() - FZoomOrigin.x(), at.y() - FZoomOrigin.y()).normalized();
+      viewport()->update();
+    } else {
+      QChartView::mouseMoveEvent(event);
+    }
     if (FChart && FChart->OnMouseMove)
       FChart->OnMouseMove(FChart, static_cast<unsigned>(event->modifiers()), event->position().toPoint().x(),
                           event->position().toPoint().y());
@@ -414,16 +440,37 @@ protected:
       FChart->UndoZoom();  // rebuilds the chart at its full range
       return;
     }
-    QChartView::mouseReleaseEvent(event);
+    if (FZooming && event->button() == Qt::LeftButton) {
+      FZooming = false;
+      viewport()->update();
+      chart()->zoomIn(QRectF(FZoomRect));  // an empty rectangle (a click) zooms nothing
+      event->accept();
+    } else {
+      QChartView::mouseReleaseEvent(event);
+    }
     if (chart()->isZoomed() && !FChart->Zoomed()) {
       FChart->SetZoomed(true);
       if (FChart->OnZoom) FChart->OnZoom(FChart);
     }
   }
 
+  void paintEvent(QPaintEvent* event) override {
+    QChartView::paintEvent(event);
+    if (!FZooming || !FChart || FZoomRect.isEmpty() || !FChart->Zoom()->Pen()->Visible()) return;
+    QPainter painter(viewport());
+    QPen pen(ToQColor(FChart->Zoom()->Pen()->Color()));
+    pen.setStyle(ToQPenStyle(FChart->Zoom()->Pen()->Style()));
+    painter.setPen(pen);
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRect(FZoomRect.adjusted(0, 0, -1, -1));
+  }
+
 private:
   TCustomChart* FChart;
   bool FPending = false;
+  bool FZooming = false;
+  QPoint FZoomOrigin;
+  QRect FZoomRect;
 };
 
 class TChartPeer : public TQtPeer {

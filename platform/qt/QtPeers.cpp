@@ -7,6 +7,7 @@
 #include <QComboBox>
 #include <QEventLoop>
 #include <QFocusEvent>
+#include <QKeyEvent>
 #include <QFrame>
 #include <QGroupBox>
 #include <QLabel>
@@ -19,6 +20,10 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
+#include <QScrollArea>
+#include <QChildEvent>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <QTabBar>
 #include <QTextEdit>
 #include <QVBoxLayout>
@@ -164,10 +169,7 @@ void TQtPeer::Changed(TPeerChange what) {
     case TPeerChange::Hint: FWidget->setToolTip(FControl.HintShown() ? CaptionToQ(FControl.Hint()) : QString()); break;
     case TPeerChange::Visible: FWidget->setVisible(FControl.Visible()); break;
     case TPeerChange::Enabled: FWidget->setEnabled(FControl.Enabled()); break;
-    case TPeerChange::Font: {
-      FWidget->setFont(ToQFont(*FControl.Font()));
-      break;
-    }
+    case TPeerChange::Font: FitText(); break;
     case TPeerChange::Color: ApplyColor(); break;
     case TPeerChange::TabOrder:
       if (auto* winControl = dynamic_cast<TWinControl*>(&FControl)) {
@@ -182,8 +184,45 @@ void TQtPeer::Changed(TPeerChange what) {
       break;
     default: Apply(what);
   }
+  if (what == TPeerChange::Bounds || what == TPeerChange::Text) FitText();
   FUpdating = false;
 }
+
+void TQtPeer::FitText() {
+  QString text;
+  int room = 0;
+  const QFont font = ToQFont(*FControl.Font());
+  const QFont shown = TextToFit(text, room) ? FittedFont(font, text, room) : font;
+  if (FWidget->font() != shown) FWidget->setFont(shown);
+}
+
+QFont FittedFont(QFont font, const QString& text, int room) {
+  constexpr int kNarrowest = 75;  // percent of the normal width
+  QString plain = text;
+  plain.remove(QLatin1Char('&'));  // mnemonic markers take no room
+  const int needed = QFontMetrics(font).horizontalAdvance(plain);
+  if (plain.isEmpty() || room <= 0 || needed <= room) return font;
+  // Stretched fonts do not scale exactly: narrow on until the text fits or the limit is reached.
+  for (int stretch = std::max(kNarrowest, room * 100 / needed); ; --stretch) {
+    font.setStretch(stretch);
+    if (stretch <= kNarrowest || QFontMetrics(font).horizontalAdvance(plain) <= room) return font;
+  }
+}
+
+namespace {
+
+// What a button takes beside its text: frame and margins, or indicator and spacing.
+int ButtonChrome(const QAbstractButton& button) {
+  if (qobject_cast<const QPushButton*>(&button)) {
+    // A push button's size hint has a smallest width of its own: ask the style about an empty one.
+    QStyleOptionButton option;
+    option.initFrom(&button);
+    return button.style()->sizeFromContents(QStyle::CT_PushButton, &option, QSize(0, 0), &button).width();
+  }
+  return button.sizeHint().width() - button.fontMetrics().size(Qt::TextShowMnemonic, button.text()).width();
+}
+
+}  // namespace
 
 // ---- forms ----
 
@@ -216,7 +255,7 @@ private:
     int clientHeight = height() - menuHeight;
     FPeer->FClient->setGeometry(0, menuHeight, width(), clientHeight);
     if (FPeer->FMenuBar) FPeer->FMenuBar->setGeometry(0, 0, width(), menuHeight);
-    form.UpdateBoundsFromPeer(x(), y(), width() + TCustomForm::FrameWidth, clientHeight + TCustomForm::FrameHeight);
+    form.UpdateBoundsFromPeer(x(), y(), width() + form.WindowFrameWidth(), clientHeight + form.WindowFrameHeight());
   }
   TFormPeer* FPeer;
 };
@@ -263,8 +302,8 @@ void TFormPeer::ApplyBounds() {
   FClient->setGeometry(0, menuHeight, FForm.ClientWidth(), FForm.ClientHeight());
   // The form's smallest size holds for the user's resizing too.
   const TSizeConstraints& limits = *FForm.Constraints();
-  FWidget->setMinimumSize(std::max(0, limits.MinWidth() - TCustomForm::FrameWidth),
-                          limits.MinHeight() > 0 ? std::max(0, limits.MinHeight() - TCustomForm::FrameHeight + menuHeight) : 0);
+  FWidget->setMinimumSize(std::max(0, limits.MinWidth() - FForm.WindowFrameWidth()),
+                          limits.MinHeight() > 0 ? std::max(0, limits.MinHeight() - FForm.WindowFrameHeight() + menuHeight) : 0);
 }
 
 void TFormPeer::Apply(TPeerChange what) {
@@ -323,11 +362,35 @@ public:
   explicit TLabelPeer(TCustomLabel& label) : TTypedPeer(label, new QLabel), FLabel(label) {}
 
 protected:
-  // A label sized to its text where it was designed may need more room in the fonts of this system.
+  // A label sized to its text where it was designed may need more room in the fonts of this system:
+  // it grows away from the side it is aligned to, as its text does.
   void ApplyBounds() override {
-    int width = FLabel.Width();
+    int width = FLabel.Width(), left = FLabel.Left();
     if (FLabel.AutoSize() && !FLabel.WordWrap()) width = std::max(width, FTyped->sizeHint().width());
-    FTyped->setGeometry(FLabel.Left(), FLabel.Top(), width, FLabel.Height());
+    if (FLabel.Alignment() == taRightJustify) left -= width - FLabel.Width();
+    if (FLabel.Alignment() == taCenter) left -= (width - FLabel.Width()) / 2;
+    FTyped->setGeometry(left, FLabel.Top(), width, FLabel.Height());
+  }
+  // Its own width, where a label sized to its text at design keeps it (condensed a little: it may sit
+  // close to its neighbours); a longer text grows up to the parent's edges.
+  bool TextToFit(QString& text, int& room) const override {
+    if (FLabel.WordWrap()) return false;
+    text = FTyped->text();
+    room = FLabel.Width();
+    const int needed = QFontMetrics(ToQFont(*FLabel.Font())).horizontalAdvance(QString(text).remove(QLatin1Char('&')));
+    if (FLabel.AutoSize() && FLabel.Parent() && needed * 3 / 4 > room) {
+      const int parentWidth = FLabel.Parent()->ClientWidth();
+      const int right = FLabel.Left() + FLabel.Width();
+      room = FLabel.Alignment() == taRightJustify ? right
+             : FLabel.Alignment() == taCenter      ? FLabel.Width() + 2 * std::min(FLabel.Left(), parentWidth - right)
+                                                   : parentWidth - FLabel.Left();
+    }
+    room -= FTyped->contentsMargins().left() + FTyped->contentsMargins().right();
+    return true;
+  }
+  void FitText() override {
+    TQtPeer::FitText();
+    ApplyBounds();
   }
   void Apply(TPeerChange what) override {
     if (what == TPeerChange::Text) {
@@ -356,6 +419,11 @@ protected:
   void Apply(TPeerChange what) override {
     if (what == TPeerChange::Text) FTyped->setText(CaptionToQ(FControl.Caption()));
   }
+  bool TextToFit(QString& text, int& room) const override {
+    text = FTyped->text();
+    room = FControl.Width() - ButtonChrome(*FTyped);
+    return true;
+  }
 };
 
 // A caption in a box of its own (a status bar's pane).
@@ -368,6 +436,11 @@ public:
 protected:
   void Apply(TPeerChange what) override {
     if (what == TPeerChange::Text) FTyped->setText(ToQ(FControl.Caption()));
+  }
+  bool TextToFit(QString& text, int& room) const override {
+    text = FTyped->text();
+    room = FTyped->contentsRect().width() - 4;
+    return true;
   }
 };
 
@@ -387,6 +460,11 @@ protected:
                                                        : Qt::Unchecked);
     }
   }
+  bool TextToFit(QString& text, int& room) const override {
+    text = FTyped->text();
+    room = FControl.Width() - ButtonChrome(*FTyped);
+    return true;
+  }
 
 private:
   TCheckBox& FBox;
@@ -404,6 +482,11 @@ protected:
   void Apply(TPeerChange what) override {
     if (what == TPeerChange::Text) FTyped->setText(CaptionToQ(FButton.Caption()));
     if (what == TPeerChange::Checked) FTyped->setChecked(FButton.Checked());
+  }
+  bool TextToFit(QString& text, int& room) const override {
+    text = FTyped->text();
+    room = FControl.Width() - ButtonChrome(*FTyped);
+    return true;
   }
 
 private:
@@ -668,6 +751,7 @@ struct TGroupItems {
   std::function<bool(int)> Chosen = [](int) { return false; };
   std::function<void(int, bool)> Click;
   std::function<QAbstractButton*(const QString&, QWidget*)> MakeButton;
+  bool Arrows = false;  // arrow keys move the choice (radio buttons)
 };
 
 // Radio groups, check groups and the groups of a group bar: a button per item inside a titled
@@ -692,7 +776,9 @@ protected:
         QAbstractButton* button = FItems.MakeButton(ToQ(texts[static_cast<size_t>(i)]), FTyped);
         button->setAutoExclusive(false);
         button->setGeometry(8 + (i / rows) * cellWidth, 18 + (i % rows) * cellHeight, cellWidth, cellHeight);
+        button->setFont(FittedFont(FTyped->font(), button->text(), cellWidth - ButtonChrome(*button)));
         button->show();
+        if (FItems.Arrows) button->installEventFilter(&FArrowKeys);
         QObject::connect(button, &QAbstractButton::clicked,
                          [this, i, button](bool checked) {
                            // The chosen radio button stays chosen when clicked again.
@@ -703,13 +789,47 @@ protected:
       }
       what = TPeerChange::ItemIndex;
     }
-    if (what == TPeerChange::ItemIndex || what == TPeerChange::Checked)
+    if (what == TPeerChange::ItemIndex || what == TPeerChange::Checked) {
       for (size_t i = 0; i < FButtons.size(); ++i) FButtons[i]->setChecked(FItems.Chosen(static_cast<int>(i)));
+      if (FItems.Arrows) FocusChosen(false);
+    }
   }
 
 private:
+  // The focus given to the group goes to its chosen button (the first when none is).
+  void FocusChosen(bool now) {
+    QAbstractButton* target = FButtons.empty() ? nullptr : FButtons.front();
+    for (size_t i = 0; i < FButtons.size(); ++i)
+      if (FItems.Chosen(static_cast<int>(i))) target = FButtons[i];
+    FTyped->setFocusProxy(target);
+    if (now && target) target->setFocus(Qt::OtherFocusReason);
+  }
+  // Arrow keys choose the previous or next item, as in a group of radio buttons.
+  class TArrowKeys : public QObject {
+  public:
+    explicit TArrowKeys(TItemGroupPeer& peer) : FPeer(peer) {}
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+      if (event->type() != QEvent::KeyPress) return false;
+      const int key = static_cast<QKeyEvent*>(event)->key();
+      const int step = key == Qt::Key_Up || key == Qt::Key_Left ? -1 : key == Qt::Key_Down || key == Qt::Key_Right ? 1 : 0;
+      const auto at = std::find(FPeer.FButtons.begin(), FPeer.FButtons.end(), watched);
+      if (step == 0 || at == FPeer.FButtons.end()) return false;
+      const int next = static_cast<int>(at - FPeer.FButtons.begin()) + step;
+      if (next < 0 || next >= static_cast<int>(FPeer.FButtons.size())) return true;
+      FPeer.Dispatch([this, next] { FPeer.FItems.Click(next, true); });
+      FPeer.FocusChosen(true);
+      return true;
+    }
+
+  private:
+    TItemGroupPeer& FPeer;
+  };
+
   TGroupItems FItems;
   std::vector<QAbstractButton*> FButtons;
+  TArrowKeys FArrowKeys{*this};
 };
 
 template <class B>
@@ -728,8 +848,42 @@ template <class G>
 TGroupItems RadioItems(G& group) {
   return {[&group] { return LinesOf(*group.Items()); }, [] { return 1; },
           [&group](int i) { return i == group.ItemIndex(); }, [&group](int i, bool) { group.SetItemIndex(i); },
-          MakeItemButton<QRadioButton>};
+          MakeItemButton<QRadioButton>, true};
 }
+
+// The children's widgets sit on a page as large as they reach; the scroll area shows a window of it.
+class TScrolledPage : public QWidget {
+protected:
+  void childEvent(QChildEvent* event) override {
+    QWidget::childEvent(event);
+    if (event->added() && event->child()->isWidgetType()) event->child()->installEventFilter(this);
+    Fit();
+  }
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::Move || event->type() == QEvent::Resize || event->type() == QEvent::Show ||
+        event->type() == QEvent::Hide)
+      Fit();
+    return QWidget::eventFilter(watched, event);
+  }
+
+private:
+  void Fit() {
+    const QRect reach = childrenRect();
+    resize(std::max(0, reach.right() + 1), std::max(0, reach.bottom() + 1));
+  }
+};
+
+class TScrollBoxPeer : public TTypedPeer<QScrollArea> {
+public:
+  explicit TScrollBoxPeer(TScrollBox& box) : TTypedPeer(box, new QScrollArea), FPage(new TScrolledPage) {
+    FTyped->setWidget(FPage);  // the area owns it
+    FTyped->setWidgetResizable(false);
+  }
+  QWidget* Container() const override { return FPage; }
+
+private:
+  TScrolledPage* FPage;
+};
 
 // OK, Cancel and Help at the right end of the panel, each with its caption and width.
 class TDialogButtonsPeer : public TQtPeer {
@@ -827,6 +981,7 @@ protected:
       auto* label = new QLabel(ToQ(text), FWidget);
       label->setFrameStyle(QFrame::Panel | QFrame::Sunken);
       label->setGeometry(left, 0, width, FBar.Height());
+      label->setFont(FittedFont(FWidget->font(), label->text(), label->contentsRect().width() - 4));
       label->show();
       FSections.push_back(label);
     };
@@ -921,6 +1076,7 @@ std::unique_ptr<TQtPeer> MakeQtPeer(TControl& control) {
         [pages](int i) { pages->SetActivePage(i >= 0 && i < pages->PageCount() ? pages->Pages(i) : nullptr); },
         TPageControl::TabHeight);
   else if (auto* bar = dynamic_cast<TStatusBar*>(&control)) peer = std::make_unique<TStatusBarPeer>(*bar);
+  else if (auto* scrollBox = dynamic_cast<TScrollBox*>(&control)) peer = std::make_unique<TScrollBoxPeer>(*scrollBox);
   else if (auto* group = dynamic_cast<TCustomRadioGroup*>(&control)) {
     TGroupItems items = RadioItems(*group);
     items.Columns = [group] { return group->Columns(); };

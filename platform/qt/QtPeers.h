@@ -32,6 +32,10 @@ protected:
   virtual void ApplyBounds();
   // The face colour the widget shows.
   virtual TColor ShownColor() const { return FControl.Color(); }
+  // The one-line text the widget shows and the room it has for it; false for kinds without one.
+  virtual bool TextToFit(QString& text, int& room) const { return false; }
+  // Gives the widget the control's font, condensed when its text would be cut (FittedFont).
+  virtual void FitText();
   void ApplyColor();
   // Runs a handler of the control's, with exceptions going to the application's exception box.
   template <class F>
@@ -66,6 +70,11 @@ private:
 
 // The control font as Qt's.
 QFont ToQFont(const TFont& font);
+
+// The forms were laid out in the narrower fonts of the original system: a text that would be cut in
+// its room in ours gets the font condensed (down to three quarters) so that it ends inside; a text
+// that fits keeps the font as it is.
+QFont FittedFont(QFont font, const QString& text, int room);
 
 // Makes the peer for a control by the nearest class of its chain that has a widget.
 std::unique_ptr<TQtPeer> MakeQtPeer(TControl& control);

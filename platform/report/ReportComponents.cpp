@@ -2,6 +2,7 @@
 
 #include "platform/report/ReportOutput.h"
 #include "platform/report/ReportPreview.h"
+#include "platform/report/ReportStatus.h"
 #include "platform/vcl/DBClient.h"
 #include "platform/rtl/SysUtils.h"
 #include "platform/vcl/Dialogs.h"
@@ -33,15 +34,18 @@ void TRvDataSetConnection::DeclareProperties(TPropertyList& p) {
 bool TRvSystem::PrintDocument(const TReportDocument& document) {
   TPrintDialogRequest request = PrinterRequest(FTitleSetup);
   if (FAllowSetup && !Dialogs().ExecutePrintDialog(request)) return false;
-  PrintReport(document, request, FTitlePrinter);
+  TReportStatus status(FShowStatus, FTitleStatus);
+  PrintReport(document, request, FTitlePrinter, [&](int page) { status.ShowPage(FPrintStatusFormat, page); });
   return true;
 }
 
 bool TRvSystem::Output(const TReportDocument& document) {
   switch (FDefaultDest) {
-    case rdFile:
-      WriteReportPdf(document, FOutputFileName, FTitlePrinter);
+    case rdFile: {
+      TReportStatus status(FShowStatus, FTitleStatus);
+      WriteReportPdf(document, FOutputFileName, FTitlePrinter, [&](int page) { status.ShowPage(FStatusFormat, page); });
       return true;
+    }
     case rdPrinter:
       return PrintDocument(document);
     case rdPreview: {
@@ -66,6 +70,9 @@ void TRvSystem::DeclareProperties(TPropertyList& p) {
   p.Enum(L"DefaultDest", &TRvSystem::DefaultDest, &TRvSystem::SetDefaultDest, ReportDestIdents())
       .DefaultValue(static_cast<long long>(rdPreview));
   p.String(L"OutputFileName", &TRvSystem::OutputFileName, &TRvSystem::SetOutputFileName);
+  p.String(L"PrintStatusFormat", &TRvSystem::PrintStatusFormat, &TRvSystem::SetPrintStatusFormat);
+  p.Boolean(L"ShowStatus", &TRvSystem::ShowStatus, &TRvSystem::SetShowStatus).DefaultValue(1LL);
+  p.String(L"StatusFormat", &TRvSystem::StatusFormat, &TRvSystem::SetStatusFormat);
   p.Float(L"PreviewZoom", &TRvSystem::PreviewZoom, &TRvSystem::SetPreviewZoom).DefaultValue(100.0);
   p.Component(L"RenderObject", &TRvSystem::RenderObject, &TRvSystem::SetRenderObject);
   p.String(L"TitlePreview", &TRvSystem::TitlePreview, &TRvSystem::SetTitlePreview);
@@ -101,7 +108,7 @@ void TRvProject::SetFirstPage(const UnicodeString& fullPageName) {
   FFirstPage = fullPageName;
 }
 
-TReportDocument TRvProject::LayOut() const {
+TReportDocument TRvProject::LayOut(const TReportPageEvent& onPage) const {
   if (!FOpen) throw EInvalidOperation(L"The report project is not open");
   UnicodeString pageName = FFirstPage;
   if (pageName.IsEmpty()) {
@@ -119,15 +126,26 @@ TReportDocument TRvProject::LayOut() const {
     if (!connection || !connection->DataSet()) continue;
     views[UpperCase(view)] = std::make_unique<TDataSetReportView>(*connection->DataSet(), FPictureOf);
   }
-  return LayOutReport(*page, [&views](const UnicodeString& name) -> const TReportDataView* {
-    auto it = views.find(UpperCase(name));
-    return it == views.end() ? nullptr : it->second.get();
-  });
+  return LayOutReport(
+      *page,
+      [&views](const UnicodeString& name) -> const TReportDataView* {
+        auto it = views.find(UpperCase(name));
+        return it == views.end() ? nullptr : it->second.get();
+      },
+      onPage);
 }
 
 bool TRvProject::Execute() {
   if (!FEngine) throw EInvalidOperation(L"The report project has no engine");
-  return FEngine->Output(LayOut());
+  // A file's pages are generated as they are written and counted there; the preview's and the
+  // printer's here, where they are made. The window goes before the preview or the printer request.
+  if (FEngine->DefaultDest() == rdFile) return FEngine->Output(LayOut());
+  TReportDocument document;
+  {
+    TReportStatus status(FEngine->ShowStatus(), FEngine->TitleStatus());
+    document = LayOut([&](int page) { status.ShowPage(FEngine->StatusFormat(), page); });
+  }
+  return FEngine->Output(document);
 }
 
 void TRvProject::Notification(TComponent* component, TOperation operation) {

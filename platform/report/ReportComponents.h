@@ -64,6 +64,14 @@ public:
   void SetTitlePreview(const UnicodeString& value) { FTitlePreview = value; }
   UnicodeString TitlePrinter() const { return FTitlePrinter; }
   void SetTitlePrinter(const UnicodeString& value) { FTitlePrinter = value; }
+  // The status window (titled TitleStatus) while pages are generated and printed; "%p" in its texts
+  // stands for the page number.
+  bool ShowStatus() const { return FShowStatus; }
+  void SetShowStatus(bool value) { FShowStatus = value; }
+  UnicodeString StatusFormat() const { return FStatusFormat; }
+  void SetStatusFormat(const UnicodeString& value) { FStatusFormat = value; }
+  UnicodeString PrintStatusFormat() const { return FPrintStatusFormat; }
+  void SetPrintStatusFormat(const UnicodeString& value) { FPrintStatusFormat = value; }
 
   // Sends a laid-out report where DefaultDest says; raises Exception when the file cannot be written
   // or the printer cannot print. Returns false when the user cancelled (the printer request).
@@ -84,6 +92,9 @@ private:
   UnicodeString FTitleStatus = L"Report Status";
   UnicodeString FTitlePreview = L"Report Preview";
   UnicodeString FTitlePrinter = L"Report";
+  bool FShowStatus = true;
+  UnicodeString FStatusFormat = L"Generating page %p";
+  UnicodeString FPrintStatusFormat = L"Printing page %p";
 };
 
 // The template and the report chosen for a run. The template is made by code (SetProject); its data
@@ -108,7 +119,7 @@ public:
   void SelectReport(const UnicodeString& reportName);
   void SetFirstPage(const UnicodeString& fullPageName);
   // Lays the chosen report out over the connections' datasets as they are now.
-  TReportDocument LayOut() const;
+  TReportDocument LayOut(const TReportPageEvent& onPage = nullptr) const;
   // Lays out and sends the result to the engine's destination; false when the user cancelled.
   bool Execute();
 

@@ -21,13 +21,15 @@ struct TPendingPageText {
 
 class TLayout {
 public:
-  TLayout(const TReportPage& page, const TReportViews& views) : FRun(page, views) {}
+  TLayout(const TReportPage& page, const TReportViews& views, const TReportPageEvent& onPage)
+      : FRun(page, views), FOnPage(onPage) {}
 
   TReportDocument Run() {
     BuildQueue();
     size_t next = 0;
     for (int pageNo = 1;; ++pageNo) {
       FRun.SetCurrentPage(pageNo);
+      if (FOnPage) FOnPage(pageNo);
       FDoc.Pages.push_back({FRun.Page().Width, FRun.Page().Height, {}});
       for (const TReportSection& s : FRun.Page().Sections) PlaceSection(s, s.Left, s.Top, -1);
       for (size_t i = 0; i < FRun.Page().Bitmaps.size(); ++i) PlaceBitmap(i);
@@ -150,6 +152,7 @@ private:
   }
 
   TReportRun FRun;
+  const TReportPageEvent& FOnPage;
   TReportDocument FDoc;
   std::vector<TQueued> FQueue;
   std::vector<TPendingPageText> FPending;
@@ -166,8 +169,8 @@ QFont ToQFont(const TReportFont& f) {
 
 }  // namespace
 
-TReportDocument LayOutReport(const TReportPage& page, const TReportViews& views) {
-  return TLayout(page, views).Run();
+TReportDocument LayOutReport(const TReportPage& page, const TReportViews& views, const TReportPageEvent& onPage) {
+  return TLayout(page, views, onPage).Run();
 }
 
 void TReportDocument::PaintPage(QPainter& painter, int index) const {

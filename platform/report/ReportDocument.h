@@ -44,8 +44,10 @@ public:
 };
 
 using TReportViews = std::function<const TReportDataView*(const UnicodeString& name)>;
+// Told the number (from 1) of each page as a run starts making it.
+using TReportPageEvent = std::function<void(int page)>;
 
 // Runs the page template over the data: sections and bitmaps on every page, the region's bands
 // flowing from page to page until the data is used up; the handlers run as they go, on a copy of the
 // template. Raises EConvertError for a page text it cannot read.
-TReportDocument LayOutReport(const TReportPage& page, const TReportViews& views);
+TReportDocument LayOutReport(const TReportPage& page, const TReportViews& views, const TReportPageEvent& onPage = nullptr);

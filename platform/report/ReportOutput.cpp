@@ -24,8 +24,9 @@ QPageLayout LetterLayout(const TReportDocumentPage& page) {
 
 // Paints every page on a device that starts its first page itself; false when the device refused.
 template <class Device>
-bool PaintPages(const TReportDocument& document, Device& device, QPainter& painter) {
+bool PaintPages(const TReportDocument& document, Device& device, QPainter& painter, const TReportPageEvent& onPage) {
   for (int i = 0; i < document.PageCount(); ++i) {
+    if (onPage) onPage(i + 1);
     if (i > 0) {
       device.setPageLayout(LetterLayout(document.Pages[static_cast<size_t>(i)]));
       if (!device.newPage()) return false;
@@ -37,7 +38,8 @@ bool PaintPages(const TReportDocument& document, Device& device, QPainter& paint
 
 }  // namespace
 
-void WriteReportPdf(const TReportDocument& document, const UnicodeString& fileName, const UnicodeString& title) {
+void WriteReportPdf(const TReportDocument& document, const UnicodeString& fileName, const UnicodeString& title,
+                    const TReportPageEvent& onPage) {
   rtl::TSafeFileWriter writer(fileName);
   {
     QPdfWriter pdf(QString::fromStdString(writer.TemporaryPath()));
@@ -47,7 +49,7 @@ void WriteReportPdf(const TReportDocument& document, const UnicodeString& fileNa
     if (document.PageCount() > 0) pdf.setPageLayout(LetterLayout(document.Pages.front()));
     QPainter painter;
     if (!painter.begin(&pdf)) throw EFCreateError(L"Cannot create the file \"" + fileName + L"\"");
-    const bool painted = PaintPages(document, pdf, painter);
+    const bool painted = PaintPages(document, pdf, painter, onPage);
     if (!painter.end() || !painted) throw EFCreateError(L"Cannot write the file \"" + fileName + L"\"");
   }
   writer.Commit();
@@ -61,7 +63,8 @@ TPrintDialogRequest PrinterRequest(const UnicodeString& title) {
   return request;
 }
 
-void PrintReport(const TReportDocument& document, const TPrintDialogRequest& choice, const UnicodeString& jobName) {
+void PrintReport(const TReportDocument& document, const TPrintDialogRequest& choice, const UnicodeString& jobName,
+                 const TReportPageEvent& onPage) {
   QPrinter printer(QPrinter::HighResolution);
   if (!choice.OutputFile.IsEmpty()) {
     printer.setOutputFormat(QPrinter::PdfFormat);
@@ -82,7 +85,7 @@ void PrintReport(const TReportDocument& document, const TPrintDialogRequest& cho
   const UnicodeString where = choice.OutputFile.IsEmpty() ? L"the printer \"" + choice.PrinterName + L"\""
                                                           : L"the file \"" + choice.OutputFile + L"\"";
   if (!painter.begin(&printer)) throw EInOutError(L"Cannot print on " + where);
-  const bool painted = PaintPages(document, printer, painter);
+  const bool painted = PaintPages(document, printer, painter, onPage);
   if (!painter.end() || !painted) throw EInOutError(L"Printing on " + where + L" failed");
 }
 

@@ -9,15 +9,18 @@
 #include "platform/vcl/Dialogs.h"
 
 // Writes the report as a PDF file through a temporary file beside it, so that a failure leaves an
-// existing file whole. Raises EFCreateError naming the file and the reason.
-void WriteReportPdf(const TReportDocument& document, const UnicodeString& fileName, const UnicodeString& title);
+// existing file whole. Raises EFCreateError naming the file and the reason. onPage hears of each page
+// as it is written.
+void WriteReportPdf(const TReportDocument& document, const UnicodeString& fileName, const UnicodeString& title,
+                    const TReportPageEvent& onPage = nullptr);
 
 // The installed printers and the default one, as the print system lists them.
 TPrintDialogRequest PrinterRequest(const UnicodeString& title);
 
 // Prints on the printer chosen (or into choice.OutputFile when set). Raises Exception when the printer
-// is not installed, no printer is, or printing cannot start.
-void PrintReport(const TReportDocument& document, const TPrintDialogRequest& choice, const UnicodeString& jobName);
+// is not installed, no printer is, or printing cannot start. onPage hears of each page as it is printed.
+void PrintReport(const TReportDocument& document, const TPrintDialogRequest& choice, const UnicodeString& jobName,
+                 const TReportPageEvent& onPage = nullptr);
 
 // Page `index` (0-based) drawn on white at dpi pixels per inch.
 QImage RenderReportPage(const TReportDocument& document, int index, double dpi);

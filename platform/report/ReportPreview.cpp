@@ -46,10 +46,14 @@ TReportPreviewForm::TReportPreviewForm(TComponent* owner, const TReportDocument&
   LabelPage->SetParent(PanelButtons);
   LabelPage->SetBounds(left + 8, 12, 120, 13);
 
+  // A page at 100 % is taller than most screens: the user scrolls to its top and foot.
+  ScrollBoxPage = new TScrollBox(this);
+  ScrollBoxPage->SetName(L"ScrollBoxPage");
+  ScrollBoxPage->SetParent(this);
+  ScrollBoxPage->SetAlign(alClient);
   ImagePage = new TImage(this);
   ImagePage->SetName(L"ImagePage");
-  ImagePage->SetParent(this);
-  ImagePage->SetAlign(alClient);
+  ImagePage->SetParent(ScrollBoxPage);
   ImagePage->SetCenter(true);
 
   ButtonPrevious->OnClick = [this](TObject*) { ShowPage(FPage - 1); };
@@ -66,6 +70,7 @@ void TReportPreviewForm::ShowPage(int index) {
   const double dpi = Screen->PixelsPerInch() * FZoom / 100.0;
   TBitmap page(RenderReportPage(FDocument, FPage, dpi));
   ImagePage->Picture()->SetGraphic(&page);
+  ImagePage->SetBounds(0, 0, page.Width(), page.Height());
   LabelPage->SetCaption(PageText());
   ButtonPrevious->SetEnabled(FPage > 0);
   ButtonNext->SetEnabled(FPage + 1 < PageCount());

@@ -12,6 +12,7 @@ class TButton;
 class TImage;
 class TLabel;
 class TPanel;
+class TScrollBox;
 
 class TReportPreviewForm : public TForm {
   VX_CLASS(TReportPreviewForm, TForm)
@@ -34,6 +35,7 @@ public:
   TButton* ButtonPrint = nullptr;
   TButton* ButtonClose = nullptr;
   TLabel* LabelPage = nullptr;
+  TScrollBox* ScrollBoxPage = nullptr;
   TImage* ImagePage = nullptr;
 
 private:

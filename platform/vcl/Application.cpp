@@ -120,3 +120,20 @@ void TApplication::Forget(TCustomForm* form) {
   if (FMainForm == form) FMainForm = nullptr;
   std::erase(FReleased, form);
 }
+
+TOtherFormsDisabled::TOtherFormsDisabled(const TCustomForm* keep) {
+  for (int i = 0; i < Screen->FormCount(); ++i) {
+    TCustomForm* form = Screen->Forms(i);
+    if (form != keep && form->Enabled()) {
+      form->SetEnabled(false);
+      FDisabled.push_back(form);
+    }
+  }
+}
+
+TOtherFormsDisabled::~TOtherFormsDisabled() {
+  // A form destroyed meanwhile has left the screen's list.
+  for (TCustomForm* form : FDisabled)
+    for (int i = 0; i < Screen->FormCount(); ++i)
+      if (Screen->Forms(i) == form) form->SetEnabled(true);
+}

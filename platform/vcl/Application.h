@@ -93,11 +93,30 @@ public:
     FWidth = width;
     FHeight = height;
   }
+  // Every form that exists now, whoever owns it, in the order they were made.
+  int FormCount() const { return static_cast<int>(FForms.size()); }
+  TCustomForm* Forms(int index) const { return FForms.at(static_cast<size_t>(index)); }
+  void AddForm(TCustomForm* form) { FForms.push_back(form); }
+  void RemoveForm(TCustomForm* form) { std::erase(FForms, form); }
 
 private:
+  std::vector<TCustomForm*> FForms;
   int FPixelsPerInch = 96;
   int FWidth = 1920;
   int FHeight = 1080;
+};
+
+// While a long run goes on (a download, a report) nobody should start another action: every form but
+// the one showing its progress takes no input for the life of the object.
+class TOtherFormsDisabled {
+public:
+  explicit TOtherFormsDisabled(const TCustomForm* keep);
+  ~TOtherFormsDisabled();
+  TOtherFormsDisabled(const TOtherFormsDisabled&) = delete;
+  TOtherFormsDisabled& operator=(const TOtherFormsDisabled&) = delete;
+
+private:
+  std::vector<TCustomForm*> FDisabled;
 };
 
 extern TApplication* Application;

@@ -350,6 +350,7 @@ void TWinControl::Loaded() {
     return ka < kb;
   });
   TComponent::Loaded();
+  ForgetAnchorSize();
   Realign();
 }
 
@@ -366,6 +367,7 @@ void TWinControl::ChangeScale(int numerator, int denominator) {
   DisableAlign();
   for (TControl* child : std::vector<TControl*>(FControls)) child->ChangeScale(numerator, denominator);
   TControl::ChangeScale(numerator, denominator);
+  ForgetAnchorSize();
   EnableAlign();
 }
 
@@ -389,6 +391,22 @@ void TWinControl::Realign() {
 
 void TWinControl::AlignControls() {
   int left = 0, top = 0, right = ClientWidth(), bottom = ClientHeight();
+  // Children anchored to the right or bottom edge keep their distance to it as the client area
+  // changes; anchored to both sides they stretch.
+  if (FAnchorWidth >= 0 && (right != FAnchorWidth || bottom != FAnchorHeight)) {
+    const int dw = right - FAnchorWidth, dh = bottom - FAnchorHeight;
+    for (TControl* c : std::vector<TControl*>(FControls)) {
+      if (c->Align() != alNone) continue;
+      const TAnchors anchors = c->Anchors();
+      int l = c->Left(), t = c->Top(), w = c->Width(), h = c->Height();
+      if (anchors & (1u << akRight)) (anchors & (1u << akLeft)) ? w += dw : l += dw;
+      if (anchors & (1u << akBottom)) (anchors & (1u << akTop)) ? h += dh : t += dh;
+      if (l != c->Left() || t != c->Top() || w != c->Width() || h != c->Height())
+        c->SetBounds(l, t, std::max(0, w), std::max(0, h));
+    }
+  }
+  FAnchorWidth = right;
+  FAnchorHeight = bottom;
   auto aligned = [&](TAlign align) {
     std::vector<TControl*> result;
     for (TControl* c : FControls)

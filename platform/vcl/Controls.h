@@ -189,6 +189,9 @@ public:
   void Realign();
   void DisableAlign() { ++FAlignDisabled; }
   void EnableAlign();
+  // The children's places as they are now are their design: the next change of the client area
+  // moves the anchored ones from here (after loading, scaling or a translator's geometry).
+  void ForgetAnchorSize() { FAnchorWidth = FAnchorHeight = -1; }
 
   void CreatePeer() override;
   void DestroyPeer() override;
@@ -218,4 +221,5 @@ private:
   int FAlignDisabled = 0;
   bool FAligning = false;
   int FLoadingTabOrder = -1;
+  int FAnchorWidth = -1, FAnchorHeight = -1;  // the client area the children's anchors were kept at
 };

@@ -51,6 +51,8 @@ TCustomRadioGroup::TCustomRadioGroup(TComponent* owner)
         NotifyPeer(TPeerChange::Items);
       })) {
   SetBounds(0, 0, 185, 105);
+  // The keyboard reaches the group's buttons through it: Tab to the chosen one, arrows between them.
+  InitTabStop(true);
 }
 
 void TCustomRadioGroup::SetItemIndex(int index) {

@@ -10,6 +10,7 @@
 VX_IMPLEMENT_CLASS(TScrollingWinControl, TWinControl)
 VX_IMPLEMENT_CLASS(TCustomForm, TScrollingWinControl)
 VX_IMPLEMENT_CLASS(TForm, TCustomForm)
+VX_IMPLEMENT_CLASS(TScrollBox, TScrollingWinControl)
 VX_IMPLEMENT_CLASS(TCustomFrame, TScrollingWinControl)
 VX_IMPLEMENT_CLASS(TFrame, TCustomFrame)
 
@@ -28,6 +29,7 @@ TCustomForm::TCustomForm(TComponent* owner) : TScrollingWinControl(owner), FPixe
   FVisible = false;
   SetParentFont(false);
   SetBounds(0, 0, 320 + FrameWidth, 240 + FrameHeight);
+  Screen->AddForm(this);
 }
 
 TCustomForm::~TCustomForm() {
@@ -35,6 +37,7 @@ TCustomForm::~TCustomForm() {
   if (FMenu) FMenu->OnChange = nullptr;
   if (OnDestroy) Application->Dispatch(this, [this] { OnDestroy(this); });
   Application->Forget(this);
+  Screen->RemoveForm(this);
 }
 
 void TCustomForm::ReadFormFile(const UnicodeString& text) {
@@ -62,13 +65,16 @@ void TCustomForm::ChangeScale(int numerator, int denominator) {
   int clientHeight = MulDiv(ClientHeight(), numerator, denominator);
   DisableAlign();
   for (int i = 0; i < ControlCount(); ++i) Controls(i)->ChangeScale(numerator, denominator);
-  SetBounds(Left(), Top(), clientWidth + FrameWidth, clientHeight + FrameHeight);
+  SetBounds(Left(), Top(), clientWidth + WindowFrameWidth(), clientHeight + WindowFrameHeight());
   Font()->SetHeight(MulDiv(Font()->Height(), numerator, denominator));
+  ForgetAnchorSize();
   EnableAlign();
 }
 
 void TCustomForm::SetBorderStyle(TFormBorderStyle value) {
+  if (value == FBorderStyle) return;
   FBorderStyle = value;
+  Realign();  // the frame's width changes the client area
   NotifyPeer(TPeerChange::Style);
 }
 

@@ -35,9 +35,14 @@ using TCloseQueryEvent = std::function<void(TObject* sender, bool& canClose)>;
 class TCustomForm : public TScrollingWinControl {
   VX_CLASS(TCustomForm, TScrollingWinControl)
 public:
-  // The window frame around the client area, as a sizeable window has it at 96 pixels per inch.
+  // The window frame around the client area, as a sizeable window has it at 96 pixels per inch, and
+  // the thin one of a dialog (bsDialog), which the dialogs' outer sizes were designed with.
   static constexpr int FrameWidth = 16;
   static constexpr int FrameHeight = 39;
+  static constexpr int DialogFrameWidth = 6;
+  static constexpr int DialogFrameHeight = 27;
+  int WindowFrameWidth() const { return FBorderStyle == bsDialog ? DialogFrameWidth : FrameWidth; }
+  int WindowFrameHeight() const { return FBorderStyle == bsDialog ? DialogFrameHeight : FrameHeight; }
 
   explicit TCustomForm(TComponent* owner);
   ~TCustomForm() override;
@@ -46,10 +51,10 @@ public:
   // methods the form registered); raises EParserError or EReadError naming the line.
   void ReadFormFile(const UnicodeString& text);
 
-  int ClientWidth() const override { return Width() - FrameWidth; }
-  int ClientHeight() const override { return Height() - FrameHeight; }
-  void SetClientWidth(int value) override { SetWidth(value + FrameWidth); }
-  void SetClientHeight(int value) override { SetHeight(value + FrameHeight); }
+  int ClientWidth() const override { return Width() - WindowFrameWidth(); }
+  int ClientHeight() const override { return Height() - WindowFrameHeight(); }
+  void SetClientWidth(int value) override { SetWidth(value + WindowFrameWidth()); }
+  void SetClientHeight(int value) override { SetHeight(value + WindowFrameHeight()); }
 
   TPosition Position() const { return FPosition; }
   void SetPosition(TPosition value) { FPosition = value; }
@@ -126,6 +131,13 @@ private:
   bool FClosing = false;
   bool FShowWhenLoaded = false;
   TModalResult FModalResult = mrNone;
+};
+
+// A box whose children may reach beyond it: scroll bars then show the rest.
+class TScrollBox : public TScrollingWinControl {
+  VX_CLASS(TScrollBox, TScrollingWinControl)
+public:
+  using TScrollingWinControl::TScrollingWinControl;
 };
 
 class TForm : public TCustomForm {

@@ -63,6 +63,8 @@ TRzCustomRadioGroup::TRzCustomRadioGroup(TComponent* owner)
         NotifyPeer(TPeerChange::Items);
       })) {
   SetBounds(0, 0, 185, 105);
+  // The keyboard reaches the group's buttons through it: Tab to the chosen one, arrows between them.
+  InitTabStop(true);
 }
 
 void TRzCustomRadioGroup::SetItemIndex(int index) {

@@ -25,7 +25,7 @@ void RegisterVclClasses() {
                   TCustomMemo, TMemo, TCustomListBox, TListBox, TCheckListBox, TCustomComboBox, TComboBox,
                   TButtonControl, TButton, TCheckBox, TRadioButton, TCustomGroupBox, TGroupBox, TCustomStaticText,
                   TStaticText, TCustomPanel, TPanel, TCustomRadioGroup, TRadioGroup, TScrollingWinControl,
-                  TCustomForm, TForm, TCustomFrame, TFrame, TBoundLabel, TCustomLabeledEdit, TLabeledEdit, TBevel,
+                  TScrollBox, TCustomForm, TForm, TCustomFrame, TFrame, TBoundLabel, TCustomLabeledEdit, TLabeledEdit, TBevel,
                   TSpeedButton, TBitBtn, TCustomControl, TCustomTabControl, TTabControl, TTabSheet, TPageControl,
                   TStatusBar, TToolBar, TToolButton, TMenuItem, TMenu, TMainMenu, TPopupMenu, TCustomListControl,
                   TCommonDialog, TOpenDialog, TSaveDialog, TImage>();

@@ -6,6 +6,8 @@
 
 #include <QApplication>
 #include <QAbstractScrollArea>
+#include <QChartView>
+#include <QValueAxis>
 #include <QMouseEvent>
 #include <QPrinterInfo>
 #include <QWidget>
@@ -187,6 +189,8 @@ TEST(TFormChartDisplayer, ShownChartDrawsItsSeriesAndReportsTheCursorAndUndoneZo
   QWidget* view = WidgetOf(*form.Chart);
   ASSERT_NE(view, nullptr);
   ASSERT_GT(view->width(), 500);
+  // Narrower than designed (the frame takes room): Close, anchored right, stays whole at the edge.
+  EXPECT_EQ(form.PanelButtons->Width() - 8, form.RzBitBtnClose->Left() + form.RzBitBtnClose->Width());
   const QImage shown = view->grab().toImage();
   int red = 0;
   for (int y = 0; y < shown.height(); ++y)
@@ -204,6 +208,44 @@ TEST(TFormChartDisplayer, ShownChartDrawsItsSeriesAndReportsTheCursorAndUndoneZo
   EXPECT_FALSE(form.RzStatusPaneXValue->Caption().IsEmpty());
   EXPECT_NE(form.RzStatusPaneYValue->Caption().Pos(L","), 0) << "thousands in the middle of 0 to 12,345";
 
+  // A left drag inside the plot shows the zoom rectangle in the zoom pen, dotted, and zooms into it.
+  auto* chartView = qobject_cast<QChartView*>(view);
+  ASSERT_NE(chartView, nullptr);
+  const QRectF plot = chartView->chart()->plotArea();
+  const QPoint from = plot.topLeft().toPoint() + QPoint(100, 60), to = from + QPoint(200, 120);
+  const QPointF fromValue = chartView->chart()->mapToValue(from), toValue = chartView->chart()->mapToValue(to);
+  int zooms = 0;
+  form.Chart->OnZoom = [&](TObject*) { ++zooms; };
+  auto mouse = [&](QEvent::Type type, QPoint at, Qt::MouseButton button, Qt::MouseButtons held) {
+    QMouseEvent event(type, at, viewport->mapToGlobal(at), button, held, Qt::NoModifier);
+    QApplication::sendEvent(viewport, &event);
+  };
+  mouse(QEvent::MouseButtonPress, from, Qt::LeftButton, Qt::LeftButton);
+  mouse(QEvent::MouseMove, to, Qt::NoButton, Qt::LeftButton);
+  const QImage dragging = view->grab().toImage();
+  dragging.save(QString::fromStdString((std::filesystem::temp_directory_path() / "chart_zoom_drag.png").string()));
+  // Along the rectangle's top edge the pen leaves dots: dark pixels with gaps between them.
+  int dark = 0, runs = 0;
+  bool inDot = false;
+  for (int x = from.x() + 4; x < to.x() - 4; ++x) {
+    const bool isDark = qGray(dragging.pixel(x, from.y())) < 100;
+    dark += isDark;
+    runs += isDark && !inDot;
+    inDot = isDark;
+  }
+  EXPECT_GT(runs, 30) << "dots along 192 pixels";
+  EXPECT_LT(dark, 192 * 2 / 3) << "a solid line, not dots";
+  mouse(QEvent::MouseButtonRelease, to, Qt::LeftButton, Qt::NoButton);
+  auto* xAxis = qobject_cast<QValueAxis*>(chartView->chart()->axes(Qt::Horizontal).value(0));
+  auto* yAxis = qobject_cast<QValueAxis*>(chartView->chart()->axes(Qt::Vertical).value(0));
+  ASSERT_TRUE(xAxis && yAxis);
+  EXPECT_NEAR(fromValue.x(), xAxis->min(), 0.02 * (toValue.x() - fromValue.x()));
+  EXPECT_NEAR(toValue.x(), xAxis->max(), 0.02 * (toValue.x() - fromValue.x()));
+  EXPECT_NEAR(toValue.y(), yAxis->min(), 0.02 * (fromValue.y() - toValue.y()));
+  EXPECT_NEAR(fromValue.y(), yAxis->max(), 0.02 * (fromValue.y() - toValue.y()));
+  EXPECT_EQ(zooms, 1);
+  EXPECT_TRUE(form.Chart->Zoomed());
+
   int undone = 0;
   form.Chart->OnUndoZoom = [&](TObject*) { ++undone; };
   QMouseEvent press(QEvent::MouseButtonPress, middle, view->mapToGlobal(middle), Qt::RightButton, Qt::RightButton, Qt::NoModifier);
@@ -211,6 +253,7 @@ TEST(TFormChartDisplayer, ShownChartDrawsItsSeriesAndReportsTheCursorAndUndoneZo
   QApplication::sendEvent(viewport, &press);
   QApplication::sendEvent(viewport, &release);
   EXPECT_EQ(undone, 1);
+  EXPECT_FALSE(form.Chart->Zoomed()) << "the full range again";
   form.Hide();
 }
 

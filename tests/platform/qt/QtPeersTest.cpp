@@ -17,6 +17,8 @@
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <QTabBar>
 #include <QTimer>
 
@@ -91,6 +93,45 @@ TEST(QtPeers, ShownFormHasWidgetsAtTheComponentsGeometry) {
   form.Hide();
   QApplication::processEvents();
   EXPECT_EQ(WidgetOf(form), nullptr);
+}
+
+// Texts laid out for narrower fonts: each ends inside its control (condensed as needed), a label
+// sized to its text keeps its place, and one aligned right grows to the left, away from its neighbour.
+TEST(QtPeers, TextsWiderInOurFontsStayWhole) {
+  TForm form(nullptr);
+  form.SetClientWidth(300);
+  form.SetClientHeight(100);
+  auto place = [&](auto* control, int left, int top, int width, const wchar_t* caption) {
+    control->SetParent(&form);
+    control->SetBounds(left, top, width, 24);
+    control->SetCaption(caption);
+    control->Font()->SetName(L"MS Sans Serif");
+    control->Font()->SetHeight(-14);
+    control->Font()->SetStyle(1u << fsBold);
+    return control;
+  };
+  auto* button = place(new TButton(&form), 8, 8, 75, L"R\u00e9essayer");
+  auto* box = place(new TCheckBox(&form), 90, 8, 120, L"Display PDF File");
+  auto* label = place(new TLabel(&form), 8, 40, 70, L"Commentaires:");
+  auto* right = place(new TLabel(&form), 120, 40, 70, L"Commentaires:");
+  right->SetAlignment(taRightJustify);
+  form.Show();
+  auto* qButton = qobject_cast<QPushButton*>(WidgetOf(*button));
+  auto* qBox = qobject_cast<QCheckBox*>(WidgetOf(*box));
+  ASSERT_TRUE(qButton && qBox);
+  EXPECT_LT(qButton->font().stretch(), 100) << "condensed";
+  QStyleOptionButton option;
+  option.initFrom(qButton);
+  EXPECT_LE(QFontMetrics(qButton->font()).horizontalAdvance(qButton->text()),
+            qButton->style()->subElementRect(QStyle::SE_PushButtonContents, &option, qButton).width());
+  EXPECT_LE(qBox->sizeHint().width(), qBox->width()) << "indicator and text";
+  for (TLabel* l : {label, right}) {
+    auto* q = qobject_cast<QLabel*>(WidgetOf(*l));
+    EXPECT_LE(QFontMetrics(q->font()).horizontalAdvance(q->text()), q->width());
+    EXPECT_GE(q->x(), 0);
+  }
+  EXPECT_EQ(190, WidgetOf(*right)->geometry().right() + 1) << "its right edge stays";
+  form.Hide();
 }
 
 TEST(QtPeers, ClicksAndTypingReachTheComponents) {

@@ -128,6 +128,34 @@ TEST(Alignment, AlignedControlsShareTheClientAreaInOrder) {
   EXPECT_EQ(client->Height(), 270);
 }
 
+// Anchors count from the design read from the form file (and from a scaled form's new size), whatever
+// size the form had before; then the anchored controls follow every change of their parent.
+TEST(Alignment, AnchoredControlsKeepTheirDistanceToTheEdges) {
+  Screen->SetPixelsPerInch(120);
+  TForm form(nullptr);
+  form.ReadFormFile(
+      L"object F: TForm\n  ClientHeight = 100\n  ClientWidth = 200\n  PixelsPerInch = 96\n"
+      L"  object P: TPanel\n    Left = 0\n    Top = 60\n    Width = 200\n    Height = 40\n    Align = alBottom\n"
+      L"    object Ok: TButton\n      Left = 120\n      Top = 8\n      Width = 72\n      Height = 24\n"
+      L"      Anchors = [akRight, akBottom]\n    end\n  end\n"
+      L"  object E: TEdit\n    Left = 8\n    Top = 8\n    Width = 184\n    Height = 20\n"
+      L"    Anchors = [akLeft, akTop, akRight]\n  end\nend\n");
+  Screen->SetPixelsPerInch(96);
+  auto* ok = form.FindComponentAs<TButton>(L"Ok");
+  auto* edit = form.FindComponentAs<TEdit>(L"E");
+  EXPECT_EQ(ok->Left(), 150);  // scaled, not moved
+  EXPECT_EQ(edit->Width(), 230);
+  form.SetClientWidth(form.ClientWidth() + 100);
+  form.SetClientHeight(form.ClientHeight() + 50);
+  EXPECT_EQ(ok->Left(), 250);
+  EXPECT_EQ(ok->Top(), 10) << "the panel is aligned to the bottom: its height did not change";
+  EXPECT_EQ(edit->Left(), 10);
+  EXPECT_EQ(edit->Width(), 330);
+  form.SetClientWidth(form.ClientWidth() - 60);
+  EXPECT_EQ(ok->Left(), 190);
+  EXPECT_EQ(edit->Width(), 270);
+}
+
 TEST(Peers, WidgetsExistOnlyWhileTheFormIsShownAndHearEveryChange) {
   TInstalledWidgetSet widgets;
   TForm form(nullptr);

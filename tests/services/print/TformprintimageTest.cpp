@@ -312,6 +312,22 @@ TEST_F(PrintFormTest, CancelAndImageFilesThatGiveNoImage) {
   EXPECT_EQ(nullptr, form.Image());
 }
 
+// The controls centred under the image move as one group, whatever order the language placed them in:
+// each label still ends before its field, in both languages and after the orientation changed.
+TEST_F(PrintFormTest, LabelsStayBeforeTheirFieldsInBothLanguages) {
+  auto picture = Picture(1600, 1000);
+  for (vx::TLanguage language : {vx::lgEnglish, vx::lgFrench}) {
+    vx::TFormPrintImage form(nullptr, language);
+    form.SetImageOfScreenshot(*picture, L"Layout");
+    for (int orientation : {0, 1, 0}) {
+      form.RzRadioGroupOrientation->SetItemIndex(orientation);
+      EXPECT_LE(form.LabelTitle->Left() + form.LabelTitle->Width(), form.EditTitle->Left());
+      EXPECT_LE(form.RzLabelImageDescription->Left() + form.RzLabelImageDescription->Width(), form.RzEditDescription->Left());
+      EXPECT_LE(form.LabelComments->Left() + form.LabelComments->Width(), form.RzRichEditComments->Left());
+    }
+  }
+}
+
 TEST_F(PrintFormTest, ImageFileTitlesTheFormAndIsOwnedByIt) {
   auto picture = Picture(200, 100);
   picture->SaveToFile(FTemp.Native("site plan.bmp"));

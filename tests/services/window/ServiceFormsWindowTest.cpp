@@ -5,6 +5,8 @@
 
 #include <QApplication>
 #include <QLineEdit>
+#include <QRadioButton>
+#include <QTest>
 #include <QWidget>
 
 #include "platform/qt/QtPlatform.h"
@@ -72,6 +74,11 @@ TEST_F(ServiceFormsWindow, ConnectionFailedDialogInBothLanguages) {
   EXPECT_EQ(L"Veuillez vous assurer que vous \u00eates pr\u00e9sentement connect\u00e9 sur Internet", french.Label2->Caption());
   ExpectGeometry(*french.ButtonCancel, {120, 344, 75, 25});
   ExpectGeometry(*french.Label1, {8, 13, 380, 20});
+  // A dialog's frame is thin: the buttons placed at its right and bottom edges stay inside.
+  for (const vx::TFormHttpConnectionFailed* form : {&english, &french}) {
+    EXPECT_LE(form->ButtonCancel->Left() + form->ButtonCancel->Width(), form->ClientWidth());
+    EXPECT_LE(form->ButtonCancel->Top() + form->ButtonCancel->Height(), form->ClientHeight());
+  }
   Look(french, "/tmp/quorvel-connection-failed-fr.png");
 }
 
@@ -105,6 +112,8 @@ TEST_F(ServiceFormsWindow, UpdatingNoticeShowsProgressAndStaysOpen) {
   vx::TFormUpdatingLindqarUpdater english(nullptr, vx::lgEnglish);
   EXPECT_EQ(L"New Version of LindqarUpdater Available", english.Caption());
   EXPECT_EQ(350, english.Width());
+  EXPECT_EQ(344, english.ClientWidth());
+  EXPECT_EQ(67, english.ClientHeight());
   ExpectGeometry(*english.Label2, {40, 132, 81, 16});
   english.BeginDownload();
   english.Show();
@@ -229,6 +238,44 @@ TEST_F(ServiceFormsWindow, EmailSettingsEditTheRecordOnOkOnly) {
   EXPECT_EQ(L"s3cret", record.SmtpPassword);
   EXPECT_EQ(L"new@example.org", record.SenderEmail);
   for (const auto& shown : FDialogs->Shown) EXPECT_EQ(0, shown.Text.Pos(L"hunter2"));
+}
+
+// As a keyboard user: the sending method is reached with Tab and chosen with the arrows, a bad port
+// typed and Enter give the message while the dialog keeps what was typed, Escape leaves the record.
+TEST_F(ServiceFormsWindow, EmailSettingsByKeyboard) {
+  vx::TEmailSettings record;
+  record.SendingMethod = 1;
+  record.SmtpServerName = L"smtp.example";
+  record.SenderEmail = L"me@example.org";
+  vx::TFormEmailSettings form(nullptr, record, vx::lgEnglish);
+  FDialogs->OnModal = [&](TCustomForm&) {
+    QWidget* window = WidgetOf(form);
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+    auto* port = qobject_cast<QLineEdit*>(WidgetOf(*form.RzNumericEditSmtpPort));
+    port->setFocus();
+    QTest::keyClick(port, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(port, "70000");
+    QTest::keyClick(port, Qt::Key_Return);
+    ASSERT_EQ(1u, FDialogs->Shown.size());
+    EXPECT_EQ(L"The server port must be a whole number from 1 to 65535.", FDialogs->Shown[0].Text);
+    EXPECT_EQ(mrNone, form.ModalResult());
+    EXPECT_EQ("70000", port->text().toStdString()) << "what was typed stays";
+
+    // From the last button Tab wraps round to the sending method, on its chosen button.
+    WidgetOf(*form.ButtonCancel)->setFocus();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    auto* chosen = qobject_cast<QRadioButton*>(QApplication::focusWidget());
+    ASSERT_NE(nullptr, chosen);
+    EXPECT_TRUE(chosen->isChecked());
+    QTest::keyClick(chosen, Qt::Key_Up);
+    EXPECT_EQ(0, form.RzRadioGroupEmailSendingMethod->ItemIndex());
+    EXPECT_TRUE(qobject_cast<QRadioButton*>(QApplication::focusWidget())->isChecked());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+  };
+  EXPECT_EQ(mrCancel, form.ShowModal());
+  EXPECT_EQ(1, record.SendingMethod);
+  EXPECT_EQ(25, record.SmtpPort);
 }
 
 TEST_F(ServiceFormsWindow, EmailSettingsCancelAndOddMethods) {
