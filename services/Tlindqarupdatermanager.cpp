@@ -255,7 +255,7 @@ void TLindqarUpdaterManager::GenerateLocalApplicationInfoFile(const TLqApplicati
     text += Latin1Line(ExtractFileName(exeName));
     text += Latin1Line(Trim(parameters));
     // A fresh file renamed onto the name: whatever another user left or linked there is not written through.
-    rtl::TSafeFileWriter file(HandOverFileName());
+    rtl::TSafeFileWriter file(HandOverFileName(), rtl::TSafeFileWriter::TLinks::Replace);
     file.Write(text);
     file.Commit(0600);
   } catch (const Exception& e) {

@@ -65,8 +65,9 @@ void SyncFolder(const std::string& folder) {
 
 }  // namespace
 
-TSafeFileWriter::TSafeFileWriter(const UnicodeString& target)
-    : FTarget(target), FNativeTarget(FollowLinks(ToNativePath(target))) {
+TSafeFileWriter::TSafeFileWriter(const UnicodeString& target, TLinks links)
+    : FTarget(target),
+      FNativeTarget(links == TLinks::Follow ? FollowLinks(ToNativePath(target)) : ToNativePath(target)) {
   const auto slash = FNativeTarget.rfind('/');
   const std::string name = slash == std::string::npos ? FNativeTarget : FNativeTarget.substr(slash + 1);
   std::string pattern = NativeFolderOf(FNativeTarget) + "/." + name + ".XXXXXX";

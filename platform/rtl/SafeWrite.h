@@ -15,9 +15,15 @@ namespace rtl {
 
 class TSafeFileWriter {
 public:
+  // A target that is a symbolic link: the file it points to is replaced and the link stays (a user's own
+  // files; in a sticky folder that everyone may write to, only links of this user or of the folder's
+  // owner are followed), or the link itself is replaced by the new file (a file of the program's own in a
+  // shared folder, which nothing planted there may redirect).
+  enum class TLinks { Follow, Replace };
+
   // Creates the temporary file (exclusively, never following a link) beside the target, which may be a
   // Windows-style path. Raises EFCreateError naming the target when the folder cannot take it.
-  explicit TSafeFileWriter(const UnicodeString& target);
+  explicit TSafeFileWriter(const UnicodeString& target, TLinks links = TLinks::Follow);
   ~TSafeFileWriter();
   TSafeFileWriter(const TSafeFileWriter&) = delete;
   TSafeFileWriter& operator=(const TSafeFileWriter&) = delete;
