@@ -3,10 +3,13 @@
 #include <climits>
 #include <cstdint>
 #include <cstring>
+#include <new>
 
 #include <QBuffer>
 #include <QImageReader>
 #include <QImageWriter>
+
+#include "platform/os/LargeMemory.h"
 
 namespace image {
 namespace {
@@ -97,6 +100,38 @@ bool FramingSound(std::string_view bytes, TImageKind kind) {
   }
 }
 
+struct TPixelBlock {
+  void* Address;
+  std::size_t Bytes;
+};
+
+void FreePixelBlock(void* info) {
+  const auto* block = static_cast<TPixelBlock*>(info);
+  os::FreeLarge(block->Address, block->Bytes);
+  delete block;
+}
+
+// A blank picture for the reader to fill: Qt's readers keep a picture of the size and format they would
+// make themselves, and this one lies in huge pages, which spares the page faults of a fresh heap block of
+// tens of megabytes (as long again as decoding a BMP or JPEG). Only for 32-bit formats, which carry no
+// colour table; for the rest, or without the memory, the reader makes its own picture as before.
+QImage BlankPicture(QSize size, QImage::Format format) {
+  if (format != QImage::Format_RGB32 && format != QImage::Format_ARGB32 && format != QImage::Format_ARGB32_Premultiplied)
+    return {};
+  const auto bytes = static_cast<std::size_t>(size.width()) * static_cast<std::size_t>(size.height()) * 4;
+  void* address = nullptr;
+  try {
+    address = os::AllocateLarge(bytes);
+  } catch (const std::bad_alloc&) {
+    return {};
+  }
+  auto* block = new TPixelBlock{address, bytes};
+  QImage picture(static_cast<uchar*>(address), size.width(), size.height(), static_cast<qsizetype>(size.width()) * 4,
+                 format, FreePixelBlock, block);
+  if (picture.isNull()) FreePixelBlock(block);
+  return picture;
+}
+
 QImage DecodeAs(std::string_view bytes, TImageKind kind) {
   if (!FramingSound(bytes, kind)) return {};
   QByteArray data = QByteArray::fromRawData(bytes.data(), static_cast<qsizetype>(bytes.size()));
@@ -107,7 +142,7 @@ QImage DecodeAs(std::string_view bytes, TImageKind kind) {
   if (!reader.canRead()) return {};
   const QSize size = reader.size();
   if (!size.isValid() || !ImageSizeAllowed(size.width(), size.height())) return {};
-  QImage picture;
+  QImage picture = BlankPicture(size, reader.imageFormat());
   if (!reader.read(&picture) || picture.size() != size) return {};
   return picture;
 }
@@ -145,16 +180,20 @@ QImage DecodeImage(std::string_view bytes, TImageKind named, bool detect) {
 }
 
 QByteArray EncodeImage(const QImage& image, TImageKind kind) {
-  if (image.isNull() || !QtFormat(kind)) return {};
   QByteArray bytes;
   QBuffer buffer(&bytes);
   buffer.open(QIODevice::WriteOnly);
-  QImageWriter writer(&buffer, QtFormat(kind));
+  if (!EncodeImage(image, kind, buffer)) return {};
+  return bytes;
+}
+
+bool EncodeImage(const QImage& image, TImageKind kind, QIODevice& device) {
+  if (image.isNull() || !QtFormat(kind)) return false;
+  QImageWriter writer(&device, QtFormat(kind));
   if (kind == TImageKind::Jpeg) writer.setQuality(90);
   // Deflate level 4 in place of 6: a quarter faster on large screenshots for files a few percent larger.
   if (kind == TImageKind::Png) writer.setQuality(50);
-  if (!writer.write(image)) return {};
-  return bytes;
+  return writer.write(image);
 }
 
 }  // namespace image

@@ -9,6 +9,8 @@
 #include <QByteArray>
 #include <QImage>
 
+class QIODevice;
+
 namespace image {
 
 enum class TImageKind { Unknown, Bmp, Jpeg, Png };
@@ -30,5 +32,8 @@ QImage DecodeImage(std::string_view bytes, TImageKind named, bool detect = true)
 // The bytes of the file of that kind holding image; empty when it cannot be encoded.
 // JPEG is written at quality 90, which keeps screenshots' text readable; PNG at deflate level 4.
 QByteArray EncodeImage(const QImage& image, TImageKind kind);
+// The same bytes written to device as they are made (a file need not be held in memory whole); false when
+// the picture cannot be encoded or the device refuses them.
+bool EncodeImage(const QImage& image, TImageKind kind, QIODevice& device);
 
 }  // namespace image

@@ -1,11 +1,67 @@
 #include "platform/image/ImageFile.h"
 
+#include <exception>
+#include <string>
+
+#include <QIODevice>
+
 #include "platform/os/MappedFile.h"
 #include "platform/rtl/Exception.h"
 #include "platform/rtl/SafeWrite.h"
 #include "platform/rtl/SysUtils.h"
 
 namespace image {
+namespace {
+
+// Passes the encoder's output to the safe writer in blocks as it comes: a copy of the whole file in memory
+// would cost more in fresh pages than the encoding itself, and the rows of a BMP one system call each.
+class TSafeWriterDevice final : public QIODevice {
+public:
+  explicit TSafeWriterDevice(rtl::TSafeFileWriter& writer) : FWriter(writer) {
+    FBlock.reserve(kBlockBytes);
+    open(QIODevice::WriteOnly);
+  }
+
+  bool isSequential() const override { return true; }
+
+  // Writes what is left and raises what the writer raised on the way (a full disk), naming the file.
+  void Finish() {
+    Pass();
+    if (FFailure) std::rethrow_exception(FFailure);
+  }
+
+protected:
+  qint64 readData(char*, qint64) override { return -1; }
+
+  // The writer's exceptions must not run through the encoders' C code: they stop the encoding here.
+  qint64 writeData(const char* data, qint64 size) override {
+    const auto bytes = static_cast<std::size_t>(size);
+    if (FBlock.size() + bytes > kBlockBytes) Pass();
+    if (FFailure) return -1;
+    FBlock.append(data, bytes);
+    if (FBlock.size() >= kBlockBytes) Pass();
+    return FFailure ? -1 : size;
+  }
+
+private:
+  static constexpr std::size_t kBlockBytes = 64 * 1024;
+
+  void Pass() noexcept {
+    if (FBlock.empty() || FFailure) return;
+    try {
+      FWriter.Write(FBlock);
+    } catch (...) {
+      FFailure = std::current_exception();
+    }
+    FBlock.clear();
+  }
+
+  rtl::TSafeFileWriter& FWriter;
+  std::string FBlock;
+  std::exception_ptr FFailure;
+};
+
+}  // namespace
 
 QImage ReadImageFile(const UnicodeString& path, TImageKind named, bool detect) {
   os::TMappedFile file(path);
@@ -16,10 +72,13 @@ QImage ReadImageFile(const UnicodeString& path, TImageKind named, bool detect) {
 void WriteImageFile(const UnicodeString& path, const QImage& picture, TImageKind kind) {
   if (picture.isNull() || picture.width() == 0 || picture.height() == 0)
     throw Exception(Format(L"Cannot write the image file \"%s\": the image is empty.", path));
-  const QByteArray bytes = EncodeImage(picture, kind);
-  if (bytes.isEmpty())
+  rtl::TSafeFileWriter writer(path);
+  TSafeWriterDevice device(writer);
+  const bool encoded = EncodeImage(picture, kind, device);
+  device.Finish();
+  if (!encoded)
     throw Exception(Format(L"Cannot write the image file \"%s\": the image could not be encoded.", path));
-  rtl::WriteFileSafely(path, std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
+  writer.Commit();
 }
 
 }  // namespace image
