@@ -1,6 +1,8 @@
 // Image files: a 4000 x 3000 picture written and read back as PNG, JPEG and BMP through TBitmapToFile
 // (encoding, the safe write with its sync, the checked read), and Qt's writer and reader alone on the same
-// bytes in memory as the reference: the ratio shows what our checks and the file round cost.
+// bytes in memory as the reference: the ratio shows what our checks and the file round cost. Qt's reader
+// alone makes its picture on the heap, so its figures include the page faults our reading avoids; Qt's
+// writer alone fills a byte array, where our writing streams to the file.
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
@@ -54,8 +56,11 @@ BENCHMARK_CAPTURE(LoadFrom, jpeg, ".jpg")->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(SaveTo, bmp, ".bmp")->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(LoadFrom, bmp, ".bmp")->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(QtEncode, png, image::TImageKind::Png)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(QtEncode, jpeg, image::TImageKind::Jpeg)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(QtEncode, bmp, image::TImageKind::Bmp)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(QtDecodeUnchecked, png, "png", image::TImageKind::Png)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(QtDecodeUnchecked, jpeg, "jpeg", image::TImageKind::Jpeg)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(QtDecodeUnchecked, bmp, "bmp", image::TImageKind::Bmp)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
