@@ -2,6 +2,7 @@
 
 #include <exception>
 #include <string>
+#include <string_view>
 
 #include <QIODevice>
 
@@ -26,7 +27,7 @@ public:
 
   // Writes what is left and raises what the writer raised on the way (a full disk), naming the file.
   void Finish() {
-    Pass();
+    PassBlock();
     if (FFailure) std::rethrow_exception(FFailure);
   }
 
@@ -35,24 +36,26 @@ protected:
 
   // The writer's exceptions must not run through the encoders' C code: they stop the encoding here.
   qint64 writeData(const char* data, qint64 size) override {
-    const auto bytes = static_cast<std::size_t>(size);
-    if (FBlock.size() + bytes > kBlockBytes) Pass();
-    if (FFailure) return -1;
-    FBlock.append(data, bytes);
-    if (FBlock.size() >= kBlockBytes) Pass();
+    const std::string_view bytes(data, static_cast<std::size_t>(size));
+    if (FBlock.size() + bytes.size() > kBlockBytes) PassBlock();
+    if (bytes.size() >= kBlockBytes) Pass(bytes);
+    else if (!FFailure) FBlock.append(bytes);  // within the block reserved at the start
     return FFailure ? -1 : size;
   }
 
 private:
   static constexpr std::size_t kBlockBytes = 64 * 1024;
 
-  void Pass() noexcept {
-    if (FBlock.empty() || FFailure) return;
+  void Pass(std::string_view bytes) noexcept {
+    if (bytes.empty() || FFailure) return;
     try {
-      FWriter.Write(FBlock);
+      FWriter.Write(bytes);
     } catch (...) {
       FFailure = std::current_exception();
     }
+  }
+  void PassBlock() noexcept {
+    Pass(FBlock);
     FBlock.clear();
   }
 

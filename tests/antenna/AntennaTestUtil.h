@@ -3,9 +3,6 @@
 
 #include <gtest/gtest.h>
 
-#include <sys/resource.h>
-
-#include <csignal>
 #include <functional>
 #include <sstream>
 #include <string>
@@ -34,25 +31,7 @@ inline UnicodeString FailureOf(const std::function<void()>& action) {
   return UnicodeString();
 }
 
-// Files written while it lives fail past limit bytes, as on a full disk.
-class TFileSizeLimit {
-public:
-  explicit TFileSizeLimit(rlim_t limit) {
-    getrlimit(RLIMIT_FSIZE, &FSaved);
-    FHandler = std::signal(SIGXFSZ, SIG_IGN);
-    rlimit lowered = FSaved;
-    lowered.rlim_cur = limit;
-    setrlimit(RLIMIT_FSIZE, &lowered);
-  }
-  ~TFileSizeLimit() {
-    setrlimit(RLIMIT_FSIZE, &FSaved);
-    std::signal(SIGXFSZ, FHandler);
-  }
-
-private:
-  rlimit FSaved{};
-  void (*FHandler)(int);
-};
+using testsupport::TFileSizeLimit;
 
 // A damaged text and the message its reading fails with.
 struct TReadFailure {

@@ -1,5 +1,6 @@
 #include "tests/support/TestSupport.h"
 
+#include <csignal>
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
@@ -42,6 +43,19 @@ TCurrentDir::TCurrentDir(const std::filesystem::path& path) : FPrevious(std::fil
 TCurrentDir::~TCurrentDir() {
   std::error_code ec;
   std::filesystem::current_path(FPrevious, ec);
+}
+
+TFileSizeLimit::TFileSizeLimit(rlim_t limit) {
+  getrlimit(RLIMIT_FSIZE, &FSaved);
+  FHandler = std::signal(SIGXFSZ, SIG_IGN);
+  rlimit lowered = FSaved;
+  lowered.rlim_cur = limit;
+  setrlimit(RLIMIT_FSIZE, &lowered);
+}
+
+TFileSizeLimit::~TFileSizeLimit() {
+  setrlimit(RLIMIT_FSIZE, &FSaved);
+  std::signal(SIGXFSZ, FHandler);
 }
 
 }  // namespace testsupport

@@ -1,6 +1,8 @@
 // Helpers every test program may use: fixture paths, a temporary folder removed afterwards, file bytes.
 #pragma once
 
+#include <sys/resource.h>
+
 #include <filesystem>
 #include <string>
 
@@ -37,6 +39,19 @@ public:
 
 private:
   std::filesystem::path FPrevious;
+};
+
+// Files written while it lives fail past limit bytes, as on a full disk.
+class TFileSizeLimit {
+public:
+  explicit TFileSizeLimit(rlim_t limit);
+  ~TFileSizeLimit();
+  TFileSizeLimit(const TFileSizeLimit&) = delete;
+  TFileSizeLimit& operator=(const TFileSizeLimit&) = delete;
+
+private:
+  rlimit FSaved{};
+  void (*FHandler)(int);
 };
 
 }  // namespace testsupport
