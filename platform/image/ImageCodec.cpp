@@ -3,6 +3,7 @@
 #include <climits>
 #include <cstdint>
 #include <cstring>
+#include <memory>
 #include <new>
 
 #include <QBuffer>
@@ -100,16 +101,14 @@ bool FramingSound(std::string_view bytes, TImageKind kind) {
   }
 }
 
+// Pixel memory owned by the picture made on it.
 struct TPixelBlock {
   void* Address;
   std::size_t Bytes;
+  ~TPixelBlock() { os::FreeLarge(Address, Bytes); }
 };
 
-void FreePixelBlock(void* info) {
-  const auto* block = static_cast<TPixelBlock*>(info);
-  os::FreeLarge(block->Address, block->Bytes);
-  delete block;
-}
+void FreePixelBlock(void* info) { delete static_cast<TPixelBlock*>(info); }
 
 // A blank picture for the reader to fill: Qt's readers keep a picture of the size and format they would
 // make themselves, and this one lies in huge pages, which spares the page faults of a fresh heap block of
@@ -119,16 +118,15 @@ QImage BlankPicture(QSize size, QImage::Format format) {
   if (format != QImage::Format_RGB32 && format != QImage::Format_ARGB32 && format != QImage::Format_ARGB32_Premultiplied)
     return {};
   const auto bytes = static_cast<std::size_t>(size.width()) * static_cast<std::size_t>(size.height()) * 4;
-  void* address = nullptr;
+  std::unique_ptr<TPixelBlock> block;
   try {
-    address = os::AllocateLarge(bytes);
+    block.reset(new TPixelBlock{os::AllocateLarge(bytes), bytes});
   } catch (const std::bad_alloc&) {
     return {};
   }
-  auto* block = new TPixelBlock{address, bytes};
-  QImage picture(static_cast<uchar*>(address), size.width(), size.height(), static_cast<qsizetype>(size.width()) * 4,
-                 format, FreePixelBlock, block);
-  if (picture.isNull()) FreePixelBlock(block);
+  QImage picture(static_cast<uchar*>(block->Address), size.width(), size.height(),
+                 static_cast<qsizetype>(size.width()) * 4, format, FreePixelBlock, block.get());
+  if (!picture.isNull()) block.release();  // the picture frees it now
   return picture;
 }
 
