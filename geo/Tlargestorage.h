@@ -1,17 +1,14 @@
-// Storage for the large, short-lived arrays of the contour work. From 2 MB up a block is mapped on its own,
-// on huge-page boundaries, and the system is asked to back it with huge pages: taking tens of megabytes of
-// fresh memory one small page at a time costs more than the contour work done in it. Smaller blocks come
-// from the heap.
+// Storage for the large, short-lived arrays of the contour work, in huge pages from 2 MB up (see
+// platform/os/LargeMemory.h): taking tens of megabytes of fresh memory one small page at a time costs more
+// than the contour work done in it.
 #pragma once
 
 #include <cstddef>
 
 #include "geo/Tpoint.h"
+#include "platform/os/LargeMemory.h"
 
 namespace vx {
-
-void *AllocateLarge(std::size_t bytes);  // std::bad_alloc when the system has no room
-void FreeLarge(void *block, std::size_t bytes) noexcept;
 
 template <class T>
 struct TLargeAllocator {
@@ -19,8 +16,8 @@ struct TLargeAllocator {
   TLargeAllocator() = default;
   template <class U>
   TLargeAllocator(const TLargeAllocator<U> &) noexcept {}
-  T *allocate(std::size_t n) { return static_cast<T *>(AllocateLarge(n * sizeof(T))); }
-  void deallocate(T *block, std::size_t n) noexcept { FreeLarge(block, n * sizeof(T)); }
+  T *allocate(std::size_t n) { return static_cast<T *>(os::AllocateLarge(n * sizeof(T))); }
+  void deallocate(T *block, std::size_t n) noexcept { os::FreeLarge(block, n * sizeof(T)); }
   friend bool operator==(const TLargeAllocator &, const TLargeAllocator &) { return true; }
 };
 
@@ -34,7 +31,7 @@ public:
   TPointStorage &operator=(TPointStorage &&other) noexcept;
   TPointStorage(const TPointStorage &) = delete;
   TPointStorage &operator=(const TPointStorage &) = delete;
-  ~TPointStorage() { FreeLarge(FData, FCount * sizeof(vx::TPoint)); }
+  ~TPointStorage() { os::FreeLarge(FData, FCount * sizeof(vx::TPoint)); }
 
   vx::TPoint *Data() const { return FData; }
   std::size_t Count() const { return FCount; }

@@ -86,8 +86,9 @@ TEST(TPointStorage, EveryPointUsableAndLargeBlocksOnHugePageBoundaries) {
     EXPECT_EQ(storage.Data(), nullptr);
     EXPECT_EQ(moved.Data()[count - 1].X, double(count - 1));
     EXPECT_EQ(moved.Data()[count / 2].Y, -double(count / 2));
-    if (count * sizeof(TPoint) >= (std::size_t(1) << 21))
+    if (count * sizeof(TPoint) >= (std::size_t(1) << 21)) {
       EXPECT_EQ(reinterpret_cast<std::uintptr_t>(moved.Data()) % (std::uintptr_t(1) << 21), 0u) << count;
+    }
   }
 }
 

@@ -39,7 +39,9 @@ TEST(ImageFile, LargePicturesGoThroughFilesAsThroughMemory) {
     const QImage read = image::ReadImageFile(dir.Native(c.name), c.kind, false);
     ASSERT_EQ(read.size(), picture.size()) << c.name;
     EXPECT_EQ(read, QImage::fromData(inMemory, c.format)) << c.name;
-    if (c.kind != TImageKind::Jpeg) EXPECT_EQ(read, picture) << c.name;
+    if (c.kind != TImageKind::Jpeg) {
+      EXPECT_EQ(read, picture) << c.name;
+    }
   }
 }
 
