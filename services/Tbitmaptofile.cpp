@@ -57,13 +57,17 @@ void TBitmapToFile::ConvertWhiteColorToTransparent(QImage& picture) {
   if (picture.isNull()) return;
   const auto isWhite = [](QRgb pixel) { return (pixel & 0x00FFFFFFu) == 0x00FFFFFFu; };
   // A picture without white stays opaque: an alpha channel would only make its file larger and slower.
-  QImage converted = picture.convertToFormat(QImage::Format_ARGB32);
+  // Pictures already in plain 32-bit pixels are searched as they are, without a converted copy.
+  const bool plain = picture.format() == QImage::Format_RGB32 || picture.format() == QImage::Format_ARGB32;
+  QImage converted = plain ? QImage() : picture.convertToFormat(QImage::Format_ARGB32);
+  const QImage& searched = plain ? picture : converted;
   bool anyWhite = false;
-  for (int y = 0; y < converted.height() && !anyWhite; ++y) {
-    const auto* line = reinterpret_cast<const QRgb*>(converted.constScanLine(y));
-    anyWhite = std::any_of(line, line + converted.width(), isWhite);
+  for (int y = 0; y < searched.height() && !anyWhite; ++y) {
+    const auto* line = reinterpret_cast<const QRgb*>(searched.constScanLine(y));
+    anyWhite = std::any_of(line, line + searched.width(), isWhite);
   }
   if (!anyWhite) return;
+  if (plain) converted = picture.convertToFormat(QImage::Format_ARGB32);
   for (int y = 0; y < converted.height(); ++y) {
     auto* line = reinterpret_cast<QRgb*>(converted.scanLine(y));
     std::replace_if(line, line + converted.width(), isWhite, QRgb(0x00FFFFFFu));
