@@ -115,7 +115,6 @@ void TPlaceJoiner::FlagMeeting(int id, const std::vector<int> &near) {
 }
 
 void TPlaceJoiner::Changed(int id) {
-  FPending.Insert(id);
   for (std::int64_t key : {FEnds[id].Front, FEnds[id].Back}) {
     FScratch.clear();
     CollectEnds(key, FEnds[id].Ordinal, FScratch);
