@@ -222,6 +222,13 @@ int ButtonChrome(const QAbstractButton& button) {
   return button.sizeHint().width() - button.fontMetrics().size(Qt::TextShowMnemonic, button.text()).width();
 }
 
+// A button's caption has the control's width less the button's own chrome.
+bool ButtonTextToFit(const QAbstractButton& button, const TControl& control, QString& text, int& room) {
+  text = button.text();
+  room = control.Width() - ButtonChrome(button);
+  return true;
+}
+
 }  // namespace
 
 // ---- forms ----
@@ -419,11 +426,7 @@ protected:
   void Apply(TPeerChange what) override {
     if (what == TPeerChange::Text) FTyped->setText(CaptionToQ(FControl.Caption()));
   }
-  bool TextToFit(QString& text, int& room) const override {
-    text = FTyped->text();
-    room = FControl.Width() - ButtonChrome(*FTyped);
-    return true;
-  }
+  bool TextToFit(QString& text, int& room) const override { return ButtonTextToFit(*FTyped, FControl, text, room); }
 };
 
 // A caption in a box of its own (a status bar's pane).
@@ -460,11 +463,7 @@ protected:
                                                        : Qt::Unchecked);
     }
   }
-  bool TextToFit(QString& text, int& room) const override {
-    text = FTyped->text();
-    room = FControl.Width() - ButtonChrome(*FTyped);
-    return true;
-  }
+  bool TextToFit(QString& text, int& room) const override { return ButtonTextToFit(*FTyped, FControl, text, room); }
 
 private:
   TCheckBox& FBox;
@@ -483,11 +482,7 @@ protected:
     if (what == TPeerChange::Text) FTyped->setText(CaptionToQ(FButton.Caption()));
     if (what == TPeerChange::Checked) FTyped->setChecked(FButton.Checked());
   }
-  bool TextToFit(QString& text, int& room) const override {
-    text = FTyped->text();
-    room = FControl.Width() - ButtonChrome(*FTyped);
-    return true;
-  }
+  bool TextToFit(QString& text, int& room) const override { return ButtonTextToFit(*FTyped, FControl, text, room); }
 
 private:
   TRadioButton& FButton;
