@@ -7,7 +7,7 @@ packages=(
   qt6-base-dev qt6-charts-dev libgl-dev
   qt6-webengine-dev libqt6webenginecore6-bin libqt6webengine6-data
   libcurl4-openssl-dev libssl-dev libpng-dev libjpeg-dev zlib1g-dev libpolyclipping-dev
-  python3 python3-aiosmtpd poppler-utils fonts-liberation clang
+  python3 python3-aiosmtpd poppler-utils fonts-liberation fonts-wine clang
   openssl tinyproxy-bin
   python3-contourpy python3-numpy linux-perf
 )

@@ -135,7 +135,7 @@ object FormEmailSettings: TFormEmailSettings
     object RzNumericEditSmtpPort: TRzNumericEdit
       Left = 103
       Top = 51
-      Width = 26
+      Width = 40
       Height = 21
       TabOrder = 1
       IntegersOnly = True
@@ -340,10 +340,10 @@ object FormEmailSettings: TFormEmailSettings
       'TControlWithoutCaption Name : RzNumericEditSmtpPort'
       ' English-Section'
       ' - Hint: '
-      ' - Position & Size: 51,103,26,21'
+      ' - Position & Size: 51,103,40,21'
       ' French-Section'
       ' - Hint: '
-      ' - Position & Size: 51,103,26,21'
+      ' - Position & Size: 51,103,40,21'
       'TRzRadioGroup Name : RzRadioGroupEmailSendingMethod'
       ' English-Section'
       ' - Caption: Sending Email Through :'

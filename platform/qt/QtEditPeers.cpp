@@ -34,27 +34,22 @@ private:
   bool FEnteringByMouse = false;
 };
 
-// Edits of the kinds that keep their caret and selection (TRzCustomEdit) share them with the widget:
-// the user's moves reach the edit, and the edit's (entering selects) show in the widget.
+// An edit shares its caret and selection with the widget: the user's moves reach the edit, and the
+// edit's (entering selects) show in the widget. A click that enters a Raize edit keeps the selection its
+// entering made; in a plain edit it places the caret, as on the original platform.
 class TEditPeer : public TTypedPeer<QLineEdit> {
 public:
   explicit TEditPeer(TCustomEdit& edit)
       : TTypedPeer(edit, new TEditWidget), FEdit(edit), FRzEdit(dynamic_cast<TRzCustomEdit*>(&edit)) {
     QObject::connect(FTyped, &QLineEdit::textEdited, [this](const QString& text) {
-      Dispatch([&] {
-        if (!FRzEdit) FEdit.UpdateTextFromPeer(FromQ(text));
-        else FRzEdit->UpdateTextFromPeer(FromQ(text), WidgetSelStart(), WidgetSelLength());
-      });
+      Dispatch([&] { FEdit.UpdateTextFromPeer(FromQ(text), WidgetSelStart(), WidgetSelLength()); });
     });
-    if (!FRzEdit) return;
     auto report = [this] {
-      if (!FUpdating) FRzEdit->UpdateSelectionFromPeer(WidgetSelStart(), WidgetSelLength());
+      if (!FUpdating) FEdit.UpdateSelectionFromPeer(WidgetSelStart(), WidgetSelLength());
     };
     QObject::connect(FTyped, &QLineEdit::selectionChanged, report);
     QObject::connect(FTyped, &QLineEdit::cursorPositionChanged, report);
-    // The click that enters the edit does not place the caret: the edit's entering chose the
-    // selection already (all of it, for an edit that selects on entry).
-    static_cast<TEditWidget*>(FTyped)->OnEnteringPress = [this] { Changed(TPeerChange::Selection); };
+    if (FRzEdit) static_cast<TEditWidget*>(FTyped)->OnEnteringPress = [this] { Changed(TPeerChange::Selection); };
   }
 
 protected:
@@ -66,10 +61,10 @@ protected:
       FTyped->setText(ToQ(FEdit.Text()));
       what = TPeerChange::Selection;
     }
-    if (what == TPeerChange::Selection && FRzEdit) {
+    if (what == TPeerChange::Selection) {
       // The caret ends where the selection ends, as on the original platform.
-      if (FRzEdit->SelLength() > 0) FTyped->setSelection(FRzEdit->SelStart(), FRzEdit->SelLength());
-      else FTyped->setCursorPosition(FRzEdit->SelStart());
+      if (FEdit.SelLength() > 0) FTyped->setSelection(FEdit.SelStart(), FEdit.SelLength());
+      else FTyped->setCursorPosition(FEdit.SelStart());
     }
     if (what == TPeerChange::ReadOnly) {
       FTyped->setReadOnly(FEdit.ReadOnly());

@@ -16,6 +16,8 @@ public:
     table->horizontalHeader()->hide();
     table->verticalHeader()->hide();
     table->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    // A text wider than its cell runs to the cell's edge, as the grid has always drawn it.
+    table->setTextElideMode(Qt::ElideNone);
   }
 
 protected:

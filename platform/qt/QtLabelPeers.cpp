@@ -14,13 +14,26 @@ public:
 
 protected:
   // A label sized to its text where it was designed may need more room in the fonts of this system:
-  // it grows away from the side it is aligned to, as its text does.
+  // it grows away from the side it is aligned to, as its text does, and down to the height its font
+  // needs, but never beyond its parent's client area. A text too long for that even condensed wraps.
   void ApplyBounds() override {
+    const QSize text = TextSize();
     int width = FLabel.Width(), left = FLabel.Left();
-    if (FLabel.AutoSize() && !FLabel.WordWrap()) width = std::max(width, FTyped->sizeHint().width());
+    if (FLabel.AutoSize() && !FLabel.WordWrap()) width = std::max(width, text.width());
     if (FLabel.Alignment() == taRightJustify) left -= width - FLabel.Width();
     if (FLabel.Alignment() == taCenter) left -= (width - FLabel.Width()) / 2;
-    FTyped->setGeometry(left, FLabel.Top(), width, FLabel.Height());
+    if (const TWinControl* parent = FLabel.Parent()) {
+      const int right = std::min(left + width, std::max(FLabel.Left() + FLabel.Width(), parent->ClientWidth()));
+      left = std::max(left, std::min(FLabel.Left(), 0));
+      width = std::max(0, right - left);
+    }
+    FTyped->setWordWrap(FLabel.WordWrap() || text.width() > width);
+    // An auto-sized label takes the height of its lines; any label at least the height of one.
+    int height = std::max(FLabel.Height(), QFontMetrics(FTyped->font()).height());
+    if (FLabel.AutoSize()) height = std::max(height, FTyped->wordWrap() ? FTyped->heightForWidth(width) : text.height());
+    if (const TWinControl* parent = FLabel.Parent())
+      height = std::min(height, std::max(FLabel.Height(), parent->ClientHeight() - FLabel.Top()));
+    FTyped->setGeometry(left, FLabel.Top(), width, height);
   }
   // Its own width, where a label sized to its text at design keeps it (condensed a little: it may sit
   // close to its neighbours); a longer text grows up to the parent's edges.
@@ -39,8 +52,20 @@ protected:
     room -= FTyped->contentsMargins().left() + FTyped->contentsMargins().right();
     return true;
   }
+  // A text that condensing does not bring inside (a long address in a heading) takes a smaller size,
+  // down to two thirds of its own, before it wraps.
   void FitText() override {
     TQtPeer::FitText();
+    QString text;
+    int room = 0;
+    if (TextToFit(text, room) && room > 0) {
+      text.remove(QLatin1Char('&'));
+      QFont font = FTyped->font();
+      const int smallest = std::max(8, font.pixelSize() * 2 / 3);
+      while (font.pixelSize() > smallest && QFontMetrics(font).horizontalAdvance(text) > room)
+        font.setPixelSize(font.pixelSize() - 1);
+      if (font != FTyped->font()) FTyped->setFont(font);
+    }
     ApplyBounds();
   }
   void Apply(TPeerChange what) override {
@@ -48,7 +73,7 @@ protected:
       FTyped->setText(CaptionToQ(FLabel.Caption()));
       ApplyBounds();
     }
-    if (what == TPeerChange::WordWrap) FTyped->setWordWrap(FLabel.WordWrap());
+    if (what == TPeerChange::WordWrap) ApplyBounds();
     if (what == TPeerChange::Alignment) {
       Qt::Alignment horizontal = ToQAlignment(FLabel.Alignment()) & Qt::AlignHorizontal_Mask;
       FTyped->setAlignment(horizontal | Qt::AlignTop);
@@ -56,6 +81,13 @@ protected:
   }
 
 private:
+  // The room the text takes on one line in the font the label shows (lines of their own stay apart).
+  QSize TextSize() const {
+    const QMargins margins = FTyped->contentsMargins();
+    return QFontMetrics(FTyped->font()).size(0, FTyped->text()) +
+           QSize(margins.left() + margins.right(), margins.top() + margins.bottom());
+  }
+
   TCustomLabel& FLabel;
 };
 

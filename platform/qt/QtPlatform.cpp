@@ -4,7 +4,9 @@
 #include <unistd.h>
 
 #include <QApplication>
+#include <QFile>
 #include <QFont>
+#include <QFontDatabase>
 #include <QScreen>
 #include <cerrno>
 #include <cmath>
@@ -39,6 +41,21 @@ void UsePrivateRuntimeFolder() {
   setenv("XDG_RUNTIME_DIR", folder.c_str(), 0);
 }
 
+// Forms were laid out for the Windows user-interface fonts. Debian's fonts-wine carries a font with
+// Tahoma's metrics outside fontconfig's folders: it serves for Tahoma and for MS Sans Serif (the
+// package's MS Sans Serif has three bitmap sizes only and cannot be condensed), bold drawn from the
+// regular face (the package's bold face draws thin, widely spaced strokes that read as regular text).
+// Without it the Arial-metric font stands in, a little wider.
+void AddWindowsMetricFonts() {
+  const QString tahoma = QStringLiteral("/usr/share/wine/fonts/tahoma.ttf");
+  const bool added = QFile::exists(tahoma) && QFontDatabase::addApplicationFont(tahoma) >= 0;
+  QStringList standIns{QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")};
+  QFont::insertSubstitutions(QStringLiteral("Tahoma"), standIns);
+  QFont::insertSubstitutions(QStringLiteral("Arial"), standIns);
+  if (added) standIns.prepend(QStringLiteral("Tahoma"));
+  QFont::insertSubstitutions(QStringLiteral("MS Sans Serif"), standIns);
+}
+
 }  // namespace
 
 void PrepareQtPlatform() {
@@ -69,9 +86,7 @@ TQtPlatform::TQtPlatform(int& argc, char** argv) {
   FApplication = std::make_unique<QApplication>(argc, argv);
   // The main form's closing ends the program, not the last window's.
   QApplication::setQuitOnLastWindowClosed(false);
-  // Forms were laid out for the Windows user-interface fonts; the Arial-metric font fits their labels.
-  for (const char* windowsFont : {"Tahoma", "MS Sans Serif", "Arial"})
-    QFont::insertSubstitutions(windowsFont, {"Liberation Sans", "DejaVu Sans"});
+  AddWindowsMetricFonts();
   if (QScreen* screen = QGuiApplication::primaryScreen()) {
     Screen->SetPixelsPerInch(static_cast<int>(std::lround(screen->logicalDotsPerInch())));
     Screen->SetSize(screen->geometry().width(), screen->geometry().height());

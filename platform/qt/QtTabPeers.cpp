@@ -1,6 +1,7 @@
 #include "platform/qt/QtTabPeers.h"
 
 #include <QFrame>
+#include <QKeyEvent>
 #include <QTabBar>
 #include <algorithm>
 #include <functional>
@@ -12,30 +13,53 @@
 
 namespace {
 
-// Tabs along the top of a container; the control keeps which one is chosen. A page control's sheets
-// sit in a frame below the tabs (sheetTop: where the frame starts; none for a tab control).
+// The container of a row of tabs: Ctrl+Tab and Ctrl+Shift+Tab that nothing inside it took move to the
+// next or previous tab, as on every tab control.
+class TTabsWidget : public QWidget {
+public:
+  std::function<void(int step)> OnStep;
+
+protected:
+  void keyPressEvent(QKeyEvent* event) override {
+    const bool control = event->modifiers() & Qt::ControlModifier;
+    if (control && OnStep && (event->key() == Qt::Key_Tab || event->key() == Qt::Key_Backtab)) {
+      const bool back = event->key() == Qt::Key_Backtab || (event->modifiers() & Qt::ShiftModifier);
+      OnStep(back ? -1 : 1);
+      return;
+    }
+    QWidget::keyPressEvent(event);
+  }
+};
+
+// Tabs along the top of a container; the control keeps which one is chosen. The children sit in a
+// frame below the tabs (sheetTop: where the frame starts under a row of tabs). The keyboard focus of
+// the control is its row of tabs, where the arrows choose a tab.
 class TTabsPeer : public TQtPeer {
 public:
   TTabsPeer(TControl& control, std::function<std::vector<UnicodeString>()> tabs, std::function<int()> index,
-            std::function<void(int)> choose, int sheetTop = -1)
-      : TQtPeer(control, new QWidget), FBar(new QTabBar(FWidget)), FTabs(std::move(tabs)), FIndex(std::move(index)),
-        FSheetTop(sheetTop) {
+            std::function<void(int)> choose, int sheetTop)
+      : TQtPeer(control, new TTabsWidget), FBar(new QTabBar(FWidget)), FFrame(new QFrame(FWidget)),
+        FTabs(std::move(tabs)), FIndex(std::move(index)), FSheetTop(sheetTop) {
     FBar->setExpanding(false);  // tabs as wide as their captions, from the left
-    if (FSheetTop >= 0) {
-      FFrame = new QFrame(FWidget);
-      FFrame->setFrameStyle(QFrame::StyledPanel | QFrame::Raised);
-      FFrame->lower();  // under the sheets and the tabs
-    }
+    FBar->setFocusPolicy(Qt::StrongFocus);
+    FWidget->setFocusProxy(FBar);
+    FFrame->setFrameStyle(QFrame::StyledPanel | QFrame::Raised);
+    FFrame->lower();  // under the children and the tabs
     QObject::connect(FBar, &QTabBar::currentChanged, [this, choose](int i) {
       if (!FUpdating) Dispatch([&] { choose(i); });
     });
+    static_cast<TTabsWidget*>(FWidget.data())->OnStep = [this](int step) {
+      if (FBar->count() > 1) FBar->setCurrentIndex((std::max(0, FBar->currentIndex()) + step + FBar->count()) % FBar->count());
+    };
   }
 
 protected:
   void ApplyBounds() override {
     TQtPeer::ApplyBounds();
-    FBar->setGeometry(0, 0, FControl.Width(), FBar->sizeHint().height());
-    if (FFrame) FFrame->setGeometry(0, FSheetTop, FControl.Width(), std::max(0, FControl.Height() - FSheetTop));
+    // The row of tabs keeps to its own band: the children's room starts below it.
+    const int frameTop = FBar->count() > 0 ? FSheetTop : 0;
+    FBar->setGeometry(0, 0, FControl.Width(), std::min(FBar->sizeHint().height(), frameTop + 2));
+    FFrame->setGeometry(0, frameTop, FControl.Width(), std::max(0, FControl.Height() - frameTop));
   }
   void Apply(TPeerChange what) override {
     if (what == TPeerChange::Items) {
@@ -49,7 +73,7 @@ protected:
 
 private:
   QTabBar* FBar;
-  QFrame* FFrame = nullptr;
+  QFrame* FFrame;
   std::function<std::vector<UnicodeString>()> FTabs;
   std::function<int()> FIndex;
   int FSheetTop;
@@ -60,7 +84,7 @@ private:
 std::unique_ptr<TQtPeer> MakeTabControlPeer(TTabControl& tabs) {
   return std::make_unique<TTabsPeer>(
       tabs, [&tabs] { return LinesOf(*tabs.Tabs()); }, [&tabs] { return tabs.TabIndex(); },
-      [&tabs](int i) { tabs.SetTabIndex(i); });
+      [&tabs](int i) { tabs.SetTabIndex(i); }, TabRowHeight);
 }
 
 std::unique_ptr<TQtPeer> MakeTabControlPeer(TRzTabControl& tabs) {
@@ -71,7 +95,7 @@ std::unique_ptr<TQtPeer> MakeTabControlPeer(TRzTabControl& tabs) {
         for (int i = 0; i < tabs.Tabs()->Count(); ++i) captions.push_back(tabs.Tabs()->Items(i)->Caption());
         return captions;
       },
-      [&tabs] { return tabs.TabIndex(); }, [&tabs](int i) { tabs.SetTabIndex(i); });
+      [&tabs] { return tabs.TabIndex(); }, [&tabs](int i) { tabs.SetTabIndex(i); }, TabRowHeight);
 }
 
 std::unique_ptr<TQtPeer> MakePageControlPeer(TPageControl& pages) {
@@ -84,5 +108,5 @@ std::unique_ptr<TQtPeer> MakePageControlPeer(TPageControl& pages) {
       },
       [&pages] { return pages.ActivePageIndex(); },
       [&pages](int i) { pages.SetActivePage(i >= 0 && i < pages.PageCount() ? pages.Pages(i) : nullptr); },
-      TPageControl::TabHeight);
+      TabRowHeight);
 }

@@ -12,16 +12,32 @@ VX_IMPLEMENT_CLASS(TStatusBar, TWinControl)
 VX_IMPLEMENT_CLASS(TToolBar, TWinControl)
 VX_IMPLEMENT_CLASS(TToolButton, TGraphicControl)
 
+void TabDisplayRect(bool hasTabs, int& left, int& top, int& right, int& bottom) {
+  constexpr int kFrame = 4;
+  left += kFrame;
+  top += (hasTabs ? TabRowHeight : 0) + kFrame;
+  right = std::max(left, right - kFrame);
+  bottom = std::max(top, bottom - kFrame);
+}
+
 TCustomTabControl::TCustomTabControl(TComponent* owner) : TWinControl(owner) {
   SetBounds(0, 0, 289, 193);
   InitTabStop(true);
 }
 
 TTabControl::TTabControl(TComponent* owner)
-    : TCustomTabControl(owner), FTabs(std::make_unique<TControlItems>([this] {
-        if (!ComponentState().Contains(csLoading) && FTabIndex >= FTabs->Count()) FTabIndex = FTabs->Count() - 1;
-        NotifyPeer(TPeerChange::Items);
-      })) {}
+    : TCustomTabControl(owner), FTabs(std::make_unique<TControlItems>([this] { TabsChanged(); })) {}
+
+void TTabControl::TabsChanged() {
+  if (!ComponentState().Contains(csLoading)) {
+    // The first tab added is the chosen one, as the window system's tab control makes it.
+    if (FTabIndex >= FTabs->Count()) FTabIndex = FTabs->Count() - 1;
+    if (FTabIndex < 0 && FTabs->Count() > 0) FTabIndex = 0;
+  }
+  NotifyPeer(TPeerChange::Items);
+  // The row of tabs comes and goes with the tabs: the children's room changes with it.
+  Realign();
+}
 
 void TTabControl::SetTabIndex(int index) {
   // A form file may store the index before the tabs: keep it as read until loading ends.

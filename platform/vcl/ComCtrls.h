@@ -15,10 +15,22 @@ public:
   using TWinControl::TWinControl;
 };
 
+// Height of the row of tabs along the top of a tab or page control.
+constexpr int TabRowHeight = 24;
+// The room a tab control gives its children: inside its frame, below the row of tabs when it shows one.
+void TabDisplayRect(bool hasTabs, int& left, int& top, int& right, int& bottom);
+
 class TCustomTabControl : public TWinControl {
   VX_CLASS(TCustomTabControl, TWinControl)
 public:
   explicit TCustomTabControl(TComponent* owner);
+
+protected:
+  // Whether a row of tabs shows above the children.
+  virtual bool HasTabs() const { return true; }
+  void AdjustClientRect(int& left, int& top, int& right, int& bottom) const override {
+    TabDisplayRect(HasTabs(), left, top, right, bottom);
+  }
 };
 
 class TTabControl : public TCustomTabControl {
@@ -32,7 +44,11 @@ public:
   void Loaded() override;
   static void DeclareProperties(TPropertyList& properties);
 
+protected:
+  bool HasTabs() const override { return FTabs->Count() > 0; }
+
 private:
+  void TabsChanged();
   std::unique_ptr<TControlItems> FTabs;
   int FTabIndex = -1;
 };
@@ -66,7 +82,7 @@ class TPageControl : public TCustomTabControl {
   VX_CLASS(TPageControl, TCustomTabControl)
 public:
   // Height of the row of tabs above the sheets.
-  static constexpr int TabHeight = 24;
+  static constexpr int TabHeight = TabRowHeight;
 
   using TCustomTabControl::TCustomTabControl;
   int PageCount() const;

@@ -407,6 +407,7 @@ void TWinControl::AlignControls() {
   }
   FAnchorWidth = right;
   FAnchorHeight = bottom;
+  AdjustClientRect(left, top, right, bottom);
   auto aligned = [&](TAlign align) {
     std::vector<TControl*> result;
     for (TControl* c : FControls)

@@ -28,6 +28,14 @@ const TEnumInfo& AlignIdents();
 const TEnumInfo& AlignmentIdents();
 const TEnumInfo& ModalResultIdents();
 
+// A control told when the focus enters or leaves it (before its OnEnter and OnExit run).
+class TFocusTarget {
+public:
+  virtual ~TFocusTarget() = default;
+  virtual void DoEnter() {}
+  virtual void DoExit() {}
+};
+
 class TControl : public TComponent {
   VX_CLASS(TControl, TComponent)
 public:
@@ -209,6 +217,9 @@ protected:
   void FontChanged() override;
   void ColorChanged() override;
   virtual void AlignControls();
+  // The part of the client area that the aligned children share (a tab control keeps its tabs and
+  // frame for itself); all of it by default.
+  virtual void AdjustClientRect(int& left, int& top, int& right, int& bottom) const {}
   // Controls that take the focus by default (buttons, edits) start with TabStop set.
   void InitTabStop(bool value) { FTabStop = FDefaultTabStop = value; }
 

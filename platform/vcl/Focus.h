@@ -34,14 +34,6 @@ public:
 // focus on WM_NEXTDLGCTL (WParam 0: onward, else back).
 void DefaultWndProc(TWinControl* control, TMessage& message);
 
-// A control told when the focus enters or leaves it (before its OnEnter and OnExit run).
-class TFocusTarget {
-public:
-  virtual ~TFocusTarget() = default;
-  virtual void DoEnter() {}
-  virtual void DoExit() {}
-};
-
 // The window system's side: told of each control that has got the focus, so that a shown widget
 // follows it. None is installed headless.
 using TFocusFollower = std::function<void(TWinControl* control)>;

@@ -15,28 +15,6 @@ VX_IMPLEMENT_CLASS(TRzNumericEdit, TRzEdit)
 
 TRzCustomEdit::TRzCustomEdit(TComponent* owner) : TCustomEdit(owner) {}
 
-void TRzCustomEdit::SetSelStart(int position) {
-  FSelStart = std::clamp(position, 0, Text().Length());
-  FSelLength = 0;
-  NotifyPeer(TPeerChange::Selection);
-}
-
-void TRzCustomEdit::SetSelLength(int length) {
-  FSelLength = std::clamp(length, 0, Text().Length() - FSelStart);
-  NotifyPeer(TPeerChange::Selection);
-}
-
-void TRzCustomEdit::SelectAll() {
-  FSelStart = 0;
-  FSelLength = Text().Length();
-  NotifyPeer(TPeerChange::Selection);
-}
-
-void TRzCustomEdit::UpdateSelectionFromPeer(int selStart, int selLength) {
-  FSelStart = std::clamp(selStart, 0, Text().Length());
-  FSelLength = std::clamp(selLength, 0, Text().Length() - FSelStart);
-}
-
 void TRzCustomEdit::SetReadOnlyColor(TColor value) {
   FReadOnlyColor = value;
   NotifyPeer(TPeerChange::Color);
@@ -51,12 +29,6 @@ TColor TRzCustomEdit::ShownColor(bool focused) const {
   return ReadOnly() && (FReadOnlyColorOnFocus || !focused) ? FReadOnlyColor : Color();
 }
 
-void TRzCustomEdit::SetText(const UnicodeString& text) {
-  FSelStart = 0;
-  FSelLength = 0;
-  TCustomEdit::SetText(text);
-}
-
 void TRzCustomEdit::UpdateTextFromPeer(const UnicodeString& text) { UpdateTextFromPeer(text, text.Length(), 0); }
 
 void TRzCustomEdit::UpdateTextFromPeer(const UnicodeString& text, int selStart, int selLength) {
@@ -67,10 +39,7 @@ void TRzCustomEdit::UpdateTextFromPeer(const UnicodeString& text, int selStart, 
   }
   // Typing reaches only the widget that has the focus.
   if (FocusedControl(this) != this) FocusControl(this);
-  // The caret is in place before the change events run, as they may look at it.
-  FSelStart = std::clamp(selStart, 0, text.Length());
-  FSelLength = std::clamp(selLength, 0, text.Length() - FSelStart);
-  TCustomEdit::UpdateTextFromPeer(text);
+  TCustomEdit::UpdateTextFromPeer(text, selStart, selLength);
 }
 
 bool TRzCustomEdit::TypeChar(wchar_t c) {
@@ -94,12 +63,8 @@ bool TRzCustomEdit::TypeChar(wchar_t c) {
   // The caret is in place before the change events run, as they may look at it.
   FSelStart = start;
   FSelLength = 0;
-  TCustomEdit::SetText(text);
+  ChangeText(text);
   return true;
-}
-
-void TRzCustomEdit::DoEnter() {
-  if (FAutoSelect) SelectAll();
 }
 
 void TRzCustomEdit::WndProc(TMessage& message) {
@@ -111,7 +76,7 @@ void TRzCustomEdit::WndProc(TMessage& message) {
 }
 
 void TRzCustomEdit::DeclareProperties(TPropertyList& p) {
-  p.Boolean(L"AutoSelect", &TRzCustomEdit::AutoSelect, &TRzCustomEdit::SetAutoSelect).DefaultValue(1LL);
+  p.Boolean(L"AutoSelect", &TCustomEdit::AutoSelect, &TCustomEdit::SetAutoSelect).DefaultValue(1LL);
   p.Integer(L"ReadOnlyColor", &TRzCustomEdit::ReadOnlyColor, &TRzCustomEdit::SetReadOnlyColor, &ColorIdents())
       .DefaultValue(static_cast<long long>(clBtnFace));
   p.Boolean(L"ReadOnlyColorOnFocus", &TRzCustomEdit::ReadOnlyColorOnFocus, &TRzCustomEdit::SetReadOnlyColorOnFocus)

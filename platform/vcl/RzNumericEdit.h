@@ -1,4 +1,4 @@
-// The Raize edits: TRzCustomEdit keeps its caret and selection and takes typing one character at a time,
+// The Raize edits: TRzCustomEdit takes typing one character at a time,
 // so that its owner can follow the user; TRzNumericEdit takes numbers only and shows its value through
 // a display format. RegisterRzEditClasses() makes them known to the form-file reader.
 #pragma once
@@ -6,34 +6,22 @@
 #include "platform/vcl/Focus.h"
 #include "platform/vcl/StdCtrls.h"
 
-class TRzCustomEdit : public TCustomEdit, public TFocusTarget, public TMessageTarget {
+class TRzCustomEdit : public TCustomEdit, public TMessageTarget {
   VX_CLASS(TRzCustomEdit, TCustomEdit)
 public:
   explicit TRzCustomEdit(TComponent* owner);
 
-  // The caret (characters before it) and the selected characters from there; a text set by code puts
-  // the caret at the start with nothing selected.
-  int SelStart() const { return FSelStart; }
-  void SetSelStart(int position);
-  int SelLength() const { return FSelLength; }
-  void SetSelLength(int length);
-  void SelectAll();
-  void SetText(const UnicodeString& text) override;
   // A text the user typed in the widget: the edit has the focus, the caret is at the end. A text the
   // edit would not take from typing is refused, and the widget shows the edit's text again.
   void UpdateTextFromPeer(const UnicodeString& text) override;
   // The same with the caret and selection the widget shows after the typing.
-  void UpdateTextFromPeer(const UnicodeString& text, int selStart, int selLength);
-  // The caret or selection the user moved in the widget, taken without echoing it back.
-  void UpdateSelectionFromPeer(int selStart, int selLength);
+  void UpdateTextFromPeer(const UnicodeString& text, int selStart, int selLength) override;
 
   // The user types one character (VK_BACK removes one): it replaces the selection, the caret follows it
   // and the change events run. Refused, and nothing changes, while read-only, beyond MaxLength, or when
   // the edit does not accept the character there; returns whether it was taken.
   bool TypeChar(wchar_t c);
 
-  bool AutoSelect() const { return FAutoSelect; }
-  void SetAutoSelect(bool value) { FAutoSelect = value; }
   TColor ReadOnlyColor() const { return FReadOnlyColor; }
   void SetReadOnlyColor(TColor value);
   bool ReadOnlyColorOnFocus() const { return FReadOnlyColorOnFocus; }
@@ -45,7 +33,6 @@ public:
   bool TabOnEnter() const { return FTabOnEnter; }
   void SetTabOnEnter(bool value) { FTabOnEnter = value; }
 
-  void DoEnter() override;
   void WndProc(TMessage& message) override;
   static void DeclareProperties(TPropertyList& properties);
 
@@ -54,9 +41,6 @@ protected:
   virtual bool Accepts(const UnicodeString& text) const { return true; }
 
 private:
-  int FSelStart = 0;
-  int FSelLength = 0;
-  bool FAutoSelect = true;
   TColor FReadOnlyColor = clBtnFace;
   bool FReadOnlyColorOnFocus = false;
   bool FTabOnEnter = false;

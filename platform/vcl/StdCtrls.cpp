@@ -1,5 +1,7 @@
 #include "platform/vcl/StdCtrls.h"
 
+#include <algorithm>
+
 #include "platform/rtl/SysUtils.h"
 #include "platform/vcl/Forms.h"
 
@@ -90,7 +92,46 @@ void TCustomEdit::SetCharCase(TEditCharCase value) {
   SetText(FText);
 }
 
+void TCustomEdit::SetSelStart(int position) {
+  FSelStart = std::clamp(position, 0, Text().Length());
+  FSelLength = 0;
+  NotifyPeer(TPeerChange::Selection);
+}
+
+void TCustomEdit::SetSelLength(int length) {
+  FSelLength = std::clamp(length, 0, Text().Length() - FSelStart);
+  NotifyPeer(TPeerChange::Selection);
+}
+
+void TCustomEdit::SelectAll() {
+  FSelStart = 0;
+  FSelLength = Text().Length();
+  NotifyPeer(TPeerChange::Selection);
+}
+
+void TCustomEdit::DoEnter() {
+  if (FAutoSelect) SelectAll();
+}
+
+void TCustomEdit::UpdateSelectionFromPeer(int selStart, int selLength) {
+  FSelStart = std::clamp(selStart, 0, Text().Length());
+  FSelLength = std::clamp(selLength, 0, Text().Length() - FSelStart);
+}
+
+void TCustomEdit::UpdateTextFromPeer(const UnicodeString& text, int selStart, int selLength) {
+  // The caret is in place before the change events run, as they may look at it.
+  FSelStart = std::clamp(selStart, 0, text.Length());
+  FSelLength = std::clamp(selLength, 0, text.Length() - FSelStart);
+  TWinControl::UpdateTextFromPeer(text);
+}
+
 void TCustomEdit::SetText(const UnicodeString& text) {
+  FSelStart = 0;
+  FSelLength = 0;
+  ChangeText(text);
+}
+
+void TCustomEdit::ChangeText(const UnicodeString& text) {
   if (FCharCase == ecUpperCase) TWinControl::SetText(UpperCase(text));
   else if (FCharCase == ecLowerCase) TWinControl::SetText(LowerCase(text));
   else TWinControl::SetText(text);
@@ -117,7 +158,10 @@ void TCustomEdit::SetPasswordChar(wchar_t value) {
   NotifyPeer(TPeerChange::Style);
 }
 
-void TEdit::DeclareProperties(TPropertyList& p) { p.String(L"Text", &TControl::Text, &TControl::SetText); }
+void TEdit::DeclareProperties(TPropertyList& p) {
+  p.Boolean(L"AutoSelect", &TCustomEdit::AutoSelect, &TCustomEdit::SetAutoSelect).DefaultValue(1LL);
+  p.String(L"Text", &TControl::Text, &TControl::SetText);
+}
 
 // ---- memos ----
 

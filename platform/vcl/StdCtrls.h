@@ -54,10 +54,28 @@ public:
 
 enum TEditCharCase { ecNormal, ecUpperCase, ecLowerCase };
 
-class TCustomEdit : public TWinControl {
+// An edit keeps its caret and selection, which it shares with its widget: the user's moves reach the
+// edit, and the edit's (entering selects all of the text) show in the widget.
+class TCustomEdit : public TWinControl, public TFocusTarget {
   VX_CLASS(TCustomEdit, TWinControl)
 public:
   explicit TCustomEdit(TComponent* owner);
+  // The caret (characters before it) and the selected characters from there; a text set by code puts
+  // the caret at the start with nothing selected.
+  int SelStart() const { return FSelStart; }
+  void SetSelStart(int position);
+  int SelLength() const { return FSelLength; }
+  void SetSelLength(int length);
+  void SelectAll();
+  // Whether entering the edit selects all of its text.
+  bool AutoSelect() const { return FAutoSelect; }
+  void SetAutoSelect(bool value) { FAutoSelect = value; }
+  void DoEnter() override;
+  // The caret or selection the user moved in the widget, taken without echoing it back.
+  void UpdateSelectionFromPeer(int selStart, int selLength);
+  using TWinControl::UpdateTextFromPeer;
+  // A text the user typed, with the caret and selection the widget shows after the typing.
+  virtual void UpdateTextFromPeer(const UnicodeString& text, int selStart, int selLength);
   bool ReadOnly() const { return FReadOnly; }
   void SetReadOnly(bool value);
   int MaxLength() const { return FMaxLength; }
@@ -77,12 +95,17 @@ public:
 
 protected:
   void TextChanged() override;
+  // Sets the text in the edit's letter case, leaving the caret and selection to the caller.
+  void ChangeText(const UnicodeString& text);
+  int FSelStart = 0;
+  int FSelLength = 0;
 
 private:
   UnicodeString PasswordCharText() const { return FPasswordChar ? UnicodeString(FPasswordChar) : UnicodeString(); }
   void SetPasswordCharText(const UnicodeString& value) { SetPasswordChar(value.IsEmpty() ? L'\0' : value[1]); }
 
   wchar_t FPasswordChar = 0;
+  bool FAutoSelect = true;
   bool FReadOnly = false;
   int FMaxLength = 0;
   bool FAutoSize = true;
@@ -122,6 +145,8 @@ public:
   void SetWantTabs(bool value) { FWantTabs = value; }
   TAlignment Alignment() const { return FAlignment; }
   void SetAlignment(TAlignment value);
+  // Entering a memo leaves its caret where it was.
+  void DoEnter() override {}
   static void DeclareProperties(TPropertyList& properties);
 
 private:

@@ -162,7 +162,10 @@ TRzCustomTabControl::TRzCustomTabControl(TComponent* owner) : TCustomControl(own
 
 TRzTabControl::TRzTabControl(TComponent* owner)
     : TRzCustomTabControl(owner), FTabs(std::make_unique<TOwnedCollection<TRzTabCollectionItem>>(this)) {
-  FTabs->OnChange = [this] { NotifyPeer(TPeerChange::Items); };
+  FTabs->OnChange = [this] {
+    NotifyPeer(TPeerChange::Items);
+    Realign();
+  };
 }
 
 void TRzTabControl::SetTabIndex(int index) {

@@ -153,6 +153,11 @@ public:
   TNotifyEvent OnChange;
   static void DeclareProperties(TPropertyList& properties);
 
+protected:
+  void AdjustClientRect(int& left, int& top, int& right, int& bottom) const override {
+    TabDisplayRect(FTabs->Count() > 0, left, top, right, bottom);
+  }
+
 private:
   std::unique_ptr<TOwnedCollection<TRzTabCollectionItem>> FTabs;
   int FTabIndex = 0;

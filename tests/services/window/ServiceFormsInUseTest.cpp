@@ -1,0 +1,252 @@
+// The service windows as a user meets them on the offscreen platform: the chart form's tabs seen and
+// clicked, every label whole and inside its window in both languages, the proxy view's tabs chosen by
+// keyboard, an edit entered by Tab typed over, and narrow fields that show their whole value. Leaves
+// pictures of the chart form and the proxy view in /tmp to look at.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QChartView>
+#include <QLabel>
+#include <QFontInfo>
+#include <QLineEdit>
+#include <QTabBar>
+#include <QTableWidget>
+#include <QTest>
+#include <functional>
+#include <memory>
+
+#include "platform/qt/QtPlatform.h"
+#include "platform/qt/QtWidgetSet.h"
+#include "platform/vcl/ScriptedDialogs.h"
+#include "platform/vcl/VclClasses.h"
+#include "services/Tformchartdisplayer.h"
+#include "services/Tformemailsettings.h"
+#include "services/Tformhttpconnectionfailed.h"
+#include "services/Tformpdfsuccessfullycreated.h"
+#include "services/Tformprintimage.h"
+#include "services/Tformproxiessettings.h"
+#include "services/Tformupdatinglindqarupdater.h"
+#include "tests/services/support/ServiceEnvironment.h"
+#include "tests/support/QtWindows.h"
+#include "translation/Translationclasses.h"
+
+namespace {
+
+class ServiceFormsInUse : public ::testing::Test {
+protected:
+  ServiceFormsInUse() : FPlatform(FArgc, FArgv) {
+    RegisterVclClasses();  // the chart form reads its file without registering them first
+    RegisterTranslationClasses();
+    FSandbox.WriteRegistry("[HKEY_CURRENT_USER\\Software\\Microsoft\\Windows\\CurrentVersion\\Internet Settings]\r\n"
+                           "\"ProxyEnable\"=dword:1\r\n"
+                           "\"ProxyServer\"=\"http=p1:8080;https=secure.proxy:65535;ftp=p3:21\"\r\n");
+  }
+
+  int FArgc = 1;
+  char FName[32] = "services_window_tests";
+  char* FArgv[2] = {FName, nullptr};
+  TQtPlatform FPlatform;
+  testsupport::TServiceSandbox FSandbox;
+  TScriptedDialogsScope FDialogs;
+};
+
+QPoint CentreInWindow(const QWidget* widget, const QRect& rect) {
+  return widget->mapTo(widget->window(), rect.center());
+}
+
+TEST_F(ServiceFormsInUse, ChartTabsShowAboveTheChartAndAClickShowsThatTabsChart) {
+  TFormChartDisplayer form(nullptr);
+  // As a program does: each tab has a chart of its own, a series named after the tab.
+  std::vector<int> shown;
+  std::unique_ptr<TLineSeries> series;
+  form.OnChartTabChange = [&](int tab) {
+    shown.push_back(tab);
+    series = std::make_unique<TLineSeries>(nullptr);
+    series->SetTitle(form.TabControlCharts->Tabs()->Get(tab));
+    for (int x = 0; x < 10; ++x) series->AddXY(x, x * (tab + 1));
+    series->SetParentChart(form.Chart);
+  };
+  for (const wchar_t* tab : {L"Terrain", L"Profile", L"Coverage"}) form.TabControlCharts->Tabs()->Add(tab);
+  EXPECT_EQ(0, form.TabControlCharts->TabIndex()) << "the first tab added is the chosen one";
+  EXPECT_GE(form.Chart->Top(), TabRowHeight) << "the chart sits below the tabs";
+  testsupport::ShowActive(form);
+  QWidget* window = WidgetOf(form);
+  auto* bar = WidgetOf(*form.TabControlCharts)->findChild<QTabBar*>();
+  ASSERT_NE(nullptr, bar);
+  EXPECT_EQ(0, bar->currentIndex());
+  auto* view = window->findChild<QChartView*>();
+  ASSERT_NE(nullptr, view);
+  for (int tab : {2, 1, 0}) {
+    const QPoint at = CentreInWindow(bar, bar->tabRect(tab));
+    EXPECT_EQ(bar, window->childAt(at)) << "tab " << tab;
+    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(tab).center());
+    EXPECT_EQ(tab, form.TabControlCharts->TabIndex());
+    ASSERT_FALSE(shown.empty());
+    EXPECT_EQ(tab, shown.back());
+    QApplication::processEvents();
+    ASSERT_EQ(1, view->chart()->series().size());
+    EXPECT_EQ(QString::fromStdWString(form.TabControlCharts->Tabs()->Get(tab).Std()),
+              view->chart()->series().front()->name());
+  }
+  EXPECT_EQ((std::vector<int>{2, 1, 0}), shown);
+  window->grab().save("/tmp/quorvel-in-use-chart.png");
+}
+
+// The label widgets of a shown form: each at least one line of its font tall and inside its window.
+void ExpectLabelsWholeAndInside(TCustomForm& form, const std::string& what) {
+  form.Show();
+  QApplication::processEvents();
+  QWidget* window = WidgetOf(form);
+  int labels = 0;
+  for (QLabel* label : window->findChildren<QLabel*>()) {
+    auto* control = dynamic_cast<TCustomLabel*>(ControlOfWidget(label));
+    if (!control || ControlOfWidget(label) == nullptr || WidgetOf(*control) != label || !label->isVisibleTo(window))
+      continue;
+    ++labels;
+    const QString name = QString::fromStdWString(control->Name().Std());
+    const int lines = label->text().count(QLatin1Char('\n')) + 1;
+    EXPECT_GE(label->height(), QFontMetrics(label->font()).height() * (label->wordWrap() ? 1 : lines))
+        << what << " " << name.toStdString();
+    const QRect inWindow(label->mapTo(window, QPoint(0, 0)), label->size());
+    EXPECT_TRUE(window->rect().contains(inWindow)) << what << " " << name.toStdString() << " at "
+                                                   << inWindow.x() << "," << inWindow.y() << " " << inWindow.width()
+                                                   << "x" << inWindow.height();
+  }
+  EXPECT_GT(labels, 0) << what;
+  if (getenv("SHOWFONTS"))
+    for (QWidget* w : window->findChildren<QWidget*>())
+      if (TControl* c = ControlOfWidget(w); c && WidgetOf(*c) == w && w->font().stretch() > 0 && w->font().stretch() < 100)
+        printf("CONDENSED %s %s %s %d%%\n", what.c_str(), c->ClassName().ToUtf8().c_str(), c->Name().ToUtf8().c_str(), w->font().stretch());
+  form.Hide();
+}
+
+TEST_F(ServiceFormsInUse, EveryLabelIsWholeAndInsideItsWindowInBothLanguages) {
+  for (vx::TLanguage language : {vx::lgEnglish, vx::lgFrench}) {
+    const std::string in = language == vx::lgEnglish ? " (English)" : " (French)";
+    vx::TFormHttpConnectionFailed failed(nullptr, language);
+    failed.ShowServerAddress(L"https://corvana.example/pelk_download/LindqarUpdater/");
+    ExpectLabelsWholeAndInside(failed, "connection failed" + in);
+    if (language == vx::lgFrench) {
+      failed.Show();
+      QApplication::processEvents();
+      WidgetOf(failed)->grab().save("/tmp/quorvel-in-use-connection-failed-fr.png");
+      failed.Hide();
+    }
+    // A long host name: the label stays inside the window, condensed or wrapped.
+    vx::TFormHttpConnectionFailed longer(nullptr, language);
+    longer.ShowServerAddress(L"https://updates.a-very-long-host-name-of-a-mirror.corvana.example/pelk_download/");
+    ExpectLabelsWholeAndInside(longer, "connection failed, long address" + in);
+    vx::TFormUpdatingLindqarUpdater updating(nullptr, language);
+    ExpectLabelsWholeAndInside(updating, "updating" + in);
+    for (vx::TProxiesTypeShown view : {vx::ptsHttp, vx::ptsAll}) {
+      vx::TFormProxiesSettings proxies(nullptr, view, language);
+      ExpectLabelsWholeAndInside(proxies, "proxies" + in);
+    }
+    vx::TEmailSettings record;
+    vx::TFormEmailSettings email(nullptr, record, language);
+    ExpectLabelsWholeAndInside(email, "e-mail settings" + in);
+    vx::TFormPdfSuccessfullyCreated pdf(nullptr, language, false, L"/tmp/a report.pdf");
+    ExpectLabelsWholeAndInside(pdf, "PDF created" + in);
+    vx::TFormPrintImage print(nullptr, language);
+    ExpectLabelsWholeAndInside(print, "print" + in);
+  }
+}
+
+TEST_F(ServiceFormsInUse, ArrowsAndCtrlTabChooseTheProxyTab) {
+  vx::TFormProxiesSettings form(nullptr, vx::ptsAll, vx::lgEnglish);
+  TRzTabControl& tabs = *form.RzTabControlProxySelection;
+  ASSERT_EQ(4, tabs.Tabs()->Count());
+  testsupport::ShowActive(form);
+  FocusControl(&tabs);
+  QWidget* focused = QApplication::focusWidget();
+  ASSERT_NE(nullptr, qobject_cast<QTabBar*>(focused)) << "the keyboard reaches the row of tabs";
+  EXPECT_EQ(&tabs, FocusedControl(&tabs));
+  QTest::keyClick(focused, Qt::Key_Right);
+  EXPECT_EQ(1, tabs.TabIndex());
+  EXPECT_EQ(L"secure.proxy", form.StaticTextServer->Caption());
+  QTest::keyClick(focused, Qt::Key_Left);
+  EXPECT_EQ(0, tabs.TabIndex());
+  QTest::keyClick(focused, Qt::Key_Tab, Qt::ControlModifier);
+  QTest::keyClick(focused, Qt::Key_Tab, Qt::ControlModifier);
+  EXPECT_EQ(2, tabs.TabIndex());
+  QTest::keyClick(focused, Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier);
+  EXPECT_EQ(1, tabs.TabIndex());
+  QTest::keyClick(focused, Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier);
+  QTest::keyClick(focused, Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier);
+  EXPECT_EQ(3, tabs.TabIndex()) << "Ctrl+Shift+Tab wraps round to the last tab";
+  EXPECT_EQ(form.TabSheetAll, form.RzPageControlProxiesView->ActivePage());
+  WidgetOf(form)->grab().save("/tmp/quorvel-in-use-proxies-keyboard.png");
+}
+
+TEST_F(ServiceFormsInUse, AnEditEnteredByTabIsTypedOverAndAClickPlacesTheCaret) {
+  vx::TEmailSettings record;
+  record.SendingMethod = 1;
+  record.SmtpServerName = L"smtp.example.org";
+  record.SenderName = L"Me";
+  vx::TFormEmailSettings form(nullptr, record, vx::lgEnglish);
+  testsupport::ShowActive(form);
+  auto* server = qobject_cast<QLineEdit*>(WidgetOf(*form.EditSmtpServerName));
+  ASSERT_NE(nullptr, server);
+  WidgetOf(*form.RzRadioGroupEmailSendingMethod)->setFocus();
+  FocusControl(form.RzRadioGroupEmailSendingMethod);
+  for (int i = 0; i < 5 && QApplication::focusWidget() != server; ++i)
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+  ASSERT_EQ(server, QApplication::focusWidget());
+  QTest::keyClicks(server, "X");
+  EXPECT_EQ(L"X", form.EditSmtpServerName->Text());
+
+  // Shift+Tab back into it selects it all again; a click into another edit places the caret there.
+  QTest::keyClick(server, Qt::Key_Tab);
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+  ASSERT_EQ(server, QApplication::focusWidget());
+  EXPECT_EQ(0, form.EditSmtpServerName->SelStart());
+  EXPECT_EQ(1, form.EditSmtpServerName->SelLength());
+  auto* name = qobject_cast<QLineEdit*>(WidgetOf(*form.EditSenderName));
+  QTest::mouseClick(name, Qt::LeftButton, {}, QPoint(name->width() - 4, name->height() / 2));
+  ASSERT_EQ(name, QApplication::focusWidget());
+  QTest::keyClicks(name, "!");
+  EXPECT_EQ(L"Me!", form.EditSenderName->Text());
+}
+
+// Every character of the text shows in the line edit: neither end scrolled out of sight.
+void ExpectWholeText(QLineEdit* edit, const QString& text) {
+  edit->setText(text);
+  const QRect room = edit->contentsRect();
+  edit->setCursorPosition(0);
+  const int start = edit->inputMethodQuery(Qt::ImCursorRectangle).toRect().center().x();
+  edit->setCursorPosition(static_cast<int>(text.size()));
+  const int end = edit->inputMethodQuery(Qt::ImCursorRectangle).toRect().center().x();
+  EXPECT_GE(start, room.left()) << text.toStdString();
+  EXPECT_LE(end, room.right()) << text.toStdString();
+  EXPECT_GE(end - start, QFontMetrics(edit->font()).horizontalAdvance(text) - 1) << text.toStdString();
+}
+
+TEST_F(ServiceFormsInUse, NarrowFieldsShowTheirWholeValue) {
+  vx::TFormProxiesSettings proxies(nullptr, vx::ptsAll, vx::lgEnglish);
+  proxies.RzTabControlProxySelection->SetTabIndex(3);
+  proxies.Show();
+  QApplication::processEvents();
+  auto* grid = qobject_cast<QTableWidget*>(WidgetOf(*proxies.RzStringGridProxies));
+  ASSERT_NE(nullptr, grid);
+  ASSERT_EQ(L"HTTPS", proxies.RzStringGridProxies->Cells(0, 2));
+  EXPECT_EQ(Qt::ElideNone, grid->textElideMode()) << "a cell's text runs to the cell's edge, as the grid draws it";
+  const QRect cell = grid->visualRect(grid->model()->index(2, 0));
+  const int margin = grid->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, grid) + 1;
+  EXPECT_LE(margin + QFontMetrics(grid->font()).horizontalAdvance("HTTPS"), cell.width());
+  WidgetOf(proxies)->grab().save("/tmp/quorvel-in-use-proxies-all.png");
+
+  for (vx::TLanguage language : {vx::lgEnglish, vx::lgFrench}) {
+    vx::TEmailSettings record;
+    record.SmtpPort = 65535;
+    vx::TFormEmailSettings email(nullptr, record, language);
+    email.Show();
+    QApplication::processEvents();
+    auto* port = qobject_cast<QLineEdit*>(WidgetOf(*email.RzNumericEditSmtpPort));
+    ASSERT_NE(nullptr, port);
+    EXPECT_EQ("65535", port->text().toStdString());
+    ExpectWholeText(port, port->text());
+    WidgetOf(email)->grab().save(language == vx::lgEnglish ? "/tmp/quorvel-in-use-email-en.png" : "/tmp/quorvel-in-use-email-fr.png");
+  }
+}
+
+}  // namespace
