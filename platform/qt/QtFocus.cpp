@@ -66,6 +66,24 @@ bool NavigationKey(const QKeyEvent& event, unsigned short& key, bool& shift) {
   }
 }
 
+// Focus marks show once the keyboard moves about a window, as on the original platform: the focus moves
+// the component model makes do not tell Qt that they came from a key.
+void ShowFocusMarks(QWidget* focused, const QKeyEvent& event) {
+  switch (event.key()) {
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab:
+    case Qt::Key_Left:
+    case Qt::Key_Right:
+    case Qt::Key_Up:
+    case Qt::Key_Down: break;
+    default: return;
+  }
+  QWidget* window = focused->window();
+  if (window->testAttribute(Qt::WA_KeyboardFocusChange)) return;
+  window->setAttribute(Qt::WA_KeyboardFocusChange);
+  focused->update();
+}
+
 class TKeyRouter : public QObject {
 protected:
   bool eventFilter(QObject* watched, QEvent* event) override {
@@ -74,6 +92,7 @@ protected:
     // A key the focused widget leaves travels on to its parents: it was routed at the first.
     QWidget* focused = QApplication::focusWidget();
     if (!widget || (focused && widget != focused)) return false;
+    ShowFocusMarks(widget, *static_cast<QKeyEvent*>(event));
     unsigned short key = 0;
     bool shift = false;
     if (!NavigationKey(*static_cast<QKeyEvent*>(event), key, shift)) return false;

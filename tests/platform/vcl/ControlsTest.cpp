@@ -2,11 +2,16 @@
 // and the peer hearing of every change.
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <string>
+#include <vector>
+
 #include "platform/vcl/Application.h"
 #include "platform/vcl/ComCtrls.h"
 #include "platform/vcl/ExtCtrls.h"
 #include "platform/vcl/FormWriter.h"
 #include "platform/vcl/StdCtrls.h"
+#include "platform/vcl/ThirdPartyControls.h"
 
 namespace {
 
@@ -224,6 +229,45 @@ TEST(Controls, ListSelectionStaysWithinTheItems) {
   r1->SetChecked(true);
   r2->SetChecked(true);
   EXPECT_FALSE(r1->Checked());
+}
+
+// A tab control's aligned children share the room inside its frame, below the row of tabs once it has
+// tabs; the first tab added is the chosen one.
+TEST(Controls, TabControlsGiveTheirAlignedChildrenTheRoomBelowTheTabs) {
+  TForm form(nullptr);
+  auto* tabs = new TTabControl(&form);
+  auto* rzTabs = new TRzTabControl(&form);
+  struct TCase {
+    TWinControl* Control;
+    std::function<void()> AddTab, ClearTabs;
+  };
+  for (const TCase& c : {TCase{tabs, [&] { tabs->Tabs()->Add(L"Terrain"); }, [&] { tabs->Tabs()->Clear(); }},
+                         TCase{rzTabs, [&] { rzTabs->Tabs()->Add()->SetCaption(L"HTTP"); },
+                               [&] { rzTabs->Tabs()->Clear(); }}}) {
+    c.Control->SetParent(&form);
+    c.Control->SetBounds(0, 0, 300, 200);
+    auto* status = new TPanel(&form);
+    status->SetParent(c.Control);
+    status->SetHeight(19);
+    status->SetAlign(alBottom);
+    auto* chart = new TPanel(&form);
+    chart->SetParent(c.Control);
+    chart->SetAlign(alClient);
+    const std::string kind = c.Control->ClassName().ToUtf8();
+    EXPECT_EQ((std::vector<int>{4, 4, 292, 173}), (std::vector<int>{chart->Left(), chart->Top(), chart->Width(), chart->Height()})) << kind;
+    c.AddTab();
+    EXPECT_EQ((std::vector<int>{4, TabRowHeight + 4, 292, 173 - TabRowHeight}),
+              (std::vector<int>{chart->Left(), chart->Top(), chart->Width(), chart->Height()})) << kind;
+    EXPECT_EQ(177, status->Top()) << kind;
+    c.ClearTabs();
+    EXPECT_EQ(4, chart->Top()) << kind;
+  }
+  int changes = 0;
+  tabs->OnChange = [&](TObject*) { ++changes; };
+  tabs->Tabs()->Add(L"Terrain");
+  tabs->Tabs()->Add(L"Profile");
+  EXPECT_EQ(0, tabs->TabIndex());
+  EXPECT_EQ(0, changes) << "no tab was chosen by the user";
 }
 
 TEST(Controls, PageControlShowsOnlyItsActiveSheetBelowTheTabs) {

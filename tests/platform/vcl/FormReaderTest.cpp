@@ -362,8 +362,13 @@ TEST_F(FormReader, FormBuiltInCodeWrittenAndReadBackHasTheSameProperties) {
   list->Items()->Add(L"");
   list->Items()->Add(L"second");
   list->SetEnabled(false);
+  auto* edit = new TEdit(&built);
+  edit->SetName(L"Edit1");
+  edit->SetParent(&built);
+  edit->SetAutoSelect(false);
 
   UnicodeString text = WriteFormText(&built);
+  EXPECT_GT(text.Pos(L"AutoSelect = False"), 0) << text;
   TCheckerForm read(nullptr);
   read.ReadFormFile(text);
   EXPECT_EQ(read.Caption(), built.Caption());
@@ -384,6 +389,7 @@ TEST_F(FormReader, FormBuiltInCodeWrittenAndReadBackHasTheSameProperties) {
   EXPECT_EQ(readList->Items()->Count(), 2);
   EXPECT_EQ(readList->Items()->Get(1), L"second");
   EXPECT_FALSE(readList->Enabled());
+  EXPECT_FALSE(read.FindComponentAs<TEdit>(L"Edit1")->AutoSelect());
   EXPECT_EQ(WriteFormText(&read), text);
 }
 

@@ -163,6 +163,7 @@ TEST_F(ServiceFormsInUse, ArrowsAndCtrlTabChooseTheProxyTab) {
   EXPECT_EQ(&tabs, FocusedControl(&tabs));
   QTest::keyClick(focused, Qt::Key_Right);
   EXPECT_EQ(1, tabs.TabIndex());
+  EXPECT_TRUE(WidgetOf(form)->testAttribute(Qt::WA_KeyboardFocusChange)) << "the focus mark shows once keys are used";
   EXPECT_EQ(L"secure.proxy", form.StaticTextServer->Caption());
   QTest::keyClick(focused, Qt::Key_Left);
   EXPECT_EQ(0, tabs.TabIndex());
