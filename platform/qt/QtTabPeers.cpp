@@ -32,14 +32,14 @@ protected:
 };
 
 // Tabs along the top of a container; the control keeps which one is chosen. The children sit in a
-// frame below the tabs (sheetTop: where the frame starts under a row of tabs). The keyboard focus of
-// the control is its row of tabs, where the arrows choose a tab.
+// frame below the tabs. The keyboard focus of the control is its row of tabs, where the arrows choose
+// a tab.
 class TTabsPeer : public TQtPeer {
 public:
   TTabsPeer(TControl& control, std::function<std::vector<UnicodeString>()> tabs, std::function<int()> index,
-            std::function<void(int)> choose, int sheetTop)
+            std::function<void(int)> choose)
       : TQtPeer(control, new TTabsWidget), FBar(new QTabBar(FWidget)), FFrame(new QFrame(FWidget)),
-        FTabs(std::move(tabs)), FIndex(std::move(index)), FSheetTop(sheetTop) {
+        FTabs(std::move(tabs)), FIndex(std::move(index)) {
     FBar->setExpanding(false);  // tabs as wide as their captions, from the left
     FBar->setFocusPolicy(Qt::StrongFocus);
     FWidget->setFocusProxy(FBar);
@@ -57,7 +57,7 @@ protected:
   void ApplyBounds() override {
     TQtPeer::ApplyBounds();
     // The row of tabs keeps to its own band: the children's room starts below it.
-    const int frameTop = FBar->count() > 0 ? FSheetTop : 0;
+    const int frameTop = FBar->count() > 0 ? TabRowHeight : 0;
     FBar->setGeometry(0, 0, FControl.Width(), std::min(FBar->sizeHint().height(), frameTop + 2));
     FFrame->setGeometry(0, frameTop, FControl.Width(), std::max(0, FControl.Height() - frameTop));
   }
@@ -76,7 +76,6 @@ private:
   QFrame* FFrame;
   std::function<std::vector<UnicodeString>()> FTabs;
   std::function<int()> FIndex;
-  int FSheetTop;
 };
 
 }  // namespace
@@ -84,7 +83,7 @@ private:
 std::unique_ptr<TQtPeer> MakeTabControlPeer(TTabControl& tabs) {
   return std::make_unique<TTabsPeer>(
       tabs, [&tabs] { return LinesOf(*tabs.Tabs()); }, [&tabs] { return tabs.TabIndex(); },
-      [&tabs](int i) { tabs.SetTabIndex(i); }, TabRowHeight);
+      [&tabs](int i) { tabs.SetTabIndex(i); });
 }
 
 std::unique_ptr<TQtPeer> MakeTabControlPeer(TRzTabControl& tabs) {
@@ -95,7 +94,7 @@ std::unique_ptr<TQtPeer> MakeTabControlPeer(TRzTabControl& tabs) {
         for (int i = 0; i < tabs.Tabs()->Count(); ++i) captions.push_back(tabs.Tabs()->Items(i)->Caption());
         return captions;
       },
-      [&tabs] { return tabs.TabIndex(); }, [&tabs](int i) { tabs.SetTabIndex(i); }, TabRowHeight);
+      [&tabs] { return tabs.TabIndex(); }, [&tabs](int i) { tabs.SetTabIndex(i); });
 }
 
 std::unique_ptr<TQtPeer> MakePageControlPeer(TPageControl& pages) {
@@ -107,6 +106,5 @@ std::unique_ptr<TQtPeer> MakePageControlPeer(TPageControl& pages) {
         return captions;
       },
       [&pages] { return pages.ActivePageIndex(); },
-      [&pages](int i) { pages.SetActivePage(i >= 0 && i < pages.PageCount() ? pages.Pages(i) : nullptr); },
-      TabRowHeight);
+      [&pages](int i) { pages.SetActivePage(i >= 0 && i < pages.PageCount() ? pages.Pages(i) : nullptr); });
 }

@@ -75,10 +75,8 @@ void TTabSheet::SetParent(TWinControl* parent) {
 }
 
 void TTabSheet::SetBounds(int left, int top, int width, int height) {
-  if (TPageControl* pages = PageControl())
-    TWinControl::SetBounds(pages->SheetLeft(), pages->SheetTop(), pages->SheetWidth(), pages->SheetHeight());
-  else
-    TWinControl::SetBounds(left, top, width, height);
+  if (TPageControl* pages = PageControl()) pages->GetSheetBounds(left, top, width, height);
+  TWinControl::SetBounds(left, top, width, height);
 }
 
 void TTabSheet::TextChanged() {
@@ -135,9 +133,19 @@ void TPageControl::Loaded() {
   SetActivePage(FActivePage ? FActivePage : PageCount() > 0 ? Pages(0) : nullptr);
 }
 
+void TPageControl::GetSheetBounds(int& left, int& top, int& width, int& height) const {
+  int right = ClientWidth(), bottom = ClientHeight();
+  left = top = 0;
+  AdjustClientRect(left, top, right, bottom);
+  width = right - left;
+  height = bottom - top;
+}
+
 void TPageControl::AlignControls() {
   TCustomTabControl::AlignControls();
-  for (int i = 0; i < PageCount(); ++i) Pages(i)->SetBounds(SheetLeft(), SheetTop(), SheetWidth(), SheetHeight());
+  int left = 0, top = 0, width = 0, height = 0;
+  GetSheetBounds(left, top, width, height);
+  for (int i = 0; i < PageCount(); ++i) Pages(i)->SetBounds(left, top, width, height);
 }
 
 void TPageControl::DeclareProperties(TPropertyList& p) {

@@ -2,7 +2,6 @@
 // tool bars with their buttons.
 #pragma once
 
-#include <algorithm>
 #include <memory>
 
 #include "platform/vcl/Collection.h"
@@ -91,10 +90,7 @@ public:
   TTabSheet* ActivePage() const { return FActivePage; }
   void SetActivePage(TTabSheet* page);
   // Where the sheets go: inside the frame below the tabs.
-  int SheetLeft() const { return 4; }
-  int SheetTop() const { return TabHeight + 4; }
-  int SheetWidth() const { return std::max(0, Width() - 8); }
-  int SheetHeight() const { return std::max(0, Height() - TabHeight - 8); }
+  void GetSheetBounds(int& left, int& top, int& width, int& height) const;
   void Notification(TComponent* component, TOperation operation) override;
   void Loaded() override;
   TNotifyEvent OnChange;
