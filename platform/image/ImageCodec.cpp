@@ -34,32 +34,45 @@ std::uint16_t Le16(std::string_view b, std::size_t at) {
 }
 unsigned Byte(std::string_view b, std::size_t at) { return static_cast<unsigned char>(b[at]); }
 
+// What the headers at the start of a BMP file state.
+struct TBmpHeader {
+  std::uint64_t Offset, HeaderSize;
+  long long Width, Height;
+  unsigned BitCount, Compression;
+};
+
+// The headers, when the bytes start with whole ones that state a picture within the size limits.
+bool ReadBmpHeader(std::string_view b, TBmpHeader& h) {
+  if (b.size() < 26 || b.substr(0, 2) != "BM") return false;
+  h.Offset = Le32(b, 10);
+  h.HeaderSize = Le32(b, 14);
+  h.Compression = 0;
+  if (h.HeaderSize == 12) {
+    h.Width = Le16(b, 18);
+    h.Height = Le16(b, 20);
+    h.BitCount = Le16(b, 24);
+  } else {
+    if (h.HeaderSize < 40 || b.size() < kBmpHeadBytes) return false;
+    h.Width = static_cast<std::int32_t>(Le32(b, 18));
+    const auto rawHeight = static_cast<std::int32_t>(Le32(b, 22));
+    if (rawHeight == INT_MIN) return false;
+    h.Height = rawHeight < 0 ? -static_cast<long long>(rawHeight) : rawHeight;
+    h.BitCount = Le16(b, 28);
+    h.Compression = Le32(b, 30);
+  }
+  return ImageSizeAllowed(h.Width, h.Height);
+}
+
 // The BMP headers agree with the file: sizes within limits, pixel data inside the file. Qt's reader would
 // otherwise negate a height of INT_MIN or hand back a picture whose rows were never in the file.
 bool BmpFramingSound(std::string_view b) {
-  if (b.size() < 26 || b.substr(0, 2) != "BM") return false;
-  const std::uint64_t offset = Le32(b, 10), headerSize = Le32(b, 14);
-  long long width, height;
-  unsigned bitCount, compression = 0;
-  if (headerSize == 12) {
-    width = Le16(b, 18);
-    height = Le16(b, 20);
-    bitCount = Le16(b, 24);
-  } else {
-    if (headerSize < 40 || b.size() < 14 + 40) return false;
-    width = static_cast<std::int32_t>(Le32(b, 18));
-    const auto rawHeight = static_cast<std::int32_t>(Le32(b, 22));
-    if (rawHeight == INT_MIN) return false;
-    height = rawHeight < 0 ? -static_cast<long long>(rawHeight) : rawHeight;
-    bitCount = Le16(b, 28);
-    compression = Le32(b, 30);
-  }
-  if (!ImageSizeAllowed(width, height)) return false;
-  if (offset < 14 + headerSize || offset >= b.size()) return false;
-  if (compression == 0 || compression == 3 || compression == 6) {  // rows stored whole, uncompressed
-    if (bitCount == 0 || bitCount > 32) return false;
-    const std::uint64_t row = ((static_cast<std::uint64_t>(width) * bitCount + 31) / 32) * 4;
-    if (offset + row * static_cast<std::uint64_t>(height) > b.size()) return false;
+  TBmpHeader h;
+  if (!ReadBmpHeader(b, h)) return false;
+  if (h.Offset < 14 + h.HeaderSize || h.Offset >= b.size()) return false;
+  if (h.Compression == 0 || h.Compression == 3 || h.Compression == 6) {  // rows stored whole, uncompressed
+    if (h.BitCount == 0 || h.BitCount > 32) return false;
+    const std::uint64_t row = ((static_cast<std::uint64_t>(h.Width) * h.BitCount + 31) / 32) * 4;
+    if (h.Offset + row * static_cast<std::uint64_t>(h.Height) > b.size()) return false;
   }
   return true;
 }
@@ -102,13 +115,7 @@ bool FramingSound(std::string_view bytes, TImageKind kind) {
 }
 
 // Pixel memory owned by the picture made on it.
-struct TPixelBlock {
-  void* Address;
-  std::size_t Bytes;
-  ~TPixelBlock() { os::FreeLarge(Address, Bytes); }
-};
-
-void FreePixelBlock(void* info) { delete static_cast<TPixelBlock*>(info); }
+void FreePixelBlock(void* info) { delete static_cast<os::TLargeBlock*>(info); }
 
 // A blank picture for the reader to fill: Qt's readers keep a picture of the size and format they would
 // make themselves, and this one lies in huge pages, which spares the page faults of a fresh heap block of
@@ -118,13 +125,13 @@ QImage BlankPicture(QSize size, QImage::Format format) {
   if (format != QImage::Format_RGB32 && format != QImage::Format_ARGB32 && format != QImage::Format_ARGB32_Premultiplied)
     return {};
   const auto bytes = static_cast<std::size_t>(size.width()) * static_cast<std::size_t>(size.height()) * 4;
-  std::unique_ptr<TPixelBlock> block;
+  std::unique_ptr<os::TLargeBlock> block;
   try {
-    block.reset(new TPixelBlock{os::AllocateLarge(bytes), bytes});
+    block = std::make_unique<os::TLargeBlock>(bytes);
   } catch (const std::bad_alloc&) {
     return {};
   }
-  QImage picture(static_cast<uchar*>(block->Address), size.width(), size.height(),
+  QImage picture(reinterpret_cast<uchar*>(block->Data()), size.width(), size.height(),
                  static_cast<qsizetype>(size.width()) * 4, format, FreePixelBlock, block.get());
   if (!picture.isNull()) block.release();  // the picture frees it now
   return picture;
@@ -152,6 +159,11 @@ void RaiseAllocationLimit() {
 }
 
 }  // namespace
+
+bool BmpHeadAllowed(std::string_view head) {
+  TBmpHeader h;
+  return ReadBmpHeader(head, h);
+}
 
 bool ImageSizeAllowed(long long width, long long height) {
   return width > 0 && height > 0 && width <= kMaxImageSide && height <= kMaxImageSide &&

@@ -18,8 +18,18 @@ enum class TImageKind { Unknown, Bmp, Jpeg, Png };
 constexpr long long kMaxImageSide = 65535;
 constexpr long long kMaxImagePixels = 1LL << 27;
 
+// No file of the three kinds holding a picture within those limits needs more bytes: 8 a pixel is a PNG of
+// 16-bit colour and alpha stored without compression.
+constexpr long long kMaxImageFileBytes = kMaxImagePixels * 8;
+
 // Whether a picture of that size may be made: both sides positive and within the limits above.
 bool ImageSizeAllowed(long long width, long long height);
+
+// The bytes at the start of a BMP file that hold its sizes.
+constexpr std::size_t kBmpHeadBytes = 14 + 40;
+// Whether the first bytes of a file (kBmpHeadBytes, or all of a shorter file) are the headers of a BMP
+// that states a picture within the size limits: a stream can be refused before the rest is read.
+bool BmpHeadAllowed(std::string_view head);
 
 // The kind among the three that the bytes are, by their content; Unknown for any other.
 TImageKind DetectImageKind(std::string_view bytes);

@@ -4,10 +4,15 @@
 #include <string>
 #include <string_view>
 
+#include <unistd.h>
+
+#include <cerrno>
+
 #include <QIODevice>
 
-#include "platform/os/MappedFile.h"
+#include "platform/os/LargeMemory.h"
 #include "platform/rtl/Exception.h"
+#include "platform/rtl/Paths.h"
 #include "platform/rtl/SafeWrite.h"
 #include "platform/rtl/SysUtils.h"
 
@@ -66,10 +71,34 @@ private:
 
 }  // namespace
 
-QImage ReadImageFile(const UnicodeString& path, TImageKind named, bool detect) {
-  os::TMappedFile file(path);
-  if (!file.IsOpen()) return {};
-  return DecodeImage(file.Bytes(), named, detect);
+QImage ReadImageFile(const UnicodeString& path, TImageKind named, bool detect, UnicodeString* failure) {
+  const rtl::TRegularFile file(path);
+  if (!file.IsOpen()) {
+    if (failure) *failure = file.Failure();
+    return {};
+  }
+  return ReadImageFile(file, named, detect, failure);
+}
+
+QImage ReadImageFile(const rtl::TRegularFile& file, TImageKind named, bool detect, UnicodeString* failure) {
+  const auto fail = [failure](const UnicodeString& reason) {
+    if (failure) *failure = reason;
+    return QImage();
+  };
+  if (file.Size() > kMaxImageFileBytes) return fail(rtl::SystemErrorText(EFBIG));
+  // Read, not mapped: a file cut short by another program meanwhile is an error here, where a mapping
+  // would end the program at the first page past the new end. Large files go to huge pages, which
+  // spare the page faults of a fresh block as the decoded pixels do.
+  const auto size = static_cast<std::size_t>(file.Size());
+  const os::TLargeBlock bytes(size);
+  for (std::size_t done = 0; done < size;) {
+    const ssize_t n = ::pread(file.Fd(), bytes.Data() + done, size - done, static_cast<off_t>(done));
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) return fail(rtl::LastSystemErrorText());
+    if (n == 0) return fail(L"The file was cut short while it was read");
+    done += static_cast<std::size_t>(n);
+  }
+  return DecodeImage({bytes.Data(), size}, named, detect);
 }
 
 void WriteImageFile(const UnicodeString& path, const QImage& picture, TImageKind kind) {

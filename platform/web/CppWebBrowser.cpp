@@ -15,6 +15,9 @@ namespace {
 
 TWebEngineFactory* InstalledFactory = nullptr;
 
+// The one origin of every local file.
+const UnicodeString kLocalOrigin = L"file://";
+
 std::string RandomToken() {
   std::random_device source;
   std::string token;
@@ -138,12 +141,18 @@ IDocHostUIHandler* TCppWebBrowser::UIHandler() const { return FDocument ? FDocum
 
 void TCppWebBrowser::AddTrustedOrigin(const UnicodeString& originOrUrl) {
   const UnicodeString origin = OriginOf(originOrUrl);
-  if (!origin.IsEmpty()) FTrustedOrigins.insert(origin);
+  if (origin == kLocalOrigin) {
+    const UnicodeString folder = LocalFolderOf(originOrUrl);
+    if (!folder.IsEmpty()) FTrustedFolders.insert(folder);
+  } else if (!origin.IsEmpty()) {
+    FTrustedOrigins.insert(origin);
+  }
 }
 
-bool TCppWebBrowser::IsTrustedOrigin(const UnicodeString& origin) const {
-  const UnicodeString normal = OriginOf(origin);
-  return !normal.IsEmpty() && FTrustedOrigins.count(normal) > 0;
+bool TCppWebBrowser::IsTrustedOrigin(const UnicodeString& originOrUrl) const {
+  const UnicodeString origin = OriginOf(originOrUrl);
+  if (origin == kLocalOrigin) return FTrustedFolders.count(LocalFolderOf(originOrUrl)) > 0;
+  return !origin.IsEmpty() && FTrustedOrigins.count(origin) > 0;
 }
 
 TContextMenuShown TCppWebBrowser::ContextMenuAt(int x, int y) {
@@ -162,8 +171,12 @@ std::string TCppWebBrowser::AnswerBridgeRequest(const UnicodeString& origin, std
   TBridgeRequest request;
   UnicodeString error;
   if (!DecodeBridgeRequest(text, request, error)) return BridgeError(L"window.external: " + error);
-  // Frames and pages other than ours never learn the token; origins we did not load are refused.
-  const bool allowed = request.Token == FBridgeToken && IsTrustedOrigin(origin);
+  // Frames and pages other than ours never learn the token; origins we did not load are refused. A local
+  // page is judged by its own address, which its bridge script sends: the origin names no folder.
+  const bool local = OriginOf(origin) == kLocalOrigin;
+  const bool allowed = request.Token == FBridgeToken &&
+                       (local ? OriginOf(request.Page) == kLocalOrigin && IsTrustedOrigin(request.Page)
+                              : IsTrustedOrigin(origin));
   IDispatch* external = nullptr;
   if (allowed)
     if (IDocHostUIHandler* handler = UIHandler())
