@@ -33,11 +33,14 @@ bool BmpHeadAllowed(std::string_view head);
 
 // The kind among the three that the bytes are, by their content; Unknown for any other.
 TImageKind DetectImageKind(std::string_view bytes);
+TImageKind DetectImageKind(QIODevice& device);
 
 // The picture the bytes hold, read as named first; when they are not of that kind and detect is set, as
 // the kind their content shows. Only the three kinds are read (a GIF is refused, whatever its name).
 // An empty image for anything damaged, truncated, oversized or of another kind.
 QImage DecodeImage(std::string_view bytes, TImageKind named, bool detect = true);
+// The same for the bytes of a device that can seek, read from its start.
+QImage DecodeImage(QIODevice& device, TImageKind named, bool detect = true);
 
 // The bytes of the file of that kind holding image; empty when it cannot be encoded.
 // JPEG is written at quality 90, which keeps screenshots' text readable; PNG at deflate level 4.

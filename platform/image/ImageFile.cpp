@@ -4,13 +4,13 @@
 #include <string>
 #include <string_view>
 
-#include <unistd.h>
+#include <sys/stat.h>
 
 #include <cerrno>
 
+#include <QFile>
 #include <QIODevice>
 
-#include "platform/os/LargeMemory.h"
 #include "platform/rtl/Exception.h"
 #include "platform/rtl/Paths.h"
 #include "platform/rtl/SafeWrite.h"
@@ -86,19 +86,17 @@ QImage ReadImageFile(const rtl::TRegularFile& file, TImageKind named, bool detec
     return QImage();
   };
   if (file.Size() > kMaxImageFileBytes) return fail(rtl::SystemErrorText(EFBIG));
-  // Read, not mapped: a file cut short by another program meanwhile is an error here, where a mapping
-  // would end the program at the first page past the new end. Large files go to huge pages, which
-  // spare the page faults of a fresh block as the decoded pixels do.
-  const auto size = static_cast<std::size_t>(file.Size());
-  const os::TLargeBlock bytes(size);
-  for (std::size_t done = 0; done < size;) {
-    const ssize_t n = ::pread(file.Fd(), bytes.Data() + done, size - done, static_cast<off_t>(done));
-    if (n < 0 && errno == EINTR) continue;
-    if (n < 0) return fail(rtl::LastSystemErrorText());
-    if (n == 0) return fail(L"The file was cut short while it was read");
-    done += static_cast<std::size_t>(n);
+  // Read, not mapped: a file cut short by another program meanwhile only reads short here, where a
+  // mapping would end the program at the first page past the new end.
+  QFile device;
+  if (!device.open(file.Fd(), QIODevice::ReadOnly, QFileDevice::DontCloseHandle)) return fail(device.errorString().toStdWString());
+  QImage picture = DecodeImage(device, named, detect);
+  if (picture.isNull()) {
+    struct stat now {};
+    if (::fstat(file.Fd(), &now) == 0 && now.st_size < file.Size()) return fail(L"The file was cut short while it was read");
+    if (device.error() == QFileDevice::ReadError) return fail(device.errorString().toStdWString());
   }
-  return DecodeImage({bytes.Data(), size}, named, detect);
+  return picture;
 }
 
 void WriteImageFile(const UnicodeString& path, const QImage& picture, TImageKind kind) {

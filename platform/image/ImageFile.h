@@ -1,5 +1,6 @@
-// Image files: read whole into memory (regular files only), written whole through the safe-write routine
-// so that a failure leaves an existing file as it was.
+// Image files: read through their descriptor as they are decoded (regular files only; a file that shrinks
+// meanwhile is an error, not a fault), written whole through the safe-write routine so that a failure
+// leaves an existing file as it was.
 #pragma once
 
 #include <QImage>
