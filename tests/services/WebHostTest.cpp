@@ -152,6 +152,43 @@ TEST_F(WebHost, OnlyTrustedOriginsWithTheTokenReachTheCallback) {
   EXPECT_EQ(Browser->LocationURL(), L"file:///tmp/page.html");
 }
 
+// Every local file has the one origin "file://": a local page is trusted by its folder, which the bridge
+// script names in each request, and only when it is a folder of a file navigated to.
+TEST_F(WebHost, LocalPagesAreTrustedByTheirFolderOnly) {
+  vx::TCppWebBrowserActiveXHandler host(*Browser, CallBack);
+  Browser->Navigate(L"/srv/help/index.html");
+  Browser->AddTrustedOrigin(L"file:///srv/listed/");
+  const struct {
+    const char* Page;
+    bool Runs;
+  } cases[] = {
+      {"file:///srv/help/other.html", true},
+      {"file:///srv/help/other.html?x=1#top", true},
+      {"file:///srv/help/", true},                    // the folder's own listing
+      {"file:///srv/listed/a.html", true},            // listed by the program
+      {"file:///srv/help/sub/a.html", false},         // a subfolder is another folder
+      {"file:///srv/a.html", false},
+      {"file:///srv/help", false},                    // that names /srv/
+      {"file:///srv/help/../shared/a.html", false},
+      {"file:///tmp/shared/a.html", false},           // planted where others may write
+      {"file://otherhost/srv/help/a.html", false},
+      {"http://127.0.0.1:8080/a.html", false},        // a trusted origin, but not what a local page has
+      {"", false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Page);
+    CallBack.Calls.clear();
+    const std::string request = R"({"token":")" + Browser->BridgeToken() + R"(","page":")" + c.Page +
+                                R"(","op":"call","name":"SayHello","args":[]})";
+    for (const UnicodeString origin : {L"file://", L"file:///"}) {
+      EXPECT_EQ(Parse(Browser->AnswerBridgeRequest(origin, request)).Ok, c.Runs);
+    }
+    EXPECT_EQ(CallBack.Calls.size(), c.Runs ? 2u : 0u);
+  }
+  EXPECT_FALSE(Browser->IsTrustedOrigin(L"file://"));
+  EXPECT_FALSE(Browser->IsTrustedOrigin(L"file:///"));
+}
+
 TEST_F(WebHost, BadRequestsGetAClearErrorAndRunNothing) {
   vx::TCppWebBrowserActiveXHandler host(*Browser, CallBack);
   for (std::string request : {std::string(""), std::string("[]"), std::string("{\"op\":\"call\"}"),
