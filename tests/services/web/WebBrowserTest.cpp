@@ -227,6 +227,18 @@ TEST(WebBrowser, OnlyPagesOfTrustedOriginsReachTheProgram) {
   EXPECT_EQ(callBack.Calls.back(), "SayHello1:away");
 }
 
+// A browser on a form, its host calling a recording callback, showing a local page.
+struct TShownPage {
+  explicit TShownPage(const UnicodeString& file) {
+    Browser->Navigate(file);
+    WaitLoaded(*Browser);
+  }
+  TForm Form{nullptr};
+  TCppWebBrowser* Browser = new TCppWebBrowser(&Form);
+  TRecordingCallBack CallBack;
+  vx::TCppWebBrowserActiveXHandler Host{*Browser, CallBack};
+};
+
 // What a page's own script got from one call, kept where the test can read it.
 const char* const kRecordCall =
     "<script>try { window.external.SayHello1(location.pathname); window.result = 'called'; }"
@@ -241,12 +253,8 @@ TEST(WebBrowser, LocalPagesReachTheProgramOnlyFromTheFolderNavigatedTo) {
   testsupport::WriteFileBytes(dir / "own" / "page.html", "<p>Ours</p>");
   for (const char* page : {"own/next.html", "own/sub/deeper.html", "shared/planted.html"})
     testsupport::WriteFileBytes(dir / page, kRecordCall);
-  TForm form(nullptr);
-  auto* browser = new TCppWebBrowser(&form);
-  TRecordingCallBack callBack;
-  vx::TCppWebBrowserActiveXHandler host(*browser, callBack);
-  browser->Navigate(dir.Native("own/page.html"));
-  WaitLoaded(*browser);
+  TShownPage shown(dir.Native("own/page.html"));
+  TCppWebBrowser* browser = shown.Browser;
   const struct {
     const char* Link;  // from the page before
     const char* Result;
@@ -257,7 +265,7 @@ TEST(WebBrowser, LocalPagesReachTheProgramOnlyFromTheFolderNavigatedTo) {
     ASSERT_TRUE(WaitUntil([&] { return !browser->Busy() && Js(*browser, "return window.result || null;") != "null"; }));
     EXPECT_EQ(Js(*browser, "return window.result;"), std::string("\"") + link.Result + "\"");
   }
-  EXPECT_EQ(callBack.Calls, std::vector<std::string>{"SayHello1:" + (dir / "own" / "next.html").string()});
+  EXPECT_EQ(shown.CallBack.Calls, std::vector<std::string>{"SayHello1:" + (dir / "own" / "next.html").string()});
 }
 
 // Page scripts that lie in wait where a request is made (a setter for "token" on every object, toJSON on
@@ -280,14 +288,10 @@ TEST(WebBrowser, PageScriptsNeverSeeTheBridgeToken) {
       window.results = [window.external.SayHelloWithReturnValue(5), String(window.external.SayHello2('a', {toJSON() { return 'b'; }}))];
     } catch (e) { window.results = [e.message]; }
   </script>)");
-  TForm form(nullptr);
-  auto* browser = new TCppWebBrowser(&form);
-  TRecordingCallBack callBack;
-  vx::TCppWebBrowserActiveXHandler host(*browser, callBack);
-  browser->Navigate(dir.Native("page.html"));
-  WaitLoaded(*browser);
+  TShownPage shown(dir.Native("page.html"));
+  TCppWebBrowser* browser = shown.Browser;
   EXPECT_EQ(Js(*browser, "return window.results.join('|');"), "\"Hello 5 é 日本|undefined\"");
-  EXPECT_EQ(callBack.Calls, (std::vector<std::string>{"Return:5", "SayHello2:a|b"}));
+  EXPECT_EQ(shown.CallBack.Calls, (std::vector<std::string>{"Return:5", "SayHello2:a|b"}));
   const std::string seen = Js(*browser, "return window.seen.join('\\n');");
   EXPECT_NE(seen.find("Array.toJSON"), std::string::npos) << seen;  // the page's code ran on its own arguments
   EXPECT_EQ(seen.find(browser->BridgeToken()), std::string::npos) << seen;
