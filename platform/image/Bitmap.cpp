@@ -96,7 +96,7 @@ void TBitmap::SaveToStream(TStream& stream) const {
 void TBitmap::LoadFromStream(TStream& stream) {
   const EInvalidGraphic invalid(L"Bitmap image is not valid");
   // The headers first: a stream stating a picture beyond the size limits is refused before the rest is
-  // read, and no more is read than a BMP within them can need.
+  // read, and one longer than any image file may be is refused once that much was read.
   std::string bytes(image::kBmpHeadBytes, '\0');
   bytes.resize(static_cast<std::size_t>(std::max(0LL, stream.Read(bytes.data(), image::kBmpHeadBytes))));
   if (!image::BmpHeadAllowed(bytes)) throw invalid;

@@ -114,8 +114,15 @@ QByteArray ReadAt(QIODevice& device, qint64 at, qint64 count) {
 }
 
 std::string_view View(const QByteArray& bytes) { return {bytes.constData(), static_cast<std::size_t>(bytes.size())}; }
+
 // Pixel memory owned by the picture made on it.
-void FreePixelBlock(void* info) { delete static_cast<os::TLargeBlock*>(info); }
+struct TPixelBlock {
+  void* Address;
+  std::size_t Bytes;
+  ~TPixelBlock() { os::FreeLarge(Address, Bytes); }
+};
+
+void FreePixelBlock(void* info) { delete static_cast<TPixelBlock*>(info); }
 
 // A blank picture for the reader to fill: Qt's readers keep a picture of the size and format they would
 // make themselves, and this one lies in huge pages, which spares the page faults of a fresh heap block of
@@ -125,13 +132,13 @@ QImage BlankPicture(QSize size, QImage::Format format) {
   if (format != QImage::Format_RGB32 && format != QImage::Format_ARGB32 && format != QImage::Format_ARGB32_Premultiplied)
     return {};
   const auto bytes = static_cast<std::size_t>(size.width()) * static_cast<std::size_t>(size.height()) * 4;
-  std::unique_ptr<os::TLargeBlock> block;
+  std::unique_ptr<TPixelBlock> block;
   try {
-    block = std::make_unique<os::TLargeBlock>(bytes);
+    block.reset(new TPixelBlock{os::AllocateLarge(bytes), bytes});
   } catch (const std::bad_alloc&) {
     return {};
   }
-  QImage picture(reinterpret_cast<uchar*>(block->Data()), size.width(), size.height(),
+  QImage picture(static_cast<uchar*>(block->Address), size.width(), size.height(),
                  static_cast<qsizetype>(size.width()) * 4, format, FreePixelBlock, block.get());
   if (!picture.isNull()) block.release();  // the picture frees it now
   return picture;

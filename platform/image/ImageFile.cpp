@@ -1,12 +1,11 @@
 #include "platform/image/ImageFile.h"
 
-#include <exception>
-#include <string>
-#include <string_view>
-
 #include <sys/stat.h>
 
 #include <cerrno>
+#include <exception>
+#include <string>
+#include <string_view>
 
 #include <QFile>
 #include <QIODevice>
@@ -89,11 +88,13 @@ QImage ReadImageFile(const rtl::TRegularFile& file, TImageKind named, bool detec
   // Read, not mapped: a file cut short by another program meanwhile only reads short here, where a
   // mapping would end the program at the first page past the new end.
   QFile device;
-  if (!device.open(file.Fd(), QIODevice::ReadOnly, QFileDevice::DontCloseHandle)) return fail(device.errorString().toStdWString());
+  if (!device.open(file.Fd(), QIODevice::ReadOnly, QFileDevice::DontCloseHandle))
+    return fail(device.errorString().toStdWString());
   QImage picture = DecodeImage(device, named, detect);
   if (picture.isNull()) {
     struct stat now {};
-    if (::fstat(file.Fd(), &now) == 0 && now.st_size < file.Size()) return fail(L"The file was cut short while it was read");
+    if (::fstat(file.Fd(), &now) == 0 && now.st_size < file.Size())
+      return fail(L"The file was cut short while it was read");
     if (device.error() == QFileDevice::ReadError) return fail(device.errorString().toStdWString());
   }
   return picture;

@@ -16,7 +16,7 @@ namespace image {
 // failure, when given, the reason in the system's words: missing, permission denied, a folder or anything
 // else than a regular file, larger than any image may be, or cut short while it was read.
 QImage ReadImageFile(const UnicodeString& path, TImageKind named, bool detect = true, UnicodeString* failure = nullptr);
-// The same for a file already open, as much of it as its size when it was opened.
+// The same for a file already open, read from its start; cut short means shorter than when it was opened.
 QImage ReadImageFile(const rtl::TRegularFile& file, TImageKind named, bool detect = true,
                      UnicodeString* failure = nullptr);
 

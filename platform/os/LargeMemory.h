@@ -11,20 +11,4 @@ namespace os {
 void* AllocateLarge(std::size_t bytes);
 void FreeLarge(void* block, std::size_t bytes) noexcept;
 
-// A block of AllocateLarge, freed when dropped.
-class TLargeBlock {
-public:
-  explicit TLargeBlock(std::size_t bytes) : FAddress(AllocateLarge(bytes)), FBytes(bytes) {}
-  ~TLargeBlock() { FreeLarge(FAddress, FBytes); }
-  TLargeBlock(const TLargeBlock&) = delete;
-  TLargeBlock& operator=(const TLargeBlock&) = delete;
-
-  char* Data() const { return static_cast<char*>(FAddress); }
-  std::size_t Size() const { return FBytes; }
-
-private:
-  void* FAddress;
-  std::size_t FBytes;
-};
-
 }  // namespace os

@@ -163,8 +163,9 @@ UnicodeString LocalFolderOf(const UnicodeString& url) {
   if (parsed.scheme().toLower() != QStringLiteral("file") || !parsed.host().isEmpty()) return UnicodeString();
   const QString path = QDir::cleanPath(parsed.path());
   if (!path.startsWith(QLatin1Char('/'))) return UnicodeString();
-  if (parsed.path().endsWith(QLatin1Char('/'))) return FromQ(path.endsWith(QLatin1Char('/')) ? path : path + QLatin1Char('/'));
-  return FromQ(path.left(path.lastIndexOf(QLatin1Char('/')) + 1));
+  // A folder's own address ends in '/'; a file's folder is what comes before its name.
+  const QString folder = parsed.path().endsWith(QLatin1Char('/')) ? path : path.left(path.lastIndexOf(QLatin1Char('/')));
+  return FromQ(folder.endsWith(QLatin1Char('/')) ? folder : folder + QLatin1Char('/'));
 }
 
 std::string BridgeScript(std::string_view token) {
