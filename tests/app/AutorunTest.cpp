@@ -57,9 +57,9 @@ TRun RunQuorvel(const std::filesystem::path& folder, const std::vector<std::stri
     setenv("QUORVEL_SMTP_PORT", std::to_string(smtpPort).c_str(), 1);
     setenv("QUORVEL_DRIVE_C", (folder / "drive-c").c_str(), 1);
     for (const auto& [name, value] : settings.Environment) setenv(name.c_str(), value.c_str(), 1);
+    // As a scheduler starts a job: the program itself must keep a file size limit from killing it.
+    signal(SIGXFSZ, SIG_DFL);
     if (settings.FileSizeLimit > 0) {
-      // Writes past the limit then fail with EFBIG instead of killing the program.
-      signal(SIGXFSZ, SIG_IGN);
       const rlimit limit{static_cast<rlim_t>(settings.FileSizeLimit), static_cast<rlim_t>(settings.FileSizeLimit)};
       setrlimit(RLIMIT_FSIZE, &limit);
     }
@@ -142,7 +142,9 @@ TEST_F(TAutorunTest, ANearlyFullDiskKeepsTheOldReportWholeAndStillMails) {
   EXPECT_EQ(std::distance(std::filesystem::directory_iterator(extracts), std::filesystem::directory_iterator()), 1);
   const auto messages = Server.WaitForMessages(1);
   ASSERT_EQ(messages.size(), 1u) << Server.Log();
-  EXPECT_NE(messages[0].Body().find("The error report could not be written: "), std::string::npos);
+  EXPECT_NE(messages[0].Body().find("The error report could not be written: Error writing file \"C:\\Extracts\\DBErrors.txt\". File too large"),
+            std::string::npos)
+      << messages[0].Body();
 }
 
 // Damaged versions of the station table that cannot be checked, each with the reason the report gives.
