@@ -117,16 +117,39 @@ TEST_F(TAutorunTest, ChecksSavesMailsAndEndsWithSuccess) {
 }
 
 TEST_F(TAutorunTest, AReportThatCannotBeWrittenStillSendsTheAlertAndFailsTheRun) {
-  // Extracts is missing.
-  const TRun run = RunQuorvel(Folder.Path(), {"AUTORUN"}, Server.Port());
-  EXPECT_EQ(run.ExitStatus, 1);
-  EXPECT_NE(run.Errors.find("DBErrors.txt"), std::string::npos) << run.Errors;
-  const auto messages = Server.WaitForMessages(1);
-  ASSERT_EQ(messages.size(), 1u) << Server.Log();
-  EXPECT_EQ(messages[0].DecodedHeader("Subject"), "!!! ERROR !!!  dBase File corruption indicated ");
-  EXPECT_NE(messages[0].Body().find("\r\nThe error report could not be written: Cannot create file "),
-            std::string::npos)
-      << messages[0].Body();
+  const auto extracts = Folder / "drive-c" / "Extracts";
+  const struct {
+    const char* Name;
+    std::function<void()> Arrange;
+    std::string Reason;  // the end of the line the e-mail's body gives
+  } cases[] = {
+      {"no Extracts folder", [] {}, "Cannot create file \"C:\\Extracts\\DBErrors.txt\". No such file or directory"},
+      // The usual way to throw a report away: the FIFO stays as it is.
+      {"a link to a FIFO",
+       [&] {
+         std::filesystem::create_directories(extracts);
+         ASSERT_EQ(mkfifo((Folder / "discard").c_str(), 0600), 0);
+         std::filesystem::create_symlink(Folder / "discard", extracts / "DBErrors.txt");
+       },
+       "Cannot create file \"C:\\Extracts\\DBErrors.txt\". \"" + (Folder / "discard").string() +
+           "\" is a FIFO, not a regular file."},
+  };
+  std::size_t sent = 0;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Name);
+    c.Arrange();
+    const TRun run = RunQuorvel(Folder.Path(), {"AUTORUN"}, Server.Port());
+    EXPECT_EQ(run.ExitStatus, 1);
+    EXPECT_NE(run.Errors.find("DBErrors.txt"), std::string::npos) << run.Errors;
+    const auto messages = Server.WaitForMessages(++sent);
+    ASSERT_EQ(messages.size(), sent) << Server.Log();
+    EXPECT_EQ(messages.back().DecodedHeader("Subject"), "!!! ERROR !!!  dBase File corruption indicated ");
+    EXPECT_NE(messages.back().Body().find("\r\nThe error report could not be written: " + c.Reason + "\r\n"),
+              std::string::npos)
+        << messages.back().Body();
+  }
+  EXPECT_TRUE(std::filesystem::is_fifo(Folder / "discard"));
+  EXPECT_TRUE(std::filesystem::is_symlink(extracts / "DBErrors.txt"));
 }
 
 TEST_F(TAutorunTest, ANearlyFullDiskKeepsTheOldReportWholeAndStillMails) {
