@@ -245,18 +245,26 @@ TEST_F(TAutorunTest, AFifoInPlaceOfATableOrTheRecipientListCannotHoldTheRun) {
 TEST_F(TAutorunTest, RecipientsAreCheckedAndOneRefusedDoesNotStopTheOthers) {
   std::filesystem::create_directories(Folder / "drive-c" / "Extracts");
   TSmtpServer server({"gone@example.org"});
+  // Invalid: parameters of its own, a name that hides an address (a line without its semicolon), an
+  // address longer than servers take.
+  const std::string tooLong = std::string(988, 'x') + "@example.org";
   testsupport::WriteFileBytes(Folder / "dBaseStatusRecipients.txt",
                               "ops@example.org;gone@example.org;\r\neng@example.org;\r\n"
-                              "ops@example.org> NOTIFY=NEVER <\r\n");
+                              "ops1@example.org\r\nOps Two <ops2@example.org>;Ops Three <ops3@example.org>;\r\n" +
+                                  tooLong + ";\r\nops@example.org> NOTIFY=NEVER <\r\n");
   const TRun run = RunQuorvel(Folder.Path(), {"AUTORUN"}, server.Port());
   EXPECT_EQ(run.ExitStatus, 1);
-  EXPECT_NE(run.Errors.find("left out:\nops@example.org> NOTIFY=NEVER <"), std::string::npos) << run.Errors;
+  EXPECT_NE(run.Errors.find("left out:\nops1@example.orgOps Two <ops2@example.org>\n" + tooLong +
+                            "\nops@example.org> NOTIFY=NEVER <\n"),
+            std::string::npos)
+      << run.Errors;
   EXPECT_NE(run.Errors.find("There was a problem sending the First E-mail contacts\nThe server refused gone@example.org (550"),
             std::string::npos)
       << run.Errors;
   const auto messages = server.WaitForMessages(1);
   ASSERT_EQ(messages.size(), 1u) << server.Log();
-  EXPECT_EQ(messages[0].Recipients, (std::vector<std::string>{"ops@example.org", "eng@example.org"}));
+  EXPECT_EQ(messages[0].Recipients,
+            (std::vector<std::string>{"ops@example.org", "eng@example.org", "ops3@example.org"}));
 
   // All of them refused: each is named, not only the last reply.
   TSmtpServer refusing({"ops@example.org", "gone@example.org"});
