@@ -6,24 +6,11 @@
 
 #include "platform/web/ComTypes.h"
 
-template <class TInterface>
-struct TInterfaceId;
-template <>
-struct TInterfaceId<IDispatch> {
-  static constexpr IID Value = IID_IDispatch;
-};
-template <>
-struct TInterfaceId<ITypeInfo> {
-  static constexpr IID Value = IID_ITypeInfo;
-};
-template <>
-struct TInterfaceId<IDocHostUIHandler> {
-  static constexpr IID Value = IID_IDocHostUIHandler;
-};
-template <>
-struct TInterfaceId<ICustomDoc> {
-  static constexpr IID Value = IID_ICustomDoc;
-};
+// The identifier of each interface that our objects give out.
+constexpr const IID& InterfaceIdOf(const IDispatch*) { return IID_IDispatch; }
+constexpr const IID& InterfaceIdOf(const ITypeInfo*) { return IID_ITypeInfo; }
+constexpr const IID& InterfaceIdOf(const IDocHostUIHandler*) { return IID_IDocHostUIHandler; }
+constexpr const IID& InterfaceIdOf(const ICustomDoc*) { return IID_ICustomDoc; }
 
 template <class TFirst, class... TOthers>
 class TComObject : public TFirst, public TOthers... {
@@ -57,7 +44,7 @@ private:
   template <class... TInterfaces>
   void* Find(REFIID riid) {
     void* found = nullptr;
-    ((found = found ? found : riid == TInterfaceId<TInterfaces>::Value ? static_cast<TInterfaces*>(this) : nullptr), ...);
+    ((found = found ? found : riid == InterfaceIdOf(static_cast<TInterfaces*>(nullptr)) ? static_cast<TInterfaces*>(this) : nullptr), ...);
     return found;
   }
 
