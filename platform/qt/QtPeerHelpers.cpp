@@ -1,0 +1,32 @@
+#include "platform/qt/QtPeerHelpers.h"
+
+#include "platform/rtl/Strings.h"
+
+QString ToQ(const UnicodeString& text) { return QString::fromStdWString(text.Std()); }
+UnicodeString FromQ(const QString& text) { return UnicodeString(text.toStdWString()); }
+
+QString CaptionToQ(const UnicodeString& text) {
+  return ToQ(StringReplaceAll(StringReplaceAll(text, L"\r\n", L"\n"), L"\r", L"\n"));
+}
+
+QString MemoToQ(const UnicodeString& text) { return ToQ(StringReplaceAll(text, L"\r\n", L"\n")); }
+UnicodeString MemoFromQ(const QString& text) { return StringReplaceAll(FromQ(text), L"\n", L"\r\n"); }
+
+QColor ToQColor(TColor color) {
+  int rgb = ColorToRGB(color);
+  return QColor(rgb & 0xFF, (rgb >> 8) & 0xFF, (rgb >> 16) & 0xFF);
+}
+
+Qt::Alignment ToQAlignment(TAlignment alignment) {
+  switch (alignment) {
+    case taRightJustify: return Qt::AlignRight | Qt::AlignVCenter;
+    case taCenter: return Qt::AlignHCenter | Qt::AlignVCenter;
+    default: return Qt::AlignLeft | Qt::AlignVCenter;
+  }
+}
+
+std::vector<UnicodeString> LinesOf(const TStrings& lines) {
+  std::vector<UnicodeString> result;
+  for (int i = 0; i < lines.Count(); ++i) result.push_back(lines.Get(i));
+  return result;
+}
