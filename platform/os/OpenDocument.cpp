@@ -10,7 +10,7 @@ namespace os {
 bool OpenDocument(const UnicodeString& address, UnicodeString& error) {
   const char* configured = std::getenv("QUORVEL_OPEN_COMMAND");
   const std::string program = configured && *configured ? configured : "xdg-open";
-  if (StartDetached({program, address.ToUtf8()}, std::string(), true, error)) return true;
+  if (StartDetached({program, address.ToUtf8()}, UnicodeString(), true, error)) return true;
   error = L"\"" + UnicodeString::FromUtf8(program) + L"\" cannot be started: " + error;
   return false;
 }

@@ -10,8 +10,9 @@
 
 namespace os {
 
-bool StartDetached(const std::vector<std::string>& arguments, const std::string& folder, bool searchPath,
+bool StartDetached(const std::vector<std::string>& arguments, const UnicodeString& folderName, bool searchPath,
                    UnicodeString& error) {
+  const std::string folder = folderName.IsEmpty() ? std::string() : rtl::ToNativePath(folderName);
   // Everything the child needs is prepared before fork: only async-signal-safe calls follow it.
   std::vector<std::string> texts(arguments);
   std::vector<char*> argv;
@@ -65,7 +66,7 @@ bool StartDetached(const std::vector<std::string>& arguments, const std::string&
   close(pipeFds[0]);
   if (n <= 0) return true;
   error = rtl::SystemErrorText(code[1]);
-  if (code[0] == 'd') error = L"the folder \"" + UnicodeString::FromUtf8(folder) + L"\" cannot be entered: " + error;
+  if (code[0] == 'd') error = L"the folder \"" + folderName + L"\" cannot be entered: " + error;
   return false;
 }
 

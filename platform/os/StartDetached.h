@@ -10,9 +10,10 @@
 namespace os {
 
 // arguments[0] names the program: looked for on PATH when searchPath is set, else taken as the path
-// given. An empty folder keeps ours. Returns without waiting for the program; false, with the system's
-// reason in error, when the folder cannot be entered or the program cannot be run.
-bool StartDetached(const std::vector<std::string>& arguments, const std::string& folder, bool searchPath,
+// given. The folder may be Windows-style; an empty one keeps ours. Returns without waiting for the
+// program; false, with the system's reason in error, when the folder cannot be entered or the program
+// cannot be run.
+bool StartDetached(const std::vector<std::string>& arguments, const UnicodeString& folder, bool searchPath,
                    UnicodeString& error);
 
 }  // namespace os

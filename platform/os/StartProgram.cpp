@@ -11,14 +11,13 @@ namespace os {
 bool StartProgram(const UnicodeString& executable, const UnicodeString& workingFolder,
                   const std::vector<UnicodeString>& arguments, UnicodeString& error) {
   const std::string program = rtl::ToNativePath(executable);
-  const std::string folder = workingFolder.IsEmpty() ? std::string() : rtl::ToNativePath(workingFolder);
   if (program.empty() || program[0] != '/') {
     error = L"\"" + executable + L"\" is not the full path of a program";
     return false;
   }
   std::vector<std::string> texts{program};
   for (const auto& argument : arguments) texts.push_back(argument.ToUtf8());
-  return StartDetached(texts, folder, false, error);
+  return StartDetached(texts, workingFolder, false, error);
 }
 
 }  // namespace os
