@@ -216,7 +216,7 @@ void TLindqarUpdaterManager::UpdateLindqarUpdater() {
   if (expected.empty()) throw Exception(mismatch);
 
   // Written beside the installed updater (random name, only for us) and renamed over it once complete
-  // and checked: it then gets the installed file's permissions.
+  // and checked: it then keeps the installed file's permissions when that file was ours.
   rtl::TSafeFileWriter file(target);
   TSha256 digest;
   TFormUpdatingLindqarUpdater* shown = notice.get();
@@ -237,7 +237,7 @@ void TLindqarUpdaterManager::UpdateLindqarUpdater() {
   if (FHttp->ResponseCode() != 200)
     throw Exception(L"The update server answered \"" + FHttp->ResponseText() + L"\" instead of sending 'LindqarUpdater.exe'.");
   if (digest.HexDigest() != expected) throw Exception(mismatch);
-  file.Commit();
+  file.CommitProgram();
 }
 
 void TLindqarUpdaterManager::GenerateLocalApplicationInfoFile(const TLqApplication& application) {

@@ -2,11 +2,11 @@
 
 #include <QDir>
 #include <QUrl>
-#include <atomic>
 #include <random>
 
 #include "platform/rtl/Exception.h"
 #include "platform/rtl/Paths.h"
+#include "platform/web/ComObject.h"
 #include "platform/web/WebBridge.h"
 
 VX_IMPLEMENT_CLASS(TCppWebBrowser, TWinControl)
@@ -44,25 +44,8 @@ void SetWebEngineFactory(TWebEngineFactory* factory) { InstalledFactory = factor
 
 // The document object the browser lends out: its one interface of note, ICustomDoc, sets the UI
 // handler, which it holds by reference.
-class TCppWebBrowser::TDocument final : public IDispatch, public ICustomDoc {
+class TCppWebBrowser::TDocument final : public TComObject<IDispatch, ICustomDoc> {
 public:
-  HRESULT QueryInterface(REFIID riid, void** ppvObject) override {
-    if (!ppvObject) return E_POINTER;
-    if (riid == IID_IUnknown || riid == IID_IDispatch) *ppvObject = static_cast<IDispatch*>(this);
-    else if (riid == IID_ICustomDoc) *ppvObject = static_cast<ICustomDoc*>(this);
-    else {
-      *ppvObject = nullptr;
-      return E_NOINTERFACE;
-    }
-    AddRef();
-    return S_OK;
-  }
-  ULONG AddRef() override { return ++FRefCount; }
-  ULONG Release() override {
-    const ULONG count = --FRefCount;
-    if (count == 0) delete this;
-    return count;
-  }
   HRESULT GetTypeInfoCount(UINT* count) override {
     if (count) *count = 0;
     return E_NOTIMPL;
@@ -81,10 +64,9 @@ public:
   IDocHostUIHandler* Handler() const { return FHandler; }
 
 private:
-  ~TDocument() {
+  ~TDocument() override {
     if (FHandler) FHandler->Release();
   }
-  std::atomic<ULONG> FRefCount{1};
   IDocHostUIHandler* FHandler = nullptr;
 };
 

@@ -211,6 +211,17 @@ TEST_F(PrintFormTest, UnwritablePdfThenAGoodOneWithoutDoubledComments) {
     EXPECT_EQ(std::string::npos, entry.path().filename().string().find(".tmp")) << entry.path();
 }
 
+TEST_F(PrintFormTest, ViewerThatCannotStartIsNamedWithItsReason) {
+  setenv("QUORVEL_OPEN_COMMAND", (FTemp / "no-viewer").c_str(), 1);
+  vx::TFormPdfSuccessfullyCreated confirmation(nullptr, vx::lgEnglish, true, L"/tmp/report.pdf");
+  confirmation.ButtonOk->Click();
+  ASSERT_EQ(1u, FDialogs->Shown.size());
+  const UnicodeString text = FDialogs->Shown[0].Text;
+  EXPECT_NE(0, text.Pos(L"\"/tmp/report.pdf\"")) << text;
+  EXPECT_NE(0, text.Pos(L"no-viewer")) << text;
+  EXPECT_NE(0, text.Pos(L"No such file or directory")) << text;
+}
+
 TEST_F(PrintFormTest, ProposedPdfNameHasNoFolders) {
   auto picture = Picture(10, 10);
   vx::TFormPrintImage form(nullptr, vx::lgEnglish);

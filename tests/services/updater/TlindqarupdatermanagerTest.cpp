@@ -19,6 +19,7 @@
 #include "tests/services/updater/UpdaterFixture.h"
 #include "tests/support/PeImage.h"
 #include "tests/support/SmtpServer.h"
+#include "tests/support/TestSupport.h"
 
 namespace {
 
@@ -222,6 +223,24 @@ TEST(TlindqarupdatermanagerTest, AnUnwritableFolderFailsCleanly) {
   EXPECT_EQ(VersionedImage({1, 0, 0, 0}), ReadFileBytes(sandbox.UpdaterExe()));
 }
 
+
+TEST(TlindqarupdatermanagerTest, AnInstalledUpdaterOfAnotherUserLendsNoPermissionsToTheNewOne) {
+  const auto other = testsupport::OtherLocalUser();
+  if (!other) GTEST_SKIP() << "only root can make a second local user";
+  TUpdaterSandbox sandbox;
+  sandbox.Install(VersionedImage({1, 0, 0, 0}));
+  ASSERT_EQ(0, ::chown(sandbox.UpdaterExe().c_str(), other->Uid, other->Gid));
+  ASSERT_EQ(0, ::chmod(sandbox.UpdaterExe().c_str(), 04777));
+  sandbox.Server.PublishWithChecksum("LindqarUpdater.exe", "new");
+  vx::TLindqarUpdaterManager(vx::lgEnglish).UpdateLindqarUpdater();
+  EXPECT_EQ("new", ReadFileBytes(sandbox.UpdaterExe()));
+  struct stat st {};
+  ASSERT_EQ(0, ::stat(sandbox.UpdaterExe().c_str(), &st));
+  EXPECT_EQ(geteuid(), st.st_uid);
+  const mode_t mask = ::umask(0);
+  ::umask(mask);
+  EXPECT_EQ(0777u & ~mask, st.st_mode & 07777);
+}
 struct TConnectionCase {
   const char* Name;
   std::function<void(TUpdaterSandbox&)> Arrange;
