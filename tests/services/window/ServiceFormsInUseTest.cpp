@@ -7,7 +7,6 @@
 #include <QApplication>
 #include <QChartView>
 #include <QLabel>
-#include <QFontInfo>
 #include <QLineEdit>
 #include <QTabBar>
 #include <QTableWidget>
@@ -15,9 +14,7 @@
 #include <functional>
 #include <memory>
 
-#include "platform/qt/QtPlatform.h"
 #include "platform/qt/QtWidgetSet.h"
-#include "platform/vcl/ScriptedDialogs.h"
 #include "platform/vcl/VclClasses.h"
 #include "services/Tformchartdisplayer.h"
 #include "services/Tformemailsettings.h"
@@ -26,28 +23,19 @@
 #include "services/Tformprintimage.h"
 #include "services/Tformproxiessettings.h"
 #include "services/Tformupdatinglindqarupdater.h"
-#include "tests/services/support/ServiceEnvironment.h"
+#include "tests/services/window/ServiceWindowFixture.h"
 #include "tests/support/QtWindows.h"
 #include "translation/Translationclasses.h"
 
 namespace {
 
-class ServiceFormsInUse : public ::testing::Test {
+class ServiceFormsInUse : public TServiceWindowTest {
 protected:
-  ServiceFormsInUse() : FPlatform(FArgc, FArgv) {
+  ServiceFormsInUse() {
     RegisterVclClasses();  // the chart form reads its file without registering them first
     RegisterTranslationClasses();
-    FSandbox.WriteRegistry("[HKEY_CURRENT_USER\\Software\\Microsoft\\Windows\\CurrentVersion\\Internet Settings]\r\n"
-                           "\"ProxyEnable\"=dword:1\r\n"
-                           "\"ProxyServer\"=\"http=p1:8080;https=secure.proxy:65535;ftp=p3:21\"\r\n");
+    WriteProxies("dword:1", "http=p1:8080;https=secure.proxy:65535;ftp=p3:21");
   }
-
-  int FArgc = 1;
-  char FName[32] = "services_window_tests";
-  char* FArgv[2] = {FName, nullptr};
-  TQtPlatform FPlatform;
-  testsupport::TServiceSandbox FSandbox;
-  TScriptedDialogsScope FDialogs;
 };
 
 QPoint CentreInWindow(const QWidget* widget, const QRect& rect) {
@@ -92,7 +80,8 @@ TEST_F(ServiceFormsInUse, ChartTabsShowAboveTheChartAndAClickShowsThatTabsChart)
   window->grab().save("/tmp/quorvel-in-use-chart.png");
 }
 
-// The label widgets of a shown form: each at least one line of its font tall and inside its window.
+// The label widgets of a shown form: each as wide and tall as its text (one line of its font, when it
+// wraps) and inside its window.
 void ExpectLabelsWholeAndInside(TCustomForm& form, const std::string& what) {
   form.Show();
   QApplication::processEvents();
@@ -100,23 +89,20 @@ void ExpectLabelsWholeAndInside(TCustomForm& form, const std::string& what) {
   int labels = 0;
   for (QLabel* label : window->findChildren<QLabel*>()) {
     auto* control = dynamic_cast<TCustomLabel*>(ControlOfWidget(label));
-    if (!control || ControlOfWidget(label) == nullptr || WidgetOf(*control) != label || !label->isVisibleTo(window))
+    if (!control || WidgetOf(*control) != label || !label->isVisibleTo(window))
       continue;
     ++labels;
     const QString name = QString::fromStdWString(control->Name().Std());
-    const int lines = label->text().count(QLatin1Char('\n')) + 1;
-    EXPECT_GE(label->height(), QFontMetrics(label->font()).height() * (label->wordWrap() ? 1 : lines))
+    const QSize text = QFontMetrics(label->font()).size(0, label->text());
+    EXPECT_GE(label->height(), label->wordWrap() ? QFontMetrics(label->font()).height() : text.height())
         << what << " " << name.toStdString();
+    if (!label->wordWrap()) EXPECT_LE(text.width(), label->width()) << what << " " << name.toStdString();
     const QRect inWindow(label->mapTo(window, QPoint(0, 0)), label->size());
     EXPECT_TRUE(window->rect().contains(inWindow)) << what << " " << name.toStdString() << " at "
                                                    << inWindow.x() << "," << inWindow.y() << " " << inWindow.width()
                                                    << "x" << inWindow.height();
   }
   EXPECT_GT(labels, 0) << what;
-  if (getenv("SHOWFONTS"))
-    for (QWidget* w : window->findChildren<QWidget*>())
-      if (TControl* c = ControlOfWidget(w); c && WidgetOf(*c) == w && w->font().stretch() > 0 && w->font().stretch() < 100)
-        printf("CONDENSED %s %s %s %d%%\n", what.c_str(), c->ClassName().ToUtf8().c_str(), c->Name().ToUtf8().c_str(), w->font().stretch());
   form.Hide();
 }
 
@@ -126,12 +112,7 @@ TEST_F(ServiceFormsInUse, EveryLabelIsWholeAndInsideItsWindowInBothLanguages) {
     vx::TFormHttpConnectionFailed failed(nullptr, language);
     failed.ShowServerAddress(L"https://corvana.example/pelk_download/LindqarUpdater/");
     ExpectLabelsWholeAndInside(failed, "connection failed" + in);
-    if (language == vx::lgFrench) {
-      failed.Show();
-      QApplication::processEvents();
-      WidgetOf(failed)->grab().save("/tmp/quorvel-in-use-connection-failed-fr.png");
-      failed.Hide();
-    }
+    if (language == vx::lgFrench) Look(failed, "/tmp/quorvel-in-use-connection-failed-fr.png");
     // A long host name: the label stays inside the window, condensed or wrapped.
     vx::TFormHttpConnectionFailed longer(nullptr, language);
     longer.ShowServerAddress(L"https://updates.a-very-long-host-name-of-a-mirror.corvana.example/pelk_download/");

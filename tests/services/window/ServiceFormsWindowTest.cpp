@@ -16,31 +16,11 @@
 #include "services/Tformhttpconnectionfailed.h"
 #include "services/Tformproxiessettings.h"
 #include "services/Tformupdatinglindqarupdater.h"
-#include "tests/services/support/ServiceEnvironment.h"
+#include "tests/services/window/ServiceWindowFixture.h"
 
 namespace {
 
-class ServiceFormsWindow : public ::testing::Test {
-protected:
-  ServiceFormsWindow() : FPlatform(FArgc, FArgv) {}
-  void Look(TCustomForm& form, const char* file) {
-    form.Show();
-    QApplication::processEvents();
-    WidgetOf(form)->grab().save(file);
-    form.Hide();
-  }
-  void WriteProxies(const std::string& enable, const std::string& server) {
-    FSandbox.WriteRegistry("[HKEY_CURRENT_USER\\Software\\Microsoft\\Windows\\CurrentVersion\\Internet Settings]\r\n"
-                           "\"ProxyEnable\"=" + enable + "\r\n\"ProxyServer\"=\"" + server + "\"\r\n");
-  }
-
-  int FArgc = 1;
-  char FName[32] = "services_window_tests";
-  char* FArgv[2] = {FName, nullptr};
-  TQtPlatform FPlatform;
-  testsupport::TServiceSandbox FSandbox;
-  TScriptedDialogsScope FDialogs;
-};
+class ServiceFormsWindow : public TServiceWindowTest {};
 
 struct TGeometry {
   int Top, Left, Width, Height;
