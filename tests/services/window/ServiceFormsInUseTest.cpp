@@ -138,9 +138,8 @@ TEST_F(ServiceFormsInUse, ArrowsAndCtrlTabChooseTheProxyTab) {
   TRzTabControl& tabs = *form.RzTabControlProxySelection;
   ASSERT_EQ(4, tabs.Tabs()->Count());
   testsupport::ShowActive(form);
-  FocusControl(&tabs);
   QWidget* focused = QApplication::focusWidget();
-  ASSERT_NE(nullptr, qobject_cast<QTabBar*>(focused)) << "the keyboard reaches the row of tabs";
+  ASSERT_NE(nullptr, qobject_cast<QTabBar*>(focused)) << "the window opens with the keyboard on the row of tabs";
   EXPECT_EQ(&tabs, FocusedControl(&tabs));
   QTest::keyClick(focused, Qt::Key_Right);
   EXPECT_EQ(1, tabs.TabIndex());
