@@ -83,7 +83,7 @@ TEST_F(SingleControlEntriesTest, TabSheetsFillTheirPageControlInEitherLanguage) 
   EXPECT_EQ(378, pages->Width());
   EXPECT_EQ(L"Mandataire", sheet->Caption());
   EXPECT_EQ(370, sheet->Width());
-  EXPECT_EQ(pages->SheetHeight(), sheet->Height());
+  EXPECT_EQ(pages->Height() - TPageControl::TabHeight - 8, sheet->Height());
 }
 
 TEST_F(SingleControlEntriesTest, MenuItemsAndGridColumns) {
