@@ -15,9 +15,11 @@
 #include "platform/vcl/VclClasses.h"
 
 int main(int argc, char** argv) {
-  // Standard error may be a pipe whose reader has gone (a scheduler's log): a message that cannot be
-  // written is lost, but must not end the run before its e-mail.
+  // Standard error may be a pipe whose reader has gone (a scheduler's log), and a scheduler may limit the
+  // size of the files a job writes: a message that cannot be written is lost and a report past the limit
+  // fails with "File too large", but neither may end the run before its e-mail.
   std::signal(SIGPIPE, SIG_IGN);
+  std::signal(SIGXFSZ, SIG_IGN);
   // Numbers are read and written with '.' as the decimal separator, whatever the user's locale.
   std::setlocale(LC_NUMERIC, "C");
   Application->SetArguments(argc, argv);

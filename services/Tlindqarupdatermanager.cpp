@@ -106,6 +106,9 @@ TLindqarUpdaterManager::TLindqarUpdaterManager(const TLanguage& language)
   FHttp->CAFile = FSettings.CAFile;
   FHttp->ConnectTimeout = FSettings.TimeoutSeconds * 1000;
   FHttp->ReadTimeout = FSettings.TimeoutSeconds * 1000;
+  // A server that keeps sending, however slowly, neither holds the program nor fills the disk.
+  FHttp->TransferTimeout = FSettings.TimeoutSeconds * 1000 * kTransferTimeoutFactor;
+  FHttp->MaxReplyBytes = kMaxDownloadBytes;
   TProxiesSettings proxy(pstHttp);
   if (proxy.Enabled()) {
     FHttp->ProxyParams()->ProxyServer = proxy.Server();
@@ -201,17 +204,19 @@ void TLindqarUpdaterManager::UpdateLindqarUpdater() {
   TOtherFormsDisabled others(notice.get());
   Application->ProcessMessages();
 
-  // The published digest first: without it the download cannot be trusted.
+  // The published digest first: without it the download cannot be trusted. One that is missing or too
+  // long to be a listing is no better than a wrong one.
   std::string expected;
   try {
     expected = ChecksumForFile(FHttp->GetText(FSettings.BaseUrl + UpdaterExeName + L".sha256", kMaxChecksumTextBytes),
                                "LindqarUpdater.exe");
   } catch (const EIdHTTPProtocolException&) {
+  } catch (const EIdHTTPReplyTooLong&) {
   }
   if (expected.empty()) throw Exception(mismatch);
 
   // Written beside the installed updater (random name, only for us) and renamed over it once complete
-  // and checked: it then gets the installed file's permissions.
+  // and checked: it then keeps the installed file's permissions when that file was ours.
   rtl::TSafeFileWriter file(target);
   TSha256 digest;
   TFormUpdatingLindqarUpdater* shown = notice.get();
@@ -232,7 +237,7 @@ void TLindqarUpdaterManager::UpdateLindqarUpdater() {
   if (FHttp->ResponseCode() != 200)
     throw Exception(L"The update server answered \"" + FHttp->ResponseText() + L"\" instead of sending 'LindqarUpdater.exe'.");
   if (digest.HexDigest() != expected) throw Exception(mismatch);
-  file.Commit();
+  file.CommitProgram();
 }
 
 void TLindqarUpdaterManager::GenerateLocalApplicationInfoFile(const TLqApplication& application) {

@@ -12,6 +12,10 @@ namespace vx {
 // Only the first characters of the version text matter; more than this is not read.
 constexpr std::size_t kMaxVersionTextBytes = 4096;
 constexpr std::size_t kMaxChecksumTextBytes = 4096;
+// No reply of the update server, the updater itself included, may be longer than this.
+constexpr long long kMaxDownloadBytes = 256LL << 20;
+// A whole request to the update server may take this many times the time-out setting.
+constexpr int kTransferTimeoutFactor = 20;
 
 struct TUpdaterVersion {
   int Major = 0, Minor = 0, Release = 0;

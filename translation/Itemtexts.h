@@ -7,6 +7,7 @@
 
 #include "platform/rtl/UnicodeString.h"
 #include "platform/vcl/Collection.h"
+#include "translation/Tcomponenttype.h"
 
 class TStrings;
 
@@ -40,3 +41,7 @@ private:
   std::function<UnicodeString(int)> FGet;
   std::function<void(int, const UnicodeString&)> FSet;
 };
+
+// The texts of a collection's items as a control of the kind keeps them: tab captions of a Raize tab
+// control, status-bar panel texts, Raize group item captions; no items for any other kind.
+TItemTexts CollectionItemTexts(TCollection* items, TComponentType kind);

@@ -264,6 +264,9 @@ bool TTranslatedControlsList::IsRetained(TTranslatedControl& entry, const TObjec
     TComponent* component = object.Component;
     const TComponentType kind = GetComponentType(component);
     bool retained = false;
+    // A status bar keeps its own entry by the whole name its list gives it, not by "SimpleText" found
+    // anywhere in the name: in a bar named "SimpleTextBar" every panel entry holds it, and the entries of
+    // removed panels would stay and hand their translations to the panels that moved up.
     if (const TKindRule* rule = RuleOf(kind))
       retained = SameTranslationName(name, Trim(object.Name) + rule->OwnSuffix) ||
                  (item && rule->TextsOf && IsItemStillThere(item, rule->TextsOf(component), language));
@@ -291,6 +294,21 @@ void TTranslatedControlsList::RemoveAllDeletedControl(const TObjectsList& object
 
 // ---- the matchers ----
 
+bool TTranslatedControlsList::IsTranslatedControlItemInControlList(TTranslatedControlItem* entry, TStrings& items,
+                                                                   vx::TLanguage language) {
+  return IsItemStillThere(entry, TItemTexts(&items), language);
+}
+
+bool TTranslatedControlsList::IsTranslatedControlItemInCollection(TTranslatedControlItem* entry, TCollection* items,
+                                                                  TComponentType kind, vx::TLanguage language) {
+  return IsItemStillThere(entry, CollectionItemTexts(items, kind), language);
+}
+
+bool TTranslatedControlsList::IsTabSheetsRemoved(TComponent* component, TTranslatedControlItem* entry,
+                                                 vx::TLanguage language) {
+  return IsItemStillThere(entry, TTranslatedTabControlItem::TextsOf(component), language);
+}
+
 bool TTranslatedControlsList::IsItemStillThere(TTranslatedControlItem* entry, const TItemTexts& texts,
                                                vx::TLanguage language) {
   const UnicodeString caption = Trim(entry->Properties(language).Caption);
@@ -313,13 +331,75 @@ bool TTranslatedControlsList::IsItemStillThere(TTranslatedControlItem* entry, co
   return false;
 }
 
+// ---- the kinds with items, one line of the rule table each ----
+
+void TTranslatedControlsList::AddKind(TComponentType kind, TComponent* component, vx::TLanguage language) {
+  AddByRule(*RuleOf(kind), component, language);
+}
+
+void TTranslatedControlsList::AdjustKind(TComponentType kind, TComponent* component, int& position,
+                                         vx::TLanguage language) {
+  AdjustByRule(*RuleOf(kind), component, position, language);
+}
+
+void TTranslatedControlsList::AddRadioGroup(TComponent* component, vx::TLanguage language) {
+  AddKind(ctRadioGroup, component, language);
+}
+void TTranslatedControlsList::AddRzRadioGroup(TComponent* component, vx::TLanguage language) {
+  AddKind(ctRzRadioGroup, component, language);
+}
+void TTranslatedControlsList::AddTabControl(TComponent* component, vx::TLanguage language) {
+  AddKind(ctTabControl, component, language);
+}
+void TTranslatedControlsList::AddCustomComboBox(TComponent* component, vx::TLanguage language) {
+  AddKind(ctComboBox, component, language);
+}
+void TTranslatedControlsList::AddCustomListBox(TComponent* component, vx::TLanguage language) {
+  AddKind(ctListBox, component, language);
+}
+void TTranslatedControlsList::AddStatusBar(TComponent* component, vx::TLanguage language) {
+  AddKind(ctStatusBar, component, language);
+}
+void TTranslatedControlsList::AddRzCheckGroup(TComponent* component, vx::TLanguage language) {
+  AddKind(ctRzCheckGroup, component, language);
+}
+void TTranslatedControlsList::AddRzGroup(TComponent* component, vx::TLanguage language) {
+  AddKind(ctRzGroup, component, language);
+}
+
+void TTranslatedControlsList::AdjustRadioGroup(TComponent* component, int& position, vx::TLanguage language) {
+  AdjustKind(ctRadioGroup, component, position, language);
+}
+void TTranslatedControlsList::AdjustRzRadioGroup(TComponent* component, int& position, vx::TLanguage language) {
+  AdjustKind(ctRzRadioGroup, component, position, language);
+}
+void TTranslatedControlsList::AdjustTabControl(TComponent* component, int& position, vx::TLanguage language) {
+  AdjustKind(ctTabControl, component, position, language);
+}
+void TTranslatedControlsList::AdjustCustomComboBox(TComponent* component, int& position, vx::TLanguage language) {
+  AdjustKind(ctComboBox, component, position, language);
+}
+void TTranslatedControlsList::AdjustCustomListBox(TComponent* component, int& position, vx::TLanguage language) {
+  AdjustKind(ctListBox, component, position, language);
+}
+void TTranslatedControlsList::AdjustStatusBar(TComponent* component, int& position, vx::TLanguage language) {
+  AdjustKind(ctStatusBar, component, position, language);
+}
+void TTranslatedControlsList::AdjustRzCheckGroup(TComponent* component, int& position, vx::TLanguage language) {
+  AdjustKind(ctRzCheckGroup, component, position, language);
+}
+void TTranslatedControlsList::AdjustRzGroup(TComponent* component, int& position, vx::TLanguage language) {
+  AdjustKind(ctRzGroup, component, position, language);
+}
+
 // ---- making and refreshing entries ----
 
 int TTranslatedControlsList::FindEntry(const UnicodeString& name, int from) const {
   // From the hint to the end, then from the start: a component's entries follow each other.
   const int count = GetCount();
+  const int start = from >= 0 && from < count ? from : 0;
   for (int n = 0; n < count; ++n) {
-    const int i = (from + n) % count;
+    const int i = (start + n) % count;
     if (SameTranslationName(FEntries[static_cast<size_t>(i)]->NamePath, name)) return i;
   }
   return -1;

@@ -12,13 +12,13 @@
 #include "translation/Itemtexts.h"
 #include "translation/Tcomponenttype.h"
 #include "translation/Ttranslatedcontrol.h"
+#include "translation/Ttranslatedcontrolitem.h"
 #include "translation/Ttranslatedtoposettings.h"
 
 class TCollection;
 class TComponent;
 class TReader;
 class TStrings;
-class TTranslatedControlItem;
 struct TTranslatedKindRule;
 class TWriter;
 
@@ -66,10 +66,27 @@ public:
     return CreateTranslatedControl(name, typeName);
   }
 
-  // The entries of the kinds with parts of their own: Add... builds those of a component that has none;
+  // The entries of the kinds with items: Add... builds a component's own entry and one per item;
   // Adjust... refreshes them from the component (position: its first entry, as the search found it) and
-  // builds the ones its parts lack. Kinds with items, or with only their own entry, are described by a
-  // table and need none.
+  // builds the ones its items lack. Each follows the kind's line of one rule table.
+  void AddRadioGroup(TComponent* component, vx::TLanguage language);
+  void AddRzRadioGroup(TComponent* component, vx::TLanguage language);
+  void AddTabControl(TComponent* component, vx::TLanguage language);
+  void AddCustomComboBox(TComponent* component, vx::TLanguage language);
+  void AddCustomListBox(TComponent* component, vx::TLanguage language);
+  void AddStatusBar(TComponent* component, vx::TLanguage language);
+  void AddRzCheckGroup(TComponent* component, vx::TLanguage language);
+  void AddRzGroup(TComponent* component, vx::TLanguage language);
+  void AdjustRadioGroup(TComponent* component, int& position, vx::TLanguage language);
+  void AdjustRzRadioGroup(TComponent* component, int& position, vx::TLanguage language);
+  void AdjustTabControl(TComponent* component, int& position, vx::TLanguage language);
+  void AdjustCustomComboBox(TComponent* component, int& position, vx::TLanguage language);
+  void AdjustCustomListBox(TComponent* component, int& position, vx::TLanguage language);
+  void AdjustStatusBar(TComponent* component, int& position, vx::TLanguage language);
+  void AdjustRzCheckGroup(TComponent* component, int& position, vx::TLanguage language);
+  void AdjustRzGroup(TComponent* component, int& position, vx::TLanguage language);
+
+  // The entries of the kinds with parts of their own.
   void AddLabeledEdit(TComponent* component, vx::TLanguage language);
   void AddRzDialogButtons(TComponent* component, vx::TLanguage language);
   void AddTopoSettings(TComponent* component, vx::TLanguage language);
@@ -81,10 +98,21 @@ public:
   void AdjustRzDialogButtons(TComponent* component, int& position, vx::TLanguage language);
   void AdjustTopoSettings(TComponent* component, int& position, vx::TLanguage language);
 
-  // Whether a stored item entry still has its item among texts, found by its trimmed caption in the
-  // language (the entry is renumbered to the item's place); an empty caption stands for a blank item at
-  // its index.
-  static bool IsItemStillThere(TTranslatedControlItem* entry, const TItemTexts& texts, vx::TLanguage language);
+  // Whether a stored item entry still has its item, found by its trimmed caption in the language (the
+  // entry is renumbered to the item's place). An item that still sits at the entry's index keeps it, so
+  // that two items of one text keep their own entries; an empty caption, an item not yet captured in
+  // the language, keeps the entry while its index is among the items.
+  static bool IsTranslatedControlItemInControlList(TTranslatedControlItem* entry, TStrings& items,
+                                                   vx::TLanguage language);
+  // The same over a collection, whose item texts the kind tells: tab captions of a Raize tab control,
+  // status-bar panel texts, Raize group item captions; no item of any other kind matches.
+  static bool IsTranslatedControlItemInCollection(TTranslatedControlItem* entry, TCollection* items,
+                                                  TComponentType kind, vx::TLanguage language);
+  // Whether a stored tab entry still has its tab (so it stays in the list).
+  static bool IsTabSheetsRemoved(TComponent* component, TTranslatedControlItem* entry, vx::TLanguage language);
+
+  // The digits that end an item entry's name: 7 gives "007", 1000 "1000".
+  static UnicodeString SetItemIndexNumber(int number) { return FormatItemIndex(number); }
 
   // Whether an entry of a topographic-database selector still has its part: the button while it is
   // shown, a database description while its item has one.
@@ -94,7 +122,8 @@ public:
   TTranslatedControl* operator[](unsigned int index) const;
   int GetCount() const { return static_cast<int>(FEntries.size()); }
 
-  // The component whose own entry sorts first: the translator's owner.
+  // The component whose own entry sorts first: the translator's owner. Each list keeps its own, so
+  // that a translator made later on another form does not move this form's entry out of first place.
   TComponent* GetOwner() const { return FOwner; }
   void SetOwner(TComponent* owner) { FOwner = owner; }
 
@@ -102,6 +131,10 @@ public:
   void Sort();
 
 private:
+  // The one matcher behind the named ones.
+  static bool IsItemStillThere(TTranslatedControlItem* entry, const TItemTexts& texts, vx::TLanguage language);
+  void AddKind(TComponentType kind, TComponent* component, vx::TLanguage language);
+  void AdjustKind(TComponentType kind, TComponent* component, int& position, vx::TLanguage language);
   bool IsRetained(TTranslatedControl& entry, const TObjectsList& objects, vx::TLanguage language) const;
   // Index of the entry of that name, -1 when there is none; the search starts at from.
   int FindEntry(const UnicodeString& name, int from = 0) const;

@@ -4,5 +4,5 @@
 
 TItemTexts TTranslatedRzGroupItem::TextsOf(TComponent* component) {
   auto* group = dynamic_cast<TRzGroup*>(component);
-  return group ? TItemTexts(group->Items(), &TRzGroupItem::Caption, &TRzGroupItem::SetCaption) : TItemTexts();
+  return group ? CollectionItemTexts(group->Items(), ctRzGroup) : TItemTexts();
 }

@@ -11,7 +11,7 @@ TTranslatedStatusBarPanel::TTranslatedStatusBarPanel(const UnicodeString& name, 
 
 TItemTexts TTranslatedStatusBarPanel::TextsOf(TComponent* component) {
   auto* bar = dynamic_cast<TStatusBar*>(component);
-  return bar ? TItemTexts(bar->Panels(), &TStatusPanel::Text, &TStatusPanel::SetText) : TItemTexts();
+  return bar ? CollectionItemTexts(bar->Panels(), ctStatusBar) : TItemTexts();
 }
 
 TStatusPanel* TTranslatedStatusBarPanel::Panel(TComponent* component, int index) {

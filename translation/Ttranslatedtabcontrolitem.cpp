@@ -7,6 +7,5 @@ TItemTexts TTranslatedTabControlItem::TextsOf(TComponent* component) {
   // keeps its tabs in a string list too.
   if (auto* tabs = dynamic_cast<TTabControl*>(component)) return TItemTexts(tabs->Tabs());
   auto* raize = dynamic_cast<TRzTabControl*>(component);
-  return raize ? TItemTexts(raize->Tabs(), &TRzTabCollectionItem::Caption, &TRzTabCollectionItem::SetCaption)
-               : TItemTexts();
+  return raize ? CollectionItemTexts(raize->Tabs(), ctTabControl) : TItemTexts();
 }

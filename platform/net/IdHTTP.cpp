@@ -27,6 +27,20 @@ struct TTransfer {
   std::chrono::steady_clock::time_point LastData = std::chrono::steady_clock::now();
   curl_off_t LastCount = -1;
   std::string Address;
+  CURL* Handle = nullptr;
+  long long MaxBytes = 0;  // 0: no limit
+
+  // The body may not outgrow the limit, nor the length its reply announced (one that announces more
+  // than the limit is refused with its first bytes).
+  void CheckLength(std::size_t more) const {
+    curl_off_t announced = -1;
+    curl_easy_getinfo(Handle, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &announced);
+    long long limit = MaxBytes > 0 ? MaxBytes : -1;  // -1: none
+    if (announced >= 0 && (limit < 0 || announced < limit)) limit = announced;
+    if (limit >= 0 && (announced > limit || Received + static_cast<long long>(more) > limit))
+      throw EIdHTTPReplyTooLong(L"The reply from " + UnicodeString::FromUtf8(Address) + L" is longer than " +
+                                UnicodeString(limit) + L" bytes");
+  }
 
   // A body only counts once the reply said it succeeded: an error page is not data.
   static std::size_t Write(char* data, std::size_t size, std::size_t count, void* self) {
@@ -34,6 +48,7 @@ struct TTransfer {
     const std::size_t length = size * count;
     if (transfer.Status < 200 || transfer.Status > 299) return length;
     try {
+      transfer.CheckLength(length);
       if (transfer.Sink && *transfer.Sink) (*transfer.Sink)(data, length);
       transfer.Received += static_cast<long long>(length);
     } catch (...) {
@@ -110,8 +125,17 @@ void TIdHTTP::SetOptions(TCurlHandle& handle, const std::string& url) const {
   handle.Set(CURLOPT_FOLLOWLOCATION, 0L);
   handle.Set(CURLOPT_SSL_VERIFYPEER, 1L);
   handle.Set(CURLOPT_SSL_VERIFYHOST, 2L);
-  if (!CAFile.IsEmpty()) handle.Set(CURLOPT_CAINFO, CAFile.ToUtf8().c_str());
+  if (!CAFile.IsEmpty()) {
+    // The file replaces the system's certificates: libcurl's folder of them would be consulted too.
+    handle.Set(CURLOPT_CAINFO, CAFile.ToUtf8().c_str());
+    handle.Set(CURLOPT_CAPATH, static_cast<const char*>(nullptr));
+    handle.Set(CURLOPT_CAINFO_BLOB, static_cast<curl_blob*>(nullptr));
+#if LIBCURL_VERSION_NUM >= 0x075700
+    handle.Set(CURLOPT_CA_CACHE_TIMEOUT, 0L);
+#endif
+  }
   handle.Set(CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(ConnectTimeout));
+  handle.Set(CURLOPT_TIMEOUT_MS, static_cast<long>(TransferTimeout));
   // A transfer that moves no byte for the read time-out is given up; libcurl counts it in seconds.
   handle.Set(CURLOPT_LOW_SPEED_LIMIT, 1L);
   handle.Set(CURLOPT_LOW_SPEED_TIME, static_cast<long>((ReadTimeout + 999) / 1000));
@@ -132,7 +156,7 @@ void TIdHTTP::SetOptions(TCurlHandle& handle, const std::string& url) const {
 }
 
 void TIdHTTP::Perform(const UnicodeString& url, bool head,
-                      const std::function<void(const char* data, std::size_t size)>* sink) {
+                      const std::function<void(const char* data, std::size_t size)>* sink, long long maxBytes) {
   FResponseCode = 0;
   FResponseText = UnicodeString();
   const std::string address = url.ToUtf8();
@@ -143,6 +167,8 @@ void TIdHTTP::Perform(const UnicodeString& url, bool head,
   transfer.OnWork = &OnWork;
   transfer.ReadTimeout = std::chrono::milliseconds(ReadTimeout);
   transfer.Address = ShownUrl(address).ToUtf8();
+  transfer.Handle = handle.Get();
+  transfer.MaxBytes = MaxReplyBytes > 0 && (maxBytes <= 0 || MaxReplyBytes < maxBytes) ? MaxReplyBytes : maxBytes;
   handle.Set(CURLOPT_NOBODY, head ? 1L : 0L);
   handle.Set(CURLOPT_WRITEFUNCTION, &TTransfer::Write);
   handle.Set(CURLOPT_WRITEDATA, &transfer);
@@ -165,10 +191,10 @@ void TIdHTTP::Perform(const UnicodeString& url, bool head,
   if (OnWork) OnWork(transfer.Received, transfer.Received);
 }
 
-void TIdHTTP::Head(const UnicodeString& url) { Perform(url, true, nullptr); }
+void TIdHTTP::Head(const UnicodeString& url) { Perform(url, true, nullptr, 0); }
 
 void TIdHTTP::Get(const UnicodeString& url, const std::function<void(const char* data, std::size_t size)>& sink) {
-  Perform(url, false, &sink);
+  Perform(url, false, &sink, 0);
 }
 
 void TIdHTTP::Get(const UnicodeString& url, TStream* stream) {
@@ -177,10 +203,7 @@ void TIdHTTP::Get(const UnicodeString& url, TStream* stream) {
 
 std::string TIdHTTP::GetText(const UnicodeString& url, std::size_t maxBytes) {
   std::string body;
-  Get(url, [&](const char* data, std::size_t size) {
-    if (body.size() + size > maxBytes)
-      throw Exception(L"The reply from " + ShownUrl(url.ToUtf8()) + L" is longer than " + UnicodeString(static_cast<long long>(maxBytes)) + L" bytes");
-    body.append(data, size);
-  });
+  const std::function<void(const char*, std::size_t)> sink = [&](const char* data, std::size_t size) { body.append(data, size); };
+  Perform(url, false, &sink, static_cast<long long>(maxBytes));
   return body;
 }

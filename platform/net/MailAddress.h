@@ -31,8 +31,9 @@ private:
 
 namespace net {
 // Whether an address can stand in an SMTP envelope as a mailbox: one '@' between a non-empty local part
-// and a non-empty domain, and no blank, angle bracket or control character that could end the address
-// early and append parameters of its own to the command.
+// and a non-empty domain, no blank, angle bracket or control character that could end the address early
+// and append parameters of its own to the command, and within the lengths servers must take (64 bytes of
+// UTF-8 for the local part, 254 for the whole).
 bool IsValidMailbox(const UnicodeString& address);
 }  // namespace net
 
@@ -45,7 +46,7 @@ public:
 
   // Replaces the list by the addresses of a text separated by ';' or ',' (outside quotes and angle
   // brackets); each piece is trimmed and empty pieces are dropped. "Name <address>" pieces keep
-  // their name.
+  // their name; a piece whose name is no display name (an unquoted '@' in it) stays whole as its address.
   void SetEMailAddresses(const UnicodeString& text);
   // The addresses joined by ", ".
   UnicodeString EMailAddresses() const;

@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "platform/os/ByteReader.h"
+#include "platform/rtl/Exception.h"
 #include "platform/rtl/SysUtils.h"
 
 namespace os {
@@ -34,7 +35,8 @@ void AppendUtf16z(std::string& out, const UnicodeString& text) {
 
 void PadTo4(std::string& out) { out.resize(Align4(out.size()), '\0'); }
 
-std::string Node(std::uint16_t type, const UnicodeString& key, const std::string& value, std::uint16_t valueLength,
+// A node's length and its value's length are 16-bit fields: a node that would not fit them is refused.
+std::string Node(std::uint16_t type, const UnicodeString& key, const std::string& value, std::size_t valueLength,
                  const std::vector<std::string>& children) {
   std::string node(kHeader, '\0');
   AppendUtf16z(node, key);
@@ -44,6 +46,9 @@ std::string Node(std::uint16_t type, const UnicodeString& key, const std::string
     PadTo4(node);
     node += child;
   }
+  if (node.size() > 0xFFFF || valueLength > 0xFFFF)
+    throw Exception(L"The version entry \"" + key + L"\" would take " + UnicodeString(static_cast<long long>(node.size())) +
+                    L" bytes, more than the 65535 an entry can hold.");
   node[0] = static_cast<char>(node.size() & 0xFF);
   node[1] = static_cast<char>((node.size() >> 8) & 0xFF);
   node[2] = static_cast<char>(valueLength & 0xFF);
@@ -98,14 +103,14 @@ std::string BuildVersionInfo(const TVersionNumbers& numbers,
   for (const auto& [name, text] : strings) {
     std::string value;
     AppendUtf16z(value, text);
-    values.push_back(Node(kText, name, value, static_cast<std::uint16_t>(text.Length() + 1), {}));
+    values.push_back(Node(kText, name, value, static_cast<std::size_t>(text.Length()) + 1, {}));
   }
   std::string table = Node(kText, L"040904E4", {}, 0, values);
   std::string translation;
   AppendU32(translation, 0x04E40409);
   std::string var = Node(kBinary, L"Translation", translation, 4, {});
   std::string fixed = FixedFileInfo(numbers);
-  return Node(kBinary, L"VS_VERSION_INFO", fixed, static_cast<std::uint16_t>(fixed.size()),
+  return Node(kBinary, L"VS_VERSION_INFO", fixed, fixed.size(),
               {Node(kText, L"StringFileInfo", {}, 0, {table}), Node(kText, L"VarFileInfo", {}, 0, {var})});
 }
 

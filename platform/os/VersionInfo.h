@@ -16,7 +16,8 @@ struct TVersionNumbers {
 };
 
 // A block with the fixed file information for numbers and one string table, US English with the
-// Western European code page ("040904E4"), holding the given names and values.
+// Western European code page ("040904E4"), holding the given names and values. Raises Exception when an
+// entry, or the block as a whole, would be longer than the 65535 bytes its length field can count.
 std::string BuildVersionInfo(const TVersionNumbers& numbers,
                              const std::vector<std::pair<UnicodeString, UnicodeString>>& strings);
 

@@ -16,9 +16,11 @@ namespace rtl {
 class TSafeFileWriter {
 public:
   // A target that is a symbolic link: the file it points to is replaced and the link stays (a user's own
-  // files; in a sticky folder that everyone may write to, only links of this user or of the folder's
-  // owner are followed), or the link itself is replaced by the new file (a file of the program's own in a
-  // shared folder, which nothing planted there may redirect).
+  // files; in a sticky folder that others than its owner may write to, only links of this user or of the
+  // folder's owner are followed, any other is replaced like a file), or the link itself is replaced by
+  // the new file (a file of the program's own in a shared folder, which nothing planted there may
+  // redirect). Only regular files are replaced: a device, FIFO or folder at the name, or where a followed
+  // link leads, is an error naming the target.
   enum class TLinks { Follow, Replace };
 
   // Creates the temporary file (exclusively, never following a link) beside the target, which may be a
@@ -35,9 +37,13 @@ public:
 
   // Appends bytes; raises EWriteError naming the target (a full disk, a file size limit).
   void Write(std::string_view bytes);
-  // Syncs the temporary file, gives it the target's permissions (or the usual ones for a new file) and
-  // renames it over the target. Raises EWriteError naming the target and the reason.
+  // Syncs the temporary file, gives it the permissions of the regular file it replaces (not those of a
+  // file that another user planted in a shared folder: the usual ones for a new file then) and renames it
+  // over the target. Raises EWriteError naming the target and the reason.
   void Commit();
+  // The same for an installed program: the permissions of the one it replaces only when that was this
+  // user's own (another's could lend a set-user-ID bit to this user's file), otherwise 0777 less the umask.
+  void CommitProgram();
   // The same with the given permissions instead (a file only its owner may read: 0600).
   void Commit(unsigned mode);
 

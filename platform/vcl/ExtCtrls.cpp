@@ -45,29 +45,19 @@ void TCustomPanel::DeclareProperties(TPropertyList& p) {
       .DefaultValue(1LL);
 }
 
-TCustomRadioGroup::TCustomRadioGroup(TComponent* owner)
-    : TCustomGroupBox(owner), FItems(std::make_unique<TControlItems>([this] {
-        if (!ComponentState().Contains(csLoading) && FItemIndex >= FItems->Count()) FItemIndex = -1;
-        NotifyPeer(TPeerChange::Items);
-      })) {
+TCustomRadioGroup::TCustomRadioGroup(TComponent* owner) : TCustomGroupBox(owner) {
   SetBounds(0, 0, 185, 105);
   // The keyboard reaches the group's buttons through it: Tab to the chosen one, arrows between them.
   InitTabStop(true);
 }
 
 void TCustomRadioGroup::SetItemIndex(int index) {
-  // A form file stores the index before the items: keep it as read until loading ends.
-  if (!ComponentState().Contains(csLoading)) index = ItemIndexInRange(index, FItems->Count());
-  if (index == FItemIndex) return;
-  FItemIndex = index;
-  NotifyPeer(TPeerChange::ItemIndex);
-  if (OnChange && !ComponentState().Contains(csLoading)) OnChange(this);
+  if (FChoice.Choose(index) && OnChange) OnChange(this);
 }
 
 void TCustomRadioGroup::Loaded() {
   TCustomGroupBox::Loaded();
-  FItemIndex = ItemIndexInRange(FItemIndex, FItems->Count());
-  NotifyPeer(TPeerChange::ItemIndex);
+  FChoice.Loaded();
 }
 
 void TCustomRadioGroup::SetColumns(int value) {

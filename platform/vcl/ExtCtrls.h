@@ -3,6 +3,7 @@
 
 #include <memory>
 
+#include "platform/vcl/RadioGroupChoice.h"
 #include "platform/vcl/StdCtrls.h"
 
 enum TBevelCut { bvNone, bvLowered, bvRaised, bvSpace };
@@ -46,9 +47,10 @@ class TCustomRadioGroup : public TCustomGroupBox {
   VX_CLASS(TCustomRadioGroup, TCustomGroupBox)
 public:
   explicit TCustomRadioGroup(TComponent* owner);
-  TStrings* Items() const { return FItems.get(); }
-  void SetItems(TStrings* items) { FItems->Assign(*items); }
-  int ItemIndex() const { return FItemIndex; }
+  TStrings* Items() const { return FChoice.Items(); }
+  void SetItems(TStrings* items) { FChoice.Items()->Assign(*items); }
+  int ItemIndex() const { return FChoice.Index(); }
+  // A change made after reading, by code or by the user, is told by OnChange.
   void SetItemIndex(int index);
   int Columns() const { return FColumns; }
   void SetColumns(int value);
@@ -57,8 +59,7 @@ public:
   static void DeclareProperties(TPropertyList& properties);
 
 private:
-  std::unique_ptr<TControlItems> FItems;
-  int FItemIndex = -1;
+  TRadioGroupChoice FChoice{*this};
   int FColumns = 1;
 };
 

@@ -57,32 +57,19 @@ void AssignText(T& target, const TPersistent* source, UnicodeString (T::*get)() 
 
 void TRzCustomGroupBox::DeclareProperties(TPropertyList& p) { DeclareCaption(p); }
 
-TRzCustomRadioGroup::TRzCustomRadioGroup(TComponent* owner)
-    : TRzCustomGroupBox(owner), FItems(std::make_unique<TControlItems>([this] {
-        if (!ComponentState().Contains(csLoading) && FItemIndex >= FItems->Count()) FItemIndex = -1;
-        NotifyPeer(TPeerChange::Items);
-      })) {
+TRzCustomRadioGroup::TRzCustomRadioGroup(TComponent* owner) : TRzCustomGroupBox(owner) {
   SetBounds(0, 0, 185, 105);
   // The keyboard reaches the group's buttons through it: Tab to the chosen one, arrows between them.
   InitTabStop(true);
 }
 
 void TRzCustomRadioGroup::SetItemIndex(int index) {
-  const bool loading = ComponentState().Contains(csLoading);
-  // A form file stores the index before the items: keep it as read until loading ends.
-  if (!loading) index = ItemIndexInRange(index, FItems->Count());
-  if (!loading && index != FItemIndex) {
-    bool allow = true;
-    if (OnChanging) OnChanging(this, index, allow);
-    if (!allow) {
-      NotifyPeer(TPeerChange::ItemIndex);  // the widget shows the item kept
-      return;
-    }
-  }
-  const bool changed = index != FItemIndex;
-  FItemIndex = index;
-  NotifyPeer(TPeerChange::ItemIndex);
-  if (changed && !loading && OnChange) OnChange(this);
+  const auto allow = [this](int newIndex) {
+    bool allowed = true;
+    if (OnChanging) OnChanging(this, newIndex, allowed);
+    return allowed;
+  };
+  if (FChoice.Choose(index, allow) && OnChange) OnChange(this);
 }
 
 void TRzCustomRadioGroup::SetColumns(int value) {
@@ -92,7 +79,7 @@ void TRzCustomRadioGroup::SetColumns(int value) {
 
 void TRzCustomRadioGroup::Loaded() {
   TRzCustomGroupBox::Loaded();
-  SetItemIndex(FItemIndex);
+  FChoice.Loaded();
 }
 
 void TRzCustomRadioGroup::DeclareProperties(TPropertyList& p) {

@@ -50,9 +50,9 @@ class TRzCustomRadioGroup : public TRzCustomGroupBox {
   VX_CLASS(TRzCustomRadioGroup, TRzCustomGroupBox)
 public:
   explicit TRzCustomRadioGroup(TComponent* owner);
-  TStrings* Items() const { return FItems.get(); }
-  int ItemIndex() const { return FItemIndex; }
-  // A change made after loading, by code or by the user, asks OnChanging first.
+  TStrings* Items() const { return FChoice.Items(); }
+  int ItemIndex() const { return FChoice.Index(); }
+  // A change made after reading, by code or by the user, asks OnChanging first and is told by OnChange.
   void SetItemIndex(int index);
   int Columns() const { return FColumns; }
   void SetColumns(int value);
@@ -62,8 +62,7 @@ public:
   static void DeclareProperties(TPropertyList& properties);
 
 private:
-  std::unique_ptr<TControlItems> FItems;
-  int FItemIndex = -1;
+  TRadioGroupChoice FChoice{*this};
   int FColumns = 1;
 };
 

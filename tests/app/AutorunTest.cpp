@@ -57,9 +57,9 @@ TRun RunQuorvel(const std::filesystem::path& folder, const std::vector<std::stri
     setenv("QUORVEL_SMTP_PORT", std::to_string(smtpPort).c_str(), 1);
     setenv("QUORVEL_DRIVE_C", (folder / "drive-c").c_str(), 1);
     for (const auto& [name, value] : settings.Environment) setenv(name.c_str(), value.c_str(), 1);
+    // As a scheduler starts a job: the program itself must keep a file size limit from killing it.
+    signal(SIGXFSZ, SIG_DFL);
     if (settings.FileSizeLimit > 0) {
-      // Writes past the limit then fail with EFBIG instead of killing the program.
-      signal(SIGXFSZ, SIG_IGN);
       const rlimit limit{static_cast<rlim_t>(settings.FileSizeLimit), static_cast<rlim_t>(settings.FileSizeLimit)};
       setrlimit(RLIMIT_FSIZE, &limit);
     }
@@ -117,16 +117,39 @@ TEST_F(TAutorunTest, ChecksSavesMailsAndEndsWithSuccess) {
 }
 
 TEST_F(TAutorunTest, AReportThatCannotBeWrittenStillSendsTheAlertAndFailsTheRun) {
-  // Extracts is missing.
-  const TRun run = RunQuorvel(Folder.Path(), {"AUTORUN"}, Server.Port());
-  EXPECT_EQ(run.ExitStatus, 1);
-  EXPECT_NE(run.Errors.find("DBErrors.txt"), std::string::npos) << run.Errors;
-  const auto messages = Server.WaitForMessages(1);
-  ASSERT_EQ(messages.size(), 1u) << Server.Log();
-  EXPECT_EQ(messages[0].DecodedHeader("Subject"), "!!! ERROR !!!  dBase File corruption indicated ");
-  EXPECT_NE(messages[0].Body().find("\r\nThe error report could not be written: Cannot create file "),
-            std::string::npos)
-      << messages[0].Body();
+  const auto extracts = Folder / "drive-c" / "Extracts";
+  const struct {
+    const char* Name;
+    std::function<void()> Arrange;
+    std::string Reason;  // the end of the line the e-mail's body gives
+  } cases[] = {
+      {"no Extracts folder", [] {}, "Cannot create file \"C:\\Extracts\\DBErrors.txt\". No such file or directory"},
+      // The usual way to throw a report away: the FIFO stays as it is.
+      {"a link to a FIFO",
+       [&] {
+         std::filesystem::create_directories(extracts);
+         ASSERT_EQ(mkfifo((Folder / "discard").c_str(), 0600), 0);
+         std::filesystem::create_symlink(Folder / "discard", extracts / "DBErrors.txt");
+       },
+       "Cannot create file \"C:\\Extracts\\DBErrors.txt\". \"" + (Folder / "discard").string() +
+           "\" is a FIFO, not a regular file."},
+  };
+  std::size_t sent = 0;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Name);
+    c.Arrange();
+    const TRun run = RunQuorvel(Folder.Path(), {"AUTORUN"}, Server.Port());
+    EXPECT_EQ(run.ExitStatus, 1);
+    EXPECT_NE(run.Errors.find("DBErrors.txt"), std::string::npos) << run.Errors;
+    const auto messages = Server.WaitForMessages(++sent);
+    ASSERT_EQ(messages.size(), sent) << Server.Log();
+    EXPECT_EQ(messages.back().DecodedHeader("Subject"), "!!! ERROR !!!  dBase File corruption indicated ");
+    EXPECT_NE(messages.back().Body().find("\r\nThe error report could not be written: " + c.Reason + "\r\n"),
+              std::string::npos)
+        << messages.back().Body();
+  }
+  EXPECT_TRUE(std::filesystem::is_fifo(Folder / "discard"));
+  EXPECT_TRUE(std::filesystem::is_symlink(extracts / "DBErrors.txt"));
 }
 
 TEST_F(TAutorunTest, ANearlyFullDiskKeepsTheOldReportWholeAndStillMails) {
@@ -142,7 +165,9 @@ TEST_F(TAutorunTest, ANearlyFullDiskKeepsTheOldReportWholeAndStillMails) {
   EXPECT_EQ(std::distance(std::filesystem::directory_iterator(extracts), std::filesystem::directory_iterator()), 1);
   const auto messages = Server.WaitForMessages(1);
   ASSERT_EQ(messages.size(), 1u) << Server.Log();
-  EXPECT_NE(messages[0].Body().find("The error report could not be written: "), std::string::npos);
+  EXPECT_NE(messages[0].Body().find("The error report could not be written: Error writing file \"C:\\Extracts\\DBErrors.txt\". File too large"),
+            std::string::npos)
+      << messages[0].Body();
 }
 
 // Damaged versions of the station table that cannot be checked, each with the reason the report gives.
@@ -220,18 +245,26 @@ TEST_F(TAutorunTest, AFifoInPlaceOfATableOrTheRecipientListCannotHoldTheRun) {
 TEST_F(TAutorunTest, RecipientsAreCheckedAndOneRefusedDoesNotStopTheOthers) {
   std::filesystem::create_directories(Folder / "drive-c" / "Extracts");
   TSmtpServer server({"gone@example.org"});
+  // Invalid: parameters of its own, a name that hides an address (a line without its semicolon), an
+  // address longer than servers take.
+  const std::string tooLong = std::string(988, 'x') + "@example.org";
   testsupport::WriteFileBytes(Folder / "dBaseStatusRecipients.txt",
                               "ops@example.org;gone@example.org;\r\neng@example.org;\r\n"
-                              "ops@example.org> NOTIFY=NEVER <\r\n");
+                              "ops1@example.org\r\nOps Two <ops2@example.org>;Ops Three <ops3@example.org>;\r\n" +
+                                  tooLong + ";\r\nops@example.org> NOTIFY=NEVER <\r\n");
   const TRun run = RunQuorvel(Folder.Path(), {"AUTORUN"}, server.Port());
   EXPECT_EQ(run.ExitStatus, 1);
-  EXPECT_NE(run.Errors.find("left out:\nops@example.org> NOTIFY=NEVER <"), std::string::npos) << run.Errors;
+  EXPECT_NE(run.Errors.find("left out:\nops1@example.orgOps Two <ops2@example.org>\n" + tooLong +
+                            "\nops@example.org> NOTIFY=NEVER <\n"),
+            std::string::npos)
+      << run.Errors;
   EXPECT_NE(run.Errors.find("There was a problem sending the First E-mail contacts\nThe server refused gone@example.org (550"),
             std::string::npos)
       << run.Errors;
   const auto messages = server.WaitForMessages(1);
   ASSERT_EQ(messages.size(), 1u) << server.Log();
-  EXPECT_EQ(messages[0].Recipients, (std::vector<std::string>{"ops@example.org", "eng@example.org"}));
+  EXPECT_EQ(messages[0].Recipients,
+            (std::vector<std::string>{"ops@example.org", "eng@example.org", "ops3@example.org"}));
 
   // All of them refused: each is named, not only the last reply.
   TSmtpServer refusing({"ops@example.org", "gone@example.org"});

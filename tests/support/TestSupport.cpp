@@ -1,10 +1,15 @@
 #include "tests/support/TestSupport.h"
 
+#include <pwd.h>
+#include <unistd.h>
+
+#include <chrono>
 #include <csignal>
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
 #include <stdexcept>
+#include <thread>
 
 namespace testsupport {
 
@@ -56,6 +61,18 @@ TFileSizeLimit::TFileSizeLimit(rlim_t limit) {
 TFileSizeLimit::~TFileSizeLimit() {
   setrlimit(RLIMIT_FSIZE, &FSaved);
   std::signal(SIGXFSZ, FHandler);
+}
+
+std::optional<TLocalUser> OtherLocalUser() {
+  if (geteuid() != 0) return std::nullopt;
+  const char* const name = "quorvel-other";
+  // useradd fails while another one holds the account files, and when the other made the user first.
+  for (int attempt = 0; attempt < 50; ++attempt) {
+    if (const passwd* user = getpwnam(name)) return TLocalUser{user->pw_uid, user->pw_gid};
+    if (std::system("useradd --system --no-create-home --shell /usr/sbin/nologin quorvel-other >/dev/null 2>&1") != 0)
+      std::this_thread::sleep_for(std::chrono::milliseconds(100));
+  }
+  throw std::runtime_error("cannot make the local user quorvel-other");
 }
 
 }  // namespace testsupport

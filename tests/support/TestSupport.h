@@ -3,7 +3,10 @@
 
 #include <sys/resource.h>
 
+#include <sys/types.h>
+
 #include <filesystem>
+#include <optional>
 #include <string>
 
 #include "platform/rtl/UnicodeString.h"
@@ -53,5 +56,14 @@ private:
   rlimit FSaved{};
   void (*FHandler)(int);
 };
+
+// A second local user for files and links that someone else planted: made with useradd under a fixed
+// name the first time any test asks (test programs running at once may ask together) and kept. None when
+// this process is not root.
+struct TLocalUser {
+  uid_t Uid;
+  gid_t Gid;
+};
+std::optional<TLocalUser> OtherLocalUser();
 
 }  // namespace testsupport

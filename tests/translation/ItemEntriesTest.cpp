@@ -2,14 +2,80 @@
 // stored entries, matched to their items by text, and applied.
 #include "tests/translation/EntryListFixture.h"
 
+#include <functional>
+
 #include "platform/vcl/ThirdPartyControls.h"
 #include "translation/Ttranslatedcomboboxitem.h"
 #include "translation/Ttranslatedradiogroupitem.h"
+#include "translation/Ttranslatedrzgroupitem.h"
 #include "translation/Ttranslatedstatusbarpanel.h"
 
 namespace {
 
 class ItemEntriesTest : public EntryListFixture {};
+
+// The list's members for the kinds with items, called by name: Add builds a control's entries; after
+// the control gained an item, the search finds its first entry and Adjust refreshes them and adds the
+// new item's.
+TEST_F(ItemEntriesTest, TheKindsMembersByName) {
+  using TAdd = void (TTranslatedControlsList::*)(TComponent*, vx::TLanguage);
+  using TAdjust = void (TTranslatedControlsList::*)(TComponent*, int&, vx::TLanguage);
+  struct TKind {
+    TComponentType Kind;
+    TComponent* Control;
+    std::function<void(const UnicodeString&)> AddItem;
+    TAdd AddMember;
+    TAdjust AdjustMember;
+    UnicodeString OwnName;
+    UnicodeString ItemPrefix;
+  };
+  auto* radio = Add<TRadioGroup>(L"RG");
+  auto* rzRadio = Add<TRzRadioGroup>(L"RzRG");
+  auto* tabs = Add<TTabControl>(L"TC");
+  auto* combo = Add<TComboBox>(L"CB");
+  auto* listBox = Add<TListBox>(L"LB");
+  auto* bar = Add<TStatusBar>(L"SB");
+  auto* check = Add<TRzCheckGroup>(L"CG");
+  auto* group = Add<TRzGroup>(L"G");
+  using L = TTranslatedControlsList;
+  const TKind kinds[] = {
+      {ctRadioGroup, radio, [&](auto& t) { radio->Items()->Add(t); }, &L::AddRadioGroup, &L::AdjustRadioGroup, L"RG",
+       L"RG->Item"},
+      {ctRzRadioGroup, rzRadio, [&](auto& t) { rzRadio->Items()->Add(t); }, &L::AddRzRadioGroup, &L::AdjustRzRadioGroup,
+       L"RzRG", L"RzRG->Item"},
+      {ctTabControl, tabs, [&](auto& t) { tabs->Tabs()->Add(t); }, &L::AddTabControl, &L::AdjustTabControl, L"TC",
+       L"TC->Tab"},
+      {ctComboBox, combo, [&](auto& t) { combo->Items()->Add(t); }, &L::AddCustomComboBox, &L::AdjustCustomComboBox,
+       L"CB", L"CB->Item"},
+      {ctListBox, listBox, [&](auto& t) { listBox->Items()->Add(t); }, &L::AddCustomListBox, &L::AdjustCustomListBox,
+       L"LB", L"LB->Item"},
+      {ctStatusBar, bar, [&](auto& t) { bar->Panels()->Add()->SetText(t); }, &L::AddStatusBar, &L::AdjustStatusBar,
+       L"SB->SimpleText", L"SB->Panel"},
+      {ctRzCheckGroup, check, [&](auto& t) { check->Items()->Add(t); }, &L::AddRzCheckGroup, &L::AdjustRzCheckGroup,
+       L"CG", L"CG->Item"},
+      {ctRzGroup, group, [&](auto& t) { group->Items()->Add()->SetCaption(t); }, &L::AddRzGroup, &L::AdjustRzGroup,
+       L"G", L"G->Item"},
+  };
+  for (const TKind& kind : kinds) {
+    SCOPED_TRACE(kind.OwnName.c_str());
+    list.ClearList();
+    kind.AddItem(L"One");
+    (list.*kind.AddMember)(kind.Control, vx::lgEnglish);
+    ASSERT_EQ(2, list.GetCount());
+    ASSERT_NE(nullptr, Entry(kind.OwnName));
+    ASSERT_NE(nullptr, Entry(kind.ItemPrefix + L"000"));
+    EXPECT_EQ(L"One", Entry(kind.ItemPrefix + L"000")->EnglishProperties.Caption);
+
+    kind.AddItem(L"Two");
+    int position = -1;
+    ASSERT_TRUE(list.SearchTranslatedControl(position, kind.Control->Name(), kind.Kind));
+    (list.*kind.AdjustMember)(kind.Control, position, vx::lgEnglish);
+    ASSERT_EQ(3, list.GetCount());
+    ASSERT_NE(nullptr, Entry(kind.ItemPrefix + L"001"));
+    EXPECT_EQ(L"Two", Entry(kind.ItemPrefix + L"001")->EnglishProperties.Caption);
+    EXPECT_EQ(L"", Entry(kind.ItemPrefix + L"001")->FrenchProperties.Caption);
+  }
+}
 
 TEST_F(ItemEntriesTest, AddingAControlGivesItsEntryThenOneEntryPerItem) {
   auto* group = Add<TRadioGroup>(L"RadioGroup1");
@@ -93,33 +159,47 @@ TEST_F(ItemEntriesTest, AComboBoxKeepsItsSelectionAndTextAlone) {
   EXPECT_EQ(L"kept", beyond.FrenchProperties.Caption);
 }
 
+// The matcher finds an item by its trimmed caption and renumbers the entry to it. Two cases keep
+// entries a match by text alone would lose: an empty caption (an item not yet captured in the
+// language) keeps its entry while its index is among the items, and an item that still sits at the
+// entry's index keeps it when an earlier item has the same text.
 TEST(ItemMatchers, StringListsAndCollections) {
   TStringList items;
-  items.SetText(L"North\nSouth\n  ");
+  items.SetText(L"North\nSouth\n  \nSouth");
   struct TCase {
     const wchar_t* Caption;
     int Index;
     bool Kept;
     int NewIndex;
   } cases[] = {
-      {L" South ", 0, true, 1}, {L"south", 1, false, 1}, {L"", 2, true, 2}, {L"", 3, false, 3}, {L"North", 7, true, 0},
+      {L" South ", 0, true, 1}, {L"south", 1, false, 1}, {L"", 2, true, 2}, {L"", 4, false, 4},
+      {L"North", 7, true, 0},   {L"", 0, true, 0},       {L"South", 3, true, 3},
   };
   for (const TCase& c : cases) {
-    TTranslatedRadioGroupItem entry(L"RG1->Item" + FormatItemIndex(c.Index), c.Index);
+    TTranslatedRadioGroupItem entry(L"RG1->Item" + TTranslatedControlsList::SetItemIndexNumber(c.Index), c.Index);
     entry.FrenchProperties.Caption = c.Caption;
-    EXPECT_EQ(c.Kept, TTranslatedControlsList::IsItemStillThere(&entry, TItemTexts(&items), vx::lgFrench))
-        << UnicodeString(c.Caption);
+    EXPECT_EQ(c.Kept, TTranslatedControlsList::IsTranslatedControlItemInControlList(&entry, items, vx::lgFrench))
+        << UnicodeString(c.Caption) << " at " << c.Index;
     EXPECT_EQ(c.NewIndex, entry.Index) << UnicodeString(c.Caption);
-    EXPECT_EQ(L"RG1->Item" + FormatItemIndex(c.NewIndex), entry.NamePath);
+    EXPECT_EQ(L"RG1->Item" + TTranslatedControlsList::SetItemIndexNumber(c.NewIndex), entry.NamePath);
   }
 
   TStatusBar bar(nullptr);
   bar.Panels()->Add()->SetText(L"Ready");
   bar.Panels()->Add()->SetText(L"Line 1");
-  TTranslatedStatusBarPanel panel(L"SB1->Panel000", 0);
-  panel.EnglishProperties.Caption = L"Line 1";
-  EXPECT_TRUE(TTranslatedControlsList::IsItemStillThere(&panel, TTranslatedStatusBarPanel::TextsOf(&bar), vx::lgEnglish));
-  EXPECT_EQ(L"SB1->Panel001", panel.NamePath);
+  for (TComponentType kind : {ctStatusBar, ctRzGroup, ctComboBox}) {
+    TTranslatedStatusBarPanel panel(L"SB1->Panel000", 0);
+    panel.EnglishProperties.Caption = L"Line 1";
+    const bool kept = TTranslatedControlsList::IsTranslatedControlItemInCollection(&panel, bar.Panels(), kind, vx::lgEnglish);
+    EXPECT_EQ(kind == ctStatusBar, kept) << "panels are read as panels only; kind " << int(kind);
+    EXPECT_EQ(kind == ctStatusBar ? L"SB1->Panel001" : L"SB1->Panel000", panel.NamePath);
+  }
+  TRzGroup group(nullptr);
+  group.Items()->Add()->SetCaption(L"Print");
+  TTranslatedRzGroupItem item(L"G1->Item003", 3);
+  item.EnglishProperties.Caption = L" Print";
+  EXPECT_TRUE(TTranslatedControlsList::IsTranslatedControlItemInCollection(&item, group.Items(), ctRzGroup, vx::lgEnglish));
+  EXPECT_EQ(0, item.Index);
 }
 
 TEST_F(ItemEntriesTest, ARaizeGroupKeepsItsHintLineBreakAndItsOpenedHeight) {
@@ -202,6 +282,22 @@ TEST_F(ItemEntriesTest, StatusBarPanelsThenItsSimpleText) {
   EXPECT_EQ(L"Deux", bar->Panels()->Items(1)->Text());
   EXPECT_EQ(80, bar->Panels()->Items(1)->Width()) << "an empty width keeps the panel's";
   EXPECT_EQ(L"Prêt ", bar->SimpleText()) << "applied as stored";
+}
+
+// A bar keeps its own entry by its whole name: in a bar whose name holds "SimpleText" the entry of a
+// removed panel goes, and the panel that moved up keeps its own translation.
+TEST_F(ItemEntriesTest, ARemovedPanelOfABarNamedSimpleTextLosesItsEntry) {
+  auto* bar = Add<TStatusBar>(L"SimpleTextBar");
+  for (const wchar_t* text : {L"A", L"B", L"C"}) bar->Panels()->Add()->SetText(text);
+  Adjust(vx::lgEnglish);
+  const wchar_t* french[] = {L"Aa", L"Bb", L"Cc"};
+  for (int i = 0; i < 3; ++i) list[i]->FrenchProperties.Caption = french[i];
+  bar->Panels()->Delete(1);
+  Adjust(vx::lgEnglish);
+  EXPECT_EQ((std::vector<UnicodeString>{L"SimpleTextBar->Panel000", L"SimpleTextBar->Panel001", L"SimpleTextBar->SimpleText"}),
+            Names());
+  Apply(vx::lgFrench);
+  EXPECT_EQ(L"Cc", bar->Panels()->Items(1)->Text());
 }
 
 // Without its "->SimpleText" entry, the bar's refresh must not take over the entry that follows its

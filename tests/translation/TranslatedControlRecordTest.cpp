@@ -234,8 +234,8 @@ TEST(TranslatedControlItem, IndexFromAndIntoTheName) {
   EXPECT_EQ(L"CB->Item1001", item.NamePath);
   EXPECT_EQ(1001, TTestItem(item.NamePath, -1).Index);
 
-  for (auto [number, digits] : {std::pair{7, L"007"}, {42, L"042"}, {123, L"123"}, {1000, L"1000"}})
-    EXPECT_EQ(digits, FormatItemIndex(number));
+  for (auto [number, digits] : {std::pair{0, L"000"}, {7, L"007"}, {42, L"042"}, {123, L"123"}, {1000, L"1000"}})
+    EXPECT_EQ(digits, TTranslatedControlsList::SetItemIndexNumber(number));
 }
 
 }  // namespace

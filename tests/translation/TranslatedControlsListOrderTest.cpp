@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "platform/vcl/Classes.h"
+#include "platform/vcl/Forms.h"
+#include "platform/vcl/StdCtrls.h"
 #include "translation/Ttranslatedcontrolslist.h"
 
 namespace {
@@ -30,6 +32,34 @@ TEST(TranslatedControlsListOrder, OwnerFirstThenOrdinalUpperCase) {
   EXPECT_EQ((std::vector<UnicodeString>{L"zForm=4", L"AX->Item000=6", L"X=5", L"x=7", L"X->Item000=3", L"X0=2",
                                         L"X_A=1"}),
             order);
+}
+
+// Each list puts its own form first. Were the owner one for all lists, a translator made on a second
+// form would move the first form's entry to its place by name, and the walk that applies a language,
+// which starts at the form, would pass it by.
+TEST(TranslatedControlsListOrder, EachListKeepsItsOwnFormFirst) {
+  TForm main(nullptr);
+  main.SetName(L"zMain");
+  auto* button = new TButton(&main);
+  button->SetName(L"Button1");
+  button->SetParent(&main);
+  const TObjectsList objects{{L"zMain", &main}, {L"Button1", button}};
+  TTranslatedControlsList list;
+  list.SetOwner(&main);
+  list.AdjustList(objects, vx::lgEnglish);
+
+  TForm dialog(nullptr);
+  dialog.SetName(L"Dialog");
+  TTranslatedControlsList other;
+  other.SetOwner(&dialog);
+  list[0]->FrenchProperties.Caption = L"Principal";
+  list[1]->FrenchProperties.Caption = L"Fermer";
+  list.AdjustList(objects, vx::lgEnglish);
+  EXPECT_EQ(&main, list.GetOwner());
+  EXPECT_EQ(L"zMain", list[0]->NamePath);
+  list.ChangeLanguage(objects, vx::lgFrench);
+  EXPECT_EQ(L"Principal", main.Caption());
+  EXPECT_EQ(L"Fermer", button->Caption());
 }
 
 TEST(TranslatedControlsListOrder, UnknownTypesAreSkippedAndEmptyListsStayEmpty) {

@@ -35,7 +35,45 @@ INSTANTIATE_TEST_SUITE_P(
         TAddressCase{"\"Roy, Bea\" <b@y.org>, a@x.org", {{"b@y.org", "Roy, Bea"}, {"a@x.org", ""}}},
         // Lines of a recipient file joined without separators: kept as one address for the server to judge.
         TAddressCase{"a@x.orgb@y.org", {{"a@x.orgb@y.org", ""}}},
-        TAddressCase{"not an address", {{"not an address", ""}}}));
+        TAddressCase{"not an address", {{"not an address", ""}}},
+        // An address and a named one run together: the name would hide the first address, so the
+        // whole entry stays one address, which is no mailbox.
+        TAddressCase{"a@x.org Bea Roy <b@y.org>;c@z.org", {{"a@x.org Bea Roy <b@y.org>", ""}, {"c@z.org", ""}}},
+        TAddressCase{"a@x.orgBea <b@y.org>", {{"a@x.orgBea <b@y.org>", ""}}},
+        TAddressCase{"Ops: <b@y.org>", {{"Ops: <b@y.org>", ""}}},
+        TAddressCase{"\"Roy <b@y.org>", {{"\"Roy <b@y.org>", ""}}},
+        // What a display name may hold: quoted '@' and escapes, dots, comments, letters beyond ASCII.
+        TAddressCase{"\"a@x.org\" <b@y.org>", {{"b@y.org", "a@x.org"}}},
+        TAddressCase{"\"Bea \\\"B\\\" Roy\" <b@y.org>", {{"b@y.org", "Bea \"B\" Roy"}}},
+        TAddressCase{"\"a<b\" <b@y.org>", {{"b@y.org", "a<b"}}},
+        TAddressCase{"B. Roy (night shift) <b@y.org>", {{"b@y.org", "B. Roy (night shift)"}}},
+        TAddressCase{"\xC3\x89mile Roy <e@y.org>", {{"e@y.org", "\xC3\x89mile Roy"}}}));
+
+TEST(MailAddressTest, AMailboxIsOneAddressWithinTheLengthsServersTake) {
+  const std::string local64(64, 'l'), domain(189, 'd');  // 64 + 1 + 189 = 254
+  const struct {
+    std::string Address;
+    bool Valid;
+  } cases[] = {
+      {"ops@example.org", true},
+      {"", false},
+      {"@example.org", false},
+      {"ops@", false},
+      {"ops@a@example.org", false},
+      {"ops @example.org", false},
+      {"ops@example.org> NOTIFY=NEVER <", false},
+      {local64 + "@example.org", true},
+      {local64 + "l@example.org", false},
+      {local64 + "@" + domain, true},
+      {local64 + "@" + domain + "d", false},
+      {std::string(988, 'x') + "@example.org", false},
+      // Counted in bytes of UTF-8: 32 letters of two bytes fill the local part.
+      {[] { std::string s; for (int i = 0; i < 32; ++i) s += "\xC3\xA9"; return s + "@example.org"; }(), true},
+      {[] { std::string s; for (int i = 0; i < 33; ++i) s += "\xC3\xA9"; return s + "@example.org"; }(), false},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(net::IsValidMailbox(UnicodeString::FromUtf8(c.Address)), c.Valid) << c.Address;
+}
 
 TEST(MailAddressTest, UserAndDomainAreThePartsAroundTheLastAt) {
   TMailAddress address("status.bot@example.org");

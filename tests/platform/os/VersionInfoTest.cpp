@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/rtl/Exception.h"
+
 namespace {
 
 const std::string kBlock = os::BuildVersionInfo({3, 1, 0, 25}, {{L"CompanyName", L""},
@@ -55,6 +57,27 @@ TEST(VersionInfo, DamagedBlocksNeverReadOutside) {
   zeroLength[0] = zeroLength[1] = 0;
   UnicodeString value;
   EXPECT_FALSE(os::QueryVersionText(zeroLength, L"\\StringFileInfo\\040904E4\\FileVersion", value));
+}
+
+TEST(VersionInfo, LengthsBeyondSixteenBitsAreRefused) {
+  // A value whose block stays within its 16-bit lengths is written and read back whole.
+  const UnicodeString fits(std::wstring(32000, L'7'));
+  UnicodeString value;
+  EXPECT_TRUE(os::QueryVersionText(os::BuildVersionInfo({}, {{L"Comments", fits}}), L"\\StringFileInfo\\040904E4\\Comments", value));
+  EXPECT_EQ(fits, value);
+  // Past it, whether one value or the table of several outgrows the field, nothing is written.
+  const std::vector<std::pair<UnicodeString, UnicodeString>> tooLong[] = {
+      {{L"Comments", UnicodeString(std::wstring(33000, L'7'))}},
+      {{L"Comments", UnicodeString(std::wstring(20000, L'7'))}, {L"FileDescription", UnicodeString(std::wstring(20000, L'7'))}},
+  };
+  for (const auto& strings : tooLong) {
+    try {
+      os::BuildVersionInfo({}, strings);
+      ADD_FAILURE() << strings.size();
+    } catch (const Exception& e) {
+      EXPECT_NE(0, e.Message.Pos(L"65535")) << e.Message;
+    }
+  }
 }
 
 }  // namespace

@@ -34,7 +34,7 @@ TCertificate TCertificate::Make(const fs::path& folder, const std::string& name)
   TCertificate c{folder / (name + ".pem"), folder / (name + ".key")};
   const int rc = RunToEnd({"/usr/bin/openssl", "req", "-x509", "-newkey", "ec", "-pkeyopt", "ec_paramgen_curve:prime256v1",
                            "-nodes", "-keyout", c.Key.string(), "-out", c.Cert.string(), "-days", "2", "-subj",
-                           "/CN=127.0.0.1", "-addext", "subjectAltName=IP:127.0.0.1"},
+                           "/O=" + name + "/CN=127.0.0.1", "-addext", "subjectAltName=IP:127.0.0.1"},
                           folder / (name + ".log"));
   if (rc != 0) throw std::runtime_error("openssl could not make a certificate:\n" + ReadFileBytes(folder / (name + ".log")));
   return c;

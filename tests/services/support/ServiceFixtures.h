@@ -13,7 +13,8 @@
 
 namespace testsupport {
 
-// A self-signed certificate for IP 127.0.0.1, made by openssl for one fixture.
+// A self-signed certificate for IP 127.0.0.1, made by openssl for one fixture. Its subject carries the
+// name, so that no two of them stand for the same authority.
 struct TCertificate {
   std::filesystem::path Cert, Key;
   static TCertificate Make(const std::filesystem::path& folder, const std::string& name);

@@ -8,7 +8,8 @@ request is logged to STATE/requests.log as "METHOD PATH AUTHORISED" (AUTHORISED 
 switches are read from STATE/faults.json before each request, a JSON object whose keys are paths:
 {"/a/b": {"status": 500}} answers with that status; {"close_after": N} sends the full length in the
 headers but closes after N bytes of the body; {"stall": S} sends the headers and half the body, then
-waits S seconds. Stops on SIGTERM, and by itself after --max-seconds.
+waits S seconds; {"drip": S} sends the headers without a length, then 1 KiB every S seconds for a
+minute or until the client goes away. Stops on SIGTERM, and by itself after --max-seconds.
 """
 import argparse
 import base64
@@ -74,6 +75,9 @@ def main():
                 if not head:
                     self.wfile.write(body)
                 return
+            if 'drip' in faults and not head:
+                self.drip(faults['drip'])
+                return
             path = self.translate_path(self.path)
             if os.path.isdir(path):
                 self.send_response(200)
@@ -111,6 +115,21 @@ def main():
                 if pace:
                     self.wfile.flush()
                     time.sleep(pace)
+
+        def drip(self, pause):
+            self.send_response(200)
+            self.send_header('Content-Type', 'application/octet-stream')
+            self.send_header('Connection', 'close')
+            self.end_headers()
+            self.close_connection = True
+            end = time.monotonic() + 60
+            try:
+                while time.monotonic() < end:
+                    self.wfile.write(b'd' * 1024)
+                    self.wfile.flush()
+                    time.sleep(pause)
+            except OSError:
+                pass
 
         def do_HEAD(self):
             self.answer(True)

@@ -3,16 +3,23 @@
 // the start of the updater.
 #include <gtest/gtest.h>
 
+#include <sched.h>
+#include <sys/mount.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <chrono>
+#include <cstring>
+#include <sstream>
 
 #include "platform/rtl/SysUtils.h"
 #include "platform/vcl/Application.h"
 #include "tests/services/updater/UpdaterFixture.h"
 #include "tests/support/PeImage.h"
 #include "tests/support/SmtpServer.h"
+#include "tests/support/TestSupport.h"
 
 namespace {
 
@@ -132,21 +139,76 @@ TEST(TlindqarupdatermanagerTest, AFailedDownloadKeepsTheInstalledUpdater) {
     EXPECT_FALSE(fs::exists(sandbox.HandOverFile())) << fault.Name;
     EXPECT_FALSE(fs::exists(sandbox.StartRecord())) << fault.Name;
   }
-  // The checksum message, in both languages.
-  sandbox.Server.SetFaults("{}");
+  // A listing that is wrong, missing or too long to be one gives the checksum message.
+  const std::string listing = testsupport::Sha256Hex(offered) + "  LindqarUpdater.exe\n";
+  const struct {
+    const char* Name;
+    std::string Listing;  // "<404>": none
+    std::string Faults;
+  } listings[] = {
+      {"wrong", std::string(64, 'b') + "  LindqarUpdater.exe\n", "{}"},
+      {"missing", "<404>", "{}"},
+      {"status 500", listing, "{\"" + exe + ".sha256\": {\"status\": 500}}"},
+      {"over 4 KiB", listing + std::string(5000, '#') + "\n", "{}"},
+  };
+  sandbox.Install(installed);
   sandbox.Server.Publish("LindqarUpdater.exe", offered);
-  sandbox.Server.Publish("LindqarUpdater.exe.sha256", std::string(64, 'b') + "  LindqarUpdater.exe\n");
-  try {
-    vx::TLindqarUpdaterManager(vx::lgEnglish).UpdateLindqarUpdater();
-    ADD_FAILURE();
-  } catch (const Exception& e) {
-    EXPECT_EQ(L"The downloaded 'LindqarUpdater.exe' does not match its published checksum.", e.Message);
+  for (const auto& c : listings) {
+    fs::remove(sandbox.Server.FilePath("LindqarUpdater.exe.sha256"));
+    if (c.Listing != "<404>") sandbox.Server.Publish("LindqarUpdater.exe.sha256", c.Listing);
+    sandbox.Server.SetFaults(c.Faults);
+    try {
+      vx::TLindqarUpdaterManager(vx::lgEnglish).UpdateLindqarUpdater();
+      ADD_FAILURE() << c.Name;
+    } catch (const Exception& e) {
+      EXPECT_EQ(L"The downloaded 'LindqarUpdater.exe' does not match its published checksum.", e.Message) << c.Name;
+    }
+    EXPECT_EQ(installed, ReadFileBytes(sandbox.UpdaterExe())) << c.Name;
   }
   try {
     vx::TLindqarUpdaterManager(vx::lgFrench).UpdateLindqarUpdater();
     ADD_FAILURE();
   } catch (const Exception& e) {
     EXPECT_NE(0, e.Message.Pos(L"somme de contr\u00f4le")) << e.Message;
+  }
+}
+
+TEST(TlindqarupdatermanagerTest, AnOversizedOrEndlessDownloadIsCutShort) {
+  TUpdaterSandbox sandbox;
+  const std::string installed = VersionedImage({1, 0, 0, 0});
+  const std::string exe = "/pelk_download/LindqarUpdater/LindqarUpdater.exe";
+  {
+    // The limits follow the settings (the sandbox's time-out is 3 seconds).
+    vx::TLindqarUpdaterManager manager(vx::lgEnglish);
+    EXPECT_EQ(256LL << 20, manager.HttpClient()->MaxReplyBytes);
+    EXPECT_EQ(60000, manager.HttpClient()->TransferTimeout);
+  }
+  const struct {
+    const char* Name;
+    std::string Faults;
+    long long MaxBytes;
+    int Deadline;  // milliseconds, 0: the manager's own
+    const char* Expected;
+  } cases[] = {
+      {"announced beyond the cap", "{}", 100000, 0, "longer than 100000 bytes"},
+      {"sent beyond the cap without a length", "{\"" + exe + "\": {\"drip\": 0.01}}", 20000, 0, "longer than 20000 bytes"},
+      {"dripping past the deadline", "{\"" + exe + "\": {\"drip\": 0.2}}", 0, 2000, "timed out"},
+  };
+  for (const auto& c : cases) {
+    sandbox.Install(installed);
+    sandbox.Server.PublishWithChecksum("LindqarUpdater.exe", std::string(300000, 'x'));
+    sandbox.Server.SetFaults(c.Faults);
+    vx::TLindqarUpdaterManager manager(vx::lgEnglish);
+    if (c.MaxBytes) manager.HttpClient()->MaxReplyBytes = c.MaxBytes;
+    if (c.Deadline) manager.HttpClient()->TransferTimeout = c.Deadline;
+    try {
+      manager.UpdateLindqarUpdater();
+      ADD_FAILURE() << c.Name;
+    } catch (const Exception& e) {
+      EXPECT_TRUE(Contains(e.Message, c.Expected)) << c.Name << ": " << e.Message;
+    }
+    EXPECT_EQ(installed, ReadFileBytes(sandbox.UpdaterExe())) << c.Name;
+    EXPECT_EQ(std::vector<std::string>{"LindqarUpdater.exe"}, sandbox.UpdaterFolderNames()) << c.Name;
   }
 }
 
@@ -161,6 +223,24 @@ TEST(TlindqarupdatermanagerTest, AnUnwritableFolderFailsCleanly) {
   EXPECT_EQ(VersionedImage({1, 0, 0, 0}), ReadFileBytes(sandbox.UpdaterExe()));
 }
 
+
+TEST(TlindqarupdatermanagerTest, AnInstalledUpdaterOfAnotherUserLendsNoPermissionsToTheNewOne) {
+  const auto other = testsupport::OtherLocalUser();
+  if (!other) GTEST_SKIP() << "only root can make a second local user";
+  TUpdaterSandbox sandbox;
+  sandbox.Install(VersionedImage({1, 0, 0, 0}));
+  ASSERT_EQ(0, ::chown(sandbox.UpdaterExe().c_str(), other->Uid, other->Gid));
+  ASSERT_EQ(0, ::chmod(sandbox.UpdaterExe().c_str(), 04777));
+  sandbox.Server.PublishWithChecksum("LindqarUpdater.exe", "new");
+  vx::TLindqarUpdaterManager(vx::lgEnglish).UpdateLindqarUpdater();
+  EXPECT_EQ("new", ReadFileBytes(sandbox.UpdaterExe()));
+  struct stat st {};
+  ASSERT_EQ(0, ::stat(sandbox.UpdaterExe().c_str(), &st));
+  EXPECT_EQ(geteuid(), st.st_uid);
+  const mode_t mask = ::umask(0);
+  ::umask(mask);
+  EXPECT_EQ(0777u & ~mask, st.st_mode & 07777);
+}
 struct TConnectionCase {
   const char* Name;
   std::function<void(TUpdaterSandbox&)> Arrange;
@@ -199,6 +279,81 @@ TEST(TlindqarupdatermanagerTest, FailedConnectionsAreShownThenCancelled) {
     ExpectNoPasswordShown(*inner.Dialogs);
     EXPECT_FALSE(fs::exists(inner.HandOverFile()));
   }
+}
+
+// Runs check in a child process that sees folder in place of the system's certificate folder
+// (/etc/ssl/certs, in a mount namespace of its own); returns what check returned, or "skip: why" when
+// this machine does not allow it.
+std::string WithSystemCertificates(const fs::path& folder, const std::function<std::string()>& check) {
+  int fds[2];
+  if (pipe(fds) != 0) return "skip: no pipe";
+  const pid_t child = fork();
+  if (child == 0) {
+    close(fds[0]);
+    std::string report;
+    if (unshare(CLONE_NEWNS) != 0 || mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
+        mount(folder.c_str(), "/etc/ssl/certs", nullptr, MS_BIND, nullptr) != 0) {
+      report = std::string("skip: a private mount of /etc/ssl/certs is not allowed here: ") + std::strerror(errno);
+    } else {
+      try {
+        report = check();
+      } catch (const std::exception& e) {
+        report = std::string("failed: ") + e.what();
+      }
+    }
+    for (std::size_t at = 0; at < report.size();) {
+      const ssize_t n = write(fds[1], report.data() + at, report.size() - at);
+      if (n <= 0) break;
+      at += static_cast<std::size_t>(n);
+    }
+    _exit(0);
+  }
+  close(fds[1]);
+  std::string report;
+  char buffer[4096];
+  for (ssize_t n; (n = read(fds[0], buffer, sizeof buffer)) > 0;) report.append(buffer, static_cast<std::size_t>(n));
+  close(fds[0]);
+  int status = 0;
+  if (child > 0) waitpid(child, &status, 0);
+  return child > 0 ? report : "skip: no fork";
+}
+
+TEST(TlindqarupdatermanagerTest, TheCAFileReplacesTheSystemsCertificates) {
+  TUpdaterSandbox sandbox;
+  // A system whose certificates include the one the server shows, as a file and hashed in the folder.
+  const fs::path system = sandbox.Path("system-certs");
+  fs::create_directories(system);
+  fs::copy_file(sandbox.Server.CAFile(), system / "standin.pem");
+  testsupport::TChildProcess rehash({"/usr/bin/openssl", "rehash", system.string()}, sandbox.Path("rehash.log"));
+  ASSERT_EQ(0, rehash.WaitForExit(30000)) << ReadFileBytes(sandbox.Path("rehash.log"));
+  fs::copy_file(sandbox.Server.CAFile(), system / "ca-certificates.crt");
+
+  const std::pair<const char*, std::string> settings[] = {
+      {"the system's", ""},
+      {"another CA", sandbox.Server.OtherCAFile().string()},
+      {"the server's CA", sandbox.Server.CAFile().string()},
+  };
+  const std::string report = WithSystemCertificates(system, [&] {
+    std::string lines;
+    for (const auto& [name, caFile] : settings) {
+      if (caFile.empty()) unsetenv("QUORVEL_UPDATE_CA_FILE");
+      else setenv("QUORVEL_UPDATE_CA_FILE", caFile.c_str(), 1);
+      UnicodeString error;
+      const bool accepted = vx::TLindqarUpdaterManager(vx::lgEnglish).TestHttpConnection(error);
+      lines += std::string(name) + (accepted ? ": accepted" : ": refused, " + error.ToUtf8()) + "\n";
+    }
+    return lines;
+  });
+  if (report.rfind("skip:", 0) == 0) GTEST_SKIP() << report;
+  std::istringstream lines(report);
+  std::string line;
+  for (const char* expected : {"the system's: accepted", "another CA: refused, ", "the server's CA: accepted"}) {
+    ASSERT_TRUE(std::getline(lines, line)) << report;
+    EXPECT_EQ(0u, line.find(expected)) << line;
+  }
+  EXPECT_TRUE(Contains(UnicodeString::FromUtf8(report), "certificate")) << report;
+  // The refused server never saw the request, nor the credentials with it.
+  EXPECT_EQ(2u, sandbox.Server.Requests().size());
 }
 
 TEST(TlindqarupdatermanagerTest, RetryTriesAgainUntilTheServerAnswers) {
