@@ -399,8 +399,6 @@ public:
     setChart(fresh);
     delete old;  // the view gives the previous chart up without destroying it
     QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
-    // Animated zooming, once the chart stands: its axes should not fly in at every rebuild.
-    if (FChart->Zoom()->Animated()) fresh->setAnimationOptions(QChart::GridAxisAnimations);
     setCursor(FChart->Cursor() == crCross ? Qt::CrossCursor : Qt::ArrowCursor);
     FChart->ValueAtPixel = [this](int x, int y, double& xValue, double& yValue) {
       const QPointF at(x, y);
@@ -452,6 +450,8 @@ protected:
     if (FZooming && event->button() == Qt::LeftButton) {
       FZooming = false;
       viewport()->update();
+      // Only zooming is animated: a rebuilt chart (after a resize, say) stands at once.
+      if (FChart->Zoom()->Animated()) chart()->setAnimationOptions(QChart::GridAxisAnimations);
       chart()->zoomIn(QRectF(FZoomRect));  // an empty rectangle (a click) zooms nothing
       event->accept();
     } else {

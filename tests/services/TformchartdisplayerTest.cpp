@@ -10,7 +10,6 @@
 #include <QValueAxis>
 #include <QMouseEvent>
 #include <QScreen>
-#include <QTest>
 #include <QWidget>
 #include <gtest/gtest.h>
 
@@ -212,7 +211,6 @@ TEST(TFormChartDisplayer, OpensMaximisedWithItsButtonsAtTheBottomRight) {
   form.Show();
   // The window takes the screen, then the chart is rebuilt for its new size.
   for (int i = 0; i < 3; ++i) QApplication::processEvents();
-  QTest::qWait(500);  // axes settle from their first animation before the picture is taken
   QWidget* window = WidgetOf(form);
   ASSERT_NE(window, nullptr);
   const QRect available = window->screen()->availableGeometry();
