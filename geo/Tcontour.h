@@ -42,6 +42,9 @@ public:
 private:
   friend class TContourJoiner;
   friend class TPlaceJoiner;
+  friend class TContourMeeting;
+  template <class TJoiner>
+  friend class TJoinPass;
 
   enum TJoinedEnd { jeNone, jeFront, jeBack };
   TJoinedEnd AddLineAtEnd(const vx::TLine &line);

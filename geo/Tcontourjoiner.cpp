@@ -173,12 +173,6 @@ void TContourJoiner::CollectNear(const vx::TPoint &p, double level, std::vector<
   }
 }
 
-bool TContourJoiner::RepeatsEndEdge(const TContour &c, const vx::TLine &line) const {
-  const auto &v = c.Vertices;
-  if (v.size() < 2) return false;
-  return vx::TLine(v[0], v[1]) == line || vx::TLine(v[v.size() - 2], v.back()) == line;
-}
-
 void TContourJoiner::AddLine(const vx::TLine &line, double level, bool circular) {
   UseCircular(circular);
   vx::TLine segment(line);
@@ -257,14 +251,14 @@ int TContourJoiner::RunEnd(int id) const {
   return static_cast<int>(FContours.size());
 }
 
-int TContourJoiner::FindMergeCandidate(int p, std::vector<int> &scratch) {
+int TContourJoiner::FindMergeCandidate(int p) {
   const TContour &a = FContours[p];
   const int end = RunEnd(p);
-  scratch.clear();
-  CollectNear(a.Vertices.front(), a.Level, scratch);
-  CollectNear(a.Vertices.back(), a.Level, scratch);
+  FMeeting.clear();
+  CollectNear(a.Vertices.front(), a.Level, FMeeting);
+  CollectNear(a.Vertices.back(), a.Level, FMeeting);
   int best = INT_MAX;
-  for (int q : scratch)
+  for (int q : FMeeting)
     if (q > p && q < end && q < best && MergeCase(a, FContours[q], FCircular) != TMeeting::None) best = q;
   // Through the centre of a circular grid every end at y = 0 meets every other.
   if (FCircular && (a.Vertices.front().Y == 0 || a.Vertices.back().Y == 0)) {
@@ -276,76 +270,13 @@ int TContourJoiner::FindMergeCandidate(int p, std::vector<int> &scratch) {
 
 void TContourJoiner::MergeAll(bool circular) {
   UseCircular(circular);
-  std::vector<int> scratch;
-  // Contours before the one being joined that it comes to meet wait for the next pass, as they would in
-  // a walk over every contour in order.
-  int from = 0;
-  for (int p; (p = FPending.NextFrom(from)) >= 0;) {
-    FPending.Erase(p);
-    from = p + 1;
-    if (!FAlive[p] || FContours[p].Vertices.empty()) continue;
-    for (int q; (q = FindMergeCandidate(p, scratch)) >= 0;) {
-      Unindex(p);
-      Unindex(q);
-      Merge(FContours[p], FContours[q], FCircular);
-      FAlive[q] = 0;
-      FContours[q].Vertices = TVertexList();  // its points live on in p
-      FPending.Erase(q);
-      Index(p);
-      Changed(p);
-      FPending.Erase(p);  // nothing after it meets it any more
-    }
-  }
+  JoinWaiting(FCircular);
 }
 
 TContourList TContourJoiner::Release() {
-  TContour::KeepAlive(FContours, FAlive);
-  TContourList result = std::move(FContours);
+  TContourList result = TakeAlive();
   *this = TContourJoiner({});
   return result;
-}
-
-TContourJoiner::TMeeting TContourJoiner::MergeCase(const TContour &a, const TContour &b, bool circular) {
-  if (a.Vertices.empty() || b.Vertices.empty()) return TMeeting::None;
-  const vx::TPoint &af = a.Vertices.front(), &al = a.Vertices.back();
-  const vx::TPoint &bf = b.Vertices.front(), &bl = b.Vertices.back();
-  if (af == bf) return TMeeting::FirstFirst;
-  if (af == bl) return TMeeting::FirstLast;
-  if (al == bf) return TMeeting::LastFirst;
-  if (al == bl) return TMeeting::LastLast;
-  if (circular) {
-    if (af.Y == 0 && bf.Y == 0) return TMeeting::FirstFirst;
-    if (af.Y == 0 && bl.Y == 0) return TMeeting::FirstLast;
-    if (al.Y == 0 && bf.Y == 0) return TMeeting::LastFirst;
-    if (al.Y == 0 && bl.Y == 0) return TMeeting::LastLast;
-  }
-  return TMeeting::None;
-}
-
-// The vertex of b where the two meet is not copied:
-// first-first: a becomes b reversed, then the rest of a;  first-last: b, then the rest of a;
-// last-first: a, then b after its first vertex;            last-last: a, then b reversed after its last.
-bool TContourJoiner::Merge(TContour &a, const TContour &b, bool circular) {
-  if (&a == &b) return Merge(a, TContour(b), circular);
-  const int n = static_cast<int>(b.Vertices.size());
-  const auto &v = b.Vertices;
-  switch (MergeCase(a, b, circular)) {
-    case TMeeting::FirstFirst:
-      for (int k = 1; k < n; ++k) a.Vertices.push_front(v[k]);
-      return true;
-    case TMeeting::FirstLast:
-      for (int k = n - 2; k >= 0; --k) a.Vertices.push_front(v[k]);
-      return true;
-    case TMeeting::LastFirst:
-      for (int k = 1; k < n; ++k) a.Vertices.push_back(v[k]);
-      return true;
-    case TMeeting::LastLast:
-      for (int k = n - 2; k >= 0; --k) a.Vertices.push_back(v[k]);
-      return true;
-    case TMeeting::None:
-      break;
-  }
-  return false;
 }
 
 }  // namespace vx

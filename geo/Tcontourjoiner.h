@@ -12,11 +12,12 @@
 #include "geo/Tcontour.h"
 #include "geo/Tcontourends.h"
 #include "geo/Tidset.h"
+#include "geo/Tjoinpass.h"
 #include "geo/Tline.h"
 
 namespace vx {
 
-class TContourJoiner {
+class TContourJoiner : public TJoinPass<TContourJoiner> {
 public:
   explicit TContourJoiner(TContourList contours);
 
@@ -32,13 +33,8 @@ public:
   // The contours that are left, in order.
   TContourList Release();
 
-  // Joins b onto a (see the cases in the source); false, a unchanged, when their ends do not meet.
-  static bool Merge(TContour &a, const TContour &b, bool circular);
-  // Which ends of two contours meet, a's end named first, in the order they are tried.
-  enum class TMeeting { None, FirstFirst, FirstLast, LastFirst, LastLast };
-  static TMeeting MergeCase(const TContour &a, const TContour &b, bool circular);
-
 private:
+  friend class TJoinPass<TContourJoiner>;
   using TCell = TContourEnds::TCell;
   struct TBlock {
     double Level;
@@ -58,26 +54,19 @@ private:
   const std::vector<TContourEnds *> &EndsNear(double level);
   void CollectNear(const vx::TPoint &p, double level, std::vector<int> &ids);
   int RunEnd(int id) const;
-  int FindMergeCandidate(int p, std::vector<int> &scratch);
-  bool RepeatsEndEdge(const TContour &c, const vx::TLine &line) const;
+  int FindMergeCandidate(int p);
+  void Joining(int, int) {}
   void UseCircular(bool circular);
   void Changed(int id);
   void ChangedAt(int id, const vx::TPoint &end);
   void FlagMeeting(int id, const vx::TPoint &end, const std::vector<int> &near);
   void FlagMeetingNear(int id, const vx::TPoint &end, double level, const std::vector<int> &near);
 
-  // Before the contours, so that it outlives them: the blocks of the contours made here come from it.
-  std::unique_ptr<TVertexArena> FArena = std::make_unique<TVertexArena>();
-  TContourList FContours;  // in order; merged contours stay until Release, dead
-  std::vector<char> FAlive;
   std::vector<int> FBlockOf;        // index in FBlocks
   std::vector<TBlock> FBlocks;      // runs of contours of one level, in order
   bool FCircular = false;
   bool FCircularKnown = false;
-  // Contours that may have a contour after them, in their run, with a meeting end. Every other contour
-  // is known to have none, so a joining pass only looks at these.
-  TIdSet FPending;
-  std::vector<int> FScratch, FNear1, FNear2, FCandidates;
+  std::vector<int> FScratch, FNear1, FNear2, FCandidates, FMeeting;
   // Live contours by their end vertices, one table for each level exactly; lookups go to every table
   // of a level within the tolerance, found again only when the level asked for changes.
   std::vector<std::pair<double, std::unique_ptr<TContourEnds>>> FEnds;

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <climits>
 
-#include "geo/Tcontourjoiner.h"
 
 namespace vx {
 
@@ -109,7 +108,7 @@ void TPlaceJoiner::Unindex(int id) {
 // find nothing to join when its turn came.
 void TPlaceJoiner::FlagMeeting(int id, const std::vector<int> &near) {
   for (int p : near) {
-    if (p == id || TContourJoiner::MergeCase(FContours[p], FContours[id], false) == TContourJoiner::TMeeting::None) continue;
+    if (p == id || MergeCase(FContours[p], FContours[id], false) == TMeeting::None) continue;
     FPending.Insert(std::min(p, id));
   }
 }
@@ -149,13 +148,8 @@ void TPlaceJoiner::AddLine(const vx::TPoint &p1, std::int64_t key1, const vx::TP
     FlagMeeting(id, movedIsP1 ? FNear1 : FNear2);
     return;
   }
-  // An edge lying on the level comes once from each cell or triangle beside it; a second copy would
-  // start a contour that the joining folds back onto the first.
-  for (int id : candidates) {
-    const TVertexList &v = FContours[id].Vertices;
-    if (v.size() >= 2 && (vx::TLine(v[0], v[1]) == segment || vx::TLine(v[v.size() - 2], v.back()) == segment))
-      return;
-  }
+  for (int id : candidates)
+    if (RepeatsEndEdge(FContours[id], segment)) return;
   const int id = static_cast<int>(FContours.size());
   TContour &made = FContours.emplace_back(FLevel);
   made.Vertices.UseArena(FArena.get());
@@ -173,43 +167,23 @@ int TPlaceJoiner::FindMergeCandidate(int p) {
   CollectEnds(FEnds[p].Back, FEnds[p].Ordinal, FScratch);
   int best = INT_MAX;
   for (int q : FScratch)
-    if (q > p && q < best && TContourJoiner::MergeCase(FContours[p], FContours[q], false) != TContourJoiner::TMeeting::None) best = q;
+    if (q > p && q < best && MergeCase(FContours[p], FContours[q], false) != TMeeting::None) best = q;
   return best == INT_MAX ? -1 : best;
 }
 
-void TPlaceJoiner::MergeAll() {
-  // Contours before the one being joined that it comes to meet wait for the next pass, as they would in
-  // a walk over every contour in order.
-  int from = 0;
-  for (int p; (p = FPending.NextFrom(from)) >= 0;) {
-    FPending.Erase(p);
-    from = p + 1;
-    if (!FAlive[p]) continue;
-    for (int q; (q = FindMergeCandidate(p)) >= 0;) {
-      Unindex(p);
-      Unindex(q);
-      // The ends of p that stay are its own; the one joined gives way to the far end of q.
-      switch (TContourJoiner::MergeCase(FContours[p], FContours[q], false)) {
-        case TContourJoiner::TMeeting::FirstFirst: FEnds[p].Front = FEnds[q].Back; break;
-        case TContourJoiner::TMeeting::FirstLast: FEnds[p].Front = FEnds[q].Front; break;
-        case TContourJoiner::TMeeting::LastFirst: FEnds[p].Back = FEnds[q].Back; break;
-        case TContourJoiner::TMeeting::LastLast: FEnds[p].Back = FEnds[q].Front; break;
-        case TContourJoiner::TMeeting::None: break;
-      }
-      TContourJoiner::Merge(FContours[p], FContours[q], false);
-      FAlive[q] = 0;
-      FContours[q].Vertices = TVertexList();  // its points live on in p
-      FPending.Erase(q);
-      Index(p);
-      Changed(p);
-      FPending.Erase(p);  // nothing after it meets it any more
-    }
+// The ends of p that stay are its own; the one joined gives way to the far end of q.
+void TPlaceJoiner::Joining(int p, int q) {
+  switch (MergeCase(FContours[p], FContours[q], false)) {
+    case TMeeting::FirstFirst: FEnds[p].Front = FEnds[q].Back; break;
+    case TMeeting::FirstLast: FEnds[p].Front = FEnds[q].Front; break;
+    case TMeeting::LastFirst: FEnds[p].Back = FEnds[q].Back; break;
+    case TMeeting::LastLast: FEnds[p].Back = FEnds[q].Front; break;
+    case TMeeting::None: break;
   }
 }
 
-TContourList TPlaceJoiner::Release() {
-  TContour::KeepAlive(FContours, FAlive);
-  return std::move(FContours);
-}
+void TPlaceJoiner::MergeAll() { JoinWaiting(false); }
+
+TContourList TPlaceJoiner::Release() { return TakeAlive(); }
 
 }  // namespace vx

@@ -11,12 +11,11 @@
 
 #include "geo/Tcontour.h"
 #include "geo/Tcontourends.h"
-#include "geo/Tidset.h"
-#include "geo/Tvertexarena.h"
+#include "geo/Tjoinpass.h"
 
 namespace vx {
 
-class TPlaceJoiner {
+class TPlaceJoiner : public TJoinPass<TPlaceJoiner> {
 public:
   // The places of row i are keyed i * 2^rowShift to (i + 1) * 2^rowShift - 1.
   TPlaceJoiner(int rowShift, int levelCount);
@@ -31,6 +30,7 @@ public:
   TContourList Release();
 
 private:
+  friend class TJoinPass<TPlaceJoiner>;
   struct TRow {
     int Index = -1;
     std::vector<int> Slots;         // two contour ids per place, -1 for none
@@ -57,18 +57,14 @@ private:
   void FlagMeeting(int id, const std::vector<int> &near);
   void Changed(int id);
   int FindMergeCandidate(int p);
+  void Joining(int p, int q);
 
   int FRowShift;
   std::int64_t FRowPlaces;
   int FLevelCount;
   int FOrdinal = -1;
   double FLevel = 0;
-  // Before the contours, so that it outlives them.
-  std::unique_ptr<TVertexArena> FArena = std::make_unique<TVertexArena>();
-  TContourList FContours;
   std::vector<TEnds, TLargeAllocator<TEnds>> FEnds;
-  std::vector<char> FAlive;
-  TIdSet FPending;
   TRow FRows[2];
   TContourEnds FLeft;  // ends on rows left behind and on earlier levels, keyed by place and level
   std::vector<int> FNear1, FNear2, FCandidates, FScratch;

@@ -4,7 +4,7 @@
 #include <limits>
 
 #include "platform/rtl/Exception.h"
-#include "platform/rtl/TickIncrement.h"
+#include "platform/numeric/TickIncrement.h"
 
 namespace vx {
 
@@ -21,7 +21,7 @@ void TTicks::SetValue(double min, double max, int count, bool log) {
   if (!std::isfinite(range)) throw Exception("Ticks: the axis range is not finite");
   if (range == 0) throw Exception("Ticks: the axis range is empty");
 
-  const double inc = rtl::RoundTickIncrement(range, count);
+  const double inc = numeric::RoundTickIncrement(range, count);
   double needed = std::trunc(range / inc);
   if (needed * inc < range) needed += 1;
   if (needed > std::numeric_limits<int>::max()) throw Exception("Ticks: too many ticks for the axis range");

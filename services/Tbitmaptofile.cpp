@@ -45,10 +45,10 @@ void TBitmapToFile::SaveTo(const TBitmap& bitmap, const UnicodeString& fileName)
   }
 }
 
-std::unique_ptr<TBitmap> TBitmapToFile::LoadFrom(const UnicodeString& fileName) {
+std::unique_ptr<TBitmap> TBitmapToFile::LoadFrom(const UnicodeString& fileName, UnicodeString* failure) {
   const int code = GetImageFormatBasedOnFileExtension(fileName);
   if (code == ifUnknown) return nullptr;
-  QImage picture = image::ReadImageFile(fileName, KindOf(code));
+  QImage picture = image::ReadImageFile(fileName, KindOf(code), true, failure);
   if (picture.isNull()) return nullptr;
   return std::make_unique<TBitmap>(picture);
 }

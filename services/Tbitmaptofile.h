@@ -26,8 +26,9 @@ public:
   static void SaveTo(const TBitmap& bitmap, const UnicodeString& fileName);
   // The picture of a PNG, BMP or JPEG file, read as its extension says or, failing that, as its content
   // shows; null for any other name (the file is not touched), and for a missing, unreadable, damaged or
-  // oversized file.
-  static std::unique_ptr<TBitmap> LoadFrom(const UnicodeString& fileName);
+  // oversized file. When the file could not be opened or read, failure (when given) says why in the
+  // system's words ("Permission denied", "Is a directory").
+  static std::unique_ptr<TBitmap> LoadFrom(const UnicodeString& fileName, UnicodeString* failure = nullptr);
   // Makes every white pixel fully transparent; a picture with white gains an alpha channel for it.
   static void ConvertWhiteColorToTransparent(QImage& picture);
 };

@@ -31,7 +31,6 @@ void TDocHostUiHandler::Initialize() {
   FExternal = nullptr;
   FExternalObject = nullptr;
   FPopupMenu = nullptr;
-  FRefCount = 1;
 }
 
 void TDocHostUiHandler::AttachCallBack(TCppCallBack& callBack) {
@@ -44,25 +43,6 @@ void TDocHostUiHandler::SetExternal(IDispatch* external) {
   if (external) external->AddRef();
   if (FExternal) FExternal->Release();
   FExternal = external;
-}
-
-HRESULT TDocHostUiHandler::QueryInterface(REFIID riid, void** ppvObject) {
-  if (!ppvObject) return E_POINTER;
-  if (riid == IID_IUnknown || riid == IID_IDocHostUIHandler) {
-    *ppvObject = static_cast<IDocHostUIHandler*>(this);
-    AddRef();
-    return S_OK;
-  }
-  *ppvObject = nullptr;
-  return E_NOINTERFACE;
-}
-
-ULONG TDocHostUiHandler::AddRef() { return ++FRefCount; }
-
-ULONG TDocHostUiHandler::Release() {
-  const ULONG count = --FRefCount;
-  if (count == 0) delete this;
-  return count;
 }
 
 HRESULT TDocHostUiHandler::ShowContextMenu(DWORD, POINT* point, IUnknown*, IDispatch*) {

@@ -3,17 +3,15 @@
 // the document is left to the browser.
 #pragma once
 
-#include <atomic>
-
 #include "platform/vcl/Menus.h"
-#include "platform/web/ComTypes.h"
+#include "platform/web/ComObject.h"
 #include "services/Tcppcallback_example.h"
 
 namespace vx {
 
 class TExternalDispatchForCppCallBack;
 
-class TDocHostUiHandler final : public IDocHostUIHandler {
+class TDocHostUiHandler final : public TComObject<IDocHostUIHandler> {
 public:
   // Each starts with count 1. The menu and the callback are borrowed; a callback gets an external
   // object of its own.
@@ -29,10 +27,6 @@ public:
   // Without a pop-up menu: true lets the browser show its own menu, false shows none.
   void SetIsDefaultContextMenuFromBrowserEnabled(bool enabled) { FBrowserMenuAllowed = enabled; }
   bool IsDefaultContextMenuFromBrowserEnabled() const { return FBrowserMenuAllowed; }
-
-  HRESULT QueryInterface(REFIID riid, void** ppvObject) override;
-  ULONG AddRef() override;
-  ULONG Release() override;
 
   HRESULT ShowContextMenu(DWORD id, POINT* point, IUnknown* commandTarget, IDispatch* object) override;
   HRESULT GetExternal(IDispatch** dispatch) override;
@@ -53,12 +47,11 @@ public:
   HRESULT FilterDataObject(IDataObject*, IDataObject**) override { return E_NOTIMPL; }
 
 private:
-  // Only Release ends the object: the browser's document holds a reference of its own.
-  ~TDocHostUiHandler();
+  // The browser's document holds a reference of its own.
+  ~TDocHostUiHandler() override;
   void Initialize();
   void AttachCallBack(TCppCallBack& callBack);
 
-  std::atomic<ULONG> FRefCount{1};
   IDispatch* FExternal = nullptr;                           // one reference held
   TExternalDispatchForCppCallBack* FExternalObject = nullptr;  // our own reference
   TPopupMenu* FPopupMenu = nullptr;

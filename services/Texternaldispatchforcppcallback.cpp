@@ -10,25 +10,6 @@ TExternalDispatchForCppCallBack::~TExternalDispatchForCppCallBack() {
   if (FTypeInfo) FTypeInfo->Release();
 }
 
-HRESULT TExternalDispatchForCppCallBack::QueryInterface(REFIID riid, void** ppvObject) {
-  if (!ppvObject) return E_INVALIDARG;
-  if (riid == IID_IDispatch || riid == IID_IUnknown) {
-    *ppvObject = static_cast<IDispatch*>(this);
-    AddRef();
-    return S_OK;
-  }
-  *ppvObject = nullptr;
-  return E_NOINTERFACE;
-}
-
-ULONG TExternalDispatchForCppCallBack::AddRef() { return ++FRefCount; }
-
-ULONG TExternalDispatchForCppCallBack::Release() {
-  const ULONG count = --FRefCount;
-  if (count == 0) delete this;
-  return count;
-}
-
 HRESULT TExternalDispatchForCppCallBack::GetTypeInfoCount(UINT* count) {
   if (!FTypeInfo) return E_NOTIMPL;
   if (!count) return E_INVALIDARG;

@@ -43,10 +43,11 @@ TFormPdfSuccessfullyCreated::TFormPdfSuccessfullyCreated(TComponent* owner, cons
 
 void TFormPdfSuccessfullyCreated::ButtonOkClick(TObject*) {
   if (!CheckBoxDisplayPdf->Checked()) return;
-  if (os::OpenDocument(FPdfFileName)) return;
+  UnicodeString reason;
+  if (os::OpenDocument(FPdfFileName, reason)) return;
   const bool french = Translator->Language() == vx::lgFrench;
   MessageDlg((french ? L"Aucun programme n'a pu afficher le fichier PDF \"" : L"No program could be started to display the PDF file \"") +
-                 FPdfFileName + L"\".",
+                 FPdfFileName + L"\".\n" + reason,
              mtWarning, TMsgDlgButtons{mbOK}, 0);
 }
 

@@ -37,11 +37,12 @@ VX_IMPLEMENT_CLASS(TFormPrintImage, TForm)
 
 namespace {
 
-enum TFormText { txMissingFile, txUnreadableFile, txPdfFailed, txPrintFailed };
+enum TFormText { txMissingFile, txUnopenedFile, txUnreadableFile, txPdfFailed, txPrintFailed };
 
 // English, then French.
 const wchar_t* const kTexts[][2] = {
     {L"The image file \"%s\" does not exist.", L"Le fichier d'image \"%s\" n'existe pas."},
+    {L"The image file \"%s\" cannot be opened: %s.", L"Le fichier d'image \"%s\" ne peut pas \u00eatre ouvert : %s."},
     {L"The image file \"%s\" cannot be read: it is damaged, too large, or not a PNG, BMP or JPEG image.",
      L"Le fichier d'image \"%s\" est illisible : il est endommag\u00e9, trop grand, ou n'est pas une image PNG, BMP ou JPEG."},
     {L"The PDF file could not be created.", L"Le fichier PDF n'a pas pu \u00eatre cr\u00e9\u00e9."},
@@ -138,13 +139,17 @@ void TFormPrintImage::ShowImage(TBitmap* image) {
 }
 
 void TFormPrintImage::SetImageFromFileName(const UnicodeString& fileName) {
-  if (!vx::FileExistsNoMsg(fileName)) {
+  // A folder exists all the same: the reading says what it is.
+  if (!vx::FileExistsNoMsg(fileName) && !DirectoryExists(fileName)) {
     MessageDlg(Format(Text(txMissingFile), fileName), mtError, TMsgDlgButtons{mbOK}, 0);
     return;
   }
-  std::unique_ptr<TBitmap> loaded = vx::TBitmapToFile::LoadFrom(fileName);
+  UnicodeString failure;
+  std::unique_ptr<TBitmap> loaded = vx::TBitmapToFile::LoadFrom(fileName, &failure);
   if (!loaded || loaded->Empty()) {
-    MessageDlg(Format(Text(txUnreadableFile), fileName), mtError, TMsgDlgButtons{mbOK}, 0);
+    const UnicodeString text = failure.IsEmpty() ? Format(Text(txUnreadableFile), fileName)
+                                                 : Format(Text(txUnopenedFile), fileName, failure);
+    MessageDlg(text, mtError, TMsgDlgButtons{mbOK}, 0);
     return;
   }
   ShowImage(nullptr);
@@ -275,7 +280,8 @@ void TFormPrintImage::FillOutInformation() {
   }
 }
 
-void TFormPrintImage::EmptyDataSets() {
+void TFormPrintImage::EndRun() {
+  RvProject->Close();
   ClientDataSetReport->EmptyDataSet();
   ClientDataSetComments->EmptyDataSet();
 }
@@ -283,6 +289,7 @@ void TFormPrintImage::EmptyDataSets() {
 bool TFormPrintImage::RunReport(const UnicodeString& failure) {
   bool done = false;
   UnicodeString error;
+  // Whatever happens, the next run starts from a closed project and empty datasets.
   try {
     FillOutInformation();
     RvProject->Open();
@@ -291,10 +298,11 @@ bool TFormPrintImage::RunReport(const UnicodeString& failure) {
     done = RvProject->Execute();
   } catch (const Exception& e) {
     error = e.Message;
+  } catch (...) {
+    EndRun();
+    throw;
   }
-  // Whatever happened, the next run starts from empty datasets.
-  RvProject->Close();
-  EmptyDataSets();
+  EndRun();
   if (!error.IsEmpty()) MessageDlg(failure + L"\n" + error, mtError, TMsgDlgButtons{mbOK}, 0);
   return done;
 }

@@ -109,10 +109,12 @@ private:
   void BindComponents();
   void ShowImage(TBitmap* image);
   void ApplyGeometry(int orientation);
-  // Runs the chosen report to where RvSystem sends it; the datasets are emptied whatever happens.
-  // Returns whether it printed or wrote; shows the error (prefixed by failure) and returns false.
+  // Runs the chosen report to where RvSystem sends it; the project is closed and the datasets are
+  // emptied whatever happens. Returns whether it printed or wrote; shows the error (prefixed by
+  // failure) and returns false; anything but an Exception goes on to the caller.
   bool RunReport(const UnicodeString& failure);
-  void EmptyDataSets();
+  // Closes the project and empties the datasets, for the next run.
+  void EndRun();
   // A text of the form's language.
   UnicodeString Text(int index) const;
 

@@ -239,5 +239,6 @@ UnicodeString TTranslatorManager::VendrikSearchAddress(const UnicodeString& text
 
 void TTranslatorManager::SearchInVendrik(const UnicodeString& text, vx::TLanguage language) {
   // The look-up reports nothing when the browser cannot be started.
-  os::OpenDocument(VendrikSearchAddress(text, language));
+  UnicodeString reason;
+  os::OpenDocument(VendrikSearchAddress(text, language), reason);
 }

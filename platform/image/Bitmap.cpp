@@ -12,8 +12,11 @@ VX_IMPLEMENT_CLASS(TBitmap, TGraphic)
 
 namespace {
 
+// The picture as the bitmap holds it; raises EInvalidGraphic for one beyond the size limits.
 QImage ThirtyTwoBits(const QImage& picture) {
   if (picture.isNull()) return {};
+  if (!image::ImageSizeAllowed(picture.width(), picture.height()))
+    throw EInvalidGraphic(Format(L"Bitmap size %d x %d is not allowed", picture.width(), picture.height()));
   const QImage::Format format = picture.hasAlphaChannel() ? QImage::Format_ARGB32 : QImage::Format_RGB32;
   return picture.format() == format ? picture : picture.convertToFormat(format);
 }
@@ -68,8 +71,6 @@ void TBitmap::Fill(TColor color) {
 }
 
 void TBitmap::SetImage(const QImage& picture) {
-  if (!picture.isNull() && !image::ImageSizeAllowed(picture.width(), picture.height()))
-    throw EInvalidGraphic(Format(L"Bitmap size %d x %d is not allowed", picture.width(), picture.height()));
   FImage = ThirtyTwoBits(picture);
   Changed();
 }
@@ -93,11 +94,19 @@ void TBitmap::SaveToStream(TStream& stream) const {
 }
 
 void TBitmap::LoadFromStream(TStream& stream) {
-  std::string bytes;
+  const EInvalidGraphic invalid(L"Bitmap image is not valid");
+  // The headers first: a stream stating a picture beyond the size limits is refused before the rest is
+  // read, and one longer than any image file may be is refused once that much was read.
+  std::string bytes(image::kBmpHeadBytes, '\0');
+  bytes.resize(static_cast<std::size_t>(std::max(0LL, stream.Read(bytes.data(), image::kBmpHeadBytes))));
+  if (!image::BmpHeadAllowed(bytes)) throw invalid;
   char chunk[65536];
-  for (long long got; (got = stream.Read(chunk, sizeof chunk)) > 0;) bytes.append(chunk, static_cast<std::size_t>(got));
+  for (long long got; (got = stream.Read(chunk, sizeof chunk)) > 0;) {
+    if (static_cast<long long>(bytes.size()) + got > image::kMaxImageFileBytes) throw invalid;
+    bytes.append(chunk, static_cast<std::size_t>(got));
+  }
   QImage picture = image::DecodeImage(bytes, image::TImageKind::Bmp, false);
-  if (picture.isNull()) throw EInvalidGraphic(L"Bitmap image is not valid");
+  if (picture.isNull()) throw invalid;
   SetImage(picture);
 }
 
@@ -106,7 +115,9 @@ void TBitmap::SaveToFile(const UnicodeString& fileName) const {
 }
 
 void TBitmap::LoadFromFile(const UnicodeString& fileName) {
-  QImage picture = image::ReadImageFile(fileName, image::TImageKind::Bmp, false);
+  UnicodeString failure;
+  QImage picture = image::ReadImageFile(fileName, image::TImageKind::Bmp, false, &failure);
+  if (!failure.IsEmpty()) throw EFOpenError(L"Cannot open file \"" + fileName + L"\". " + failure);
   if (picture.isNull()) throw EInvalidGraphic(Format(L"Bitmap image is not valid: \"%s\"", fileName));
   SetImage(picture);
 }

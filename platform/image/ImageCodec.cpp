@@ -34,32 +34,46 @@ std::uint16_t Le16(std::string_view b, std::size_t at) {
 }
 unsigned Byte(std::string_view b, std::size_t at) { return static_cast<unsigned char>(b[at]); }
 
-// The BMP headers agree with the file: sizes within limits, pixel data inside the file. Qt's reader would
-// otherwise negate a height of INT_MIN or hand back a picture whose rows were never in the file.
-bool BmpFramingSound(std::string_view b) {
+// What the headers at the start of a BMP file state.
+struct TBmpHeader {
+  std::uint64_t Offset, HeaderSize;
+  long long Width, Height;
+  unsigned BitCount, Compression;
+};
+
+// The headers, when the bytes start with whole ones that state a picture within the size limits.
+bool ReadBmpHeader(std::string_view b, TBmpHeader& h) {
   if (b.size() < 26 || b.substr(0, 2) != "BM") return false;
-  const std::uint64_t offset = Le32(b, 10), headerSize = Le32(b, 14);
-  long long width, height;
-  unsigned bitCount, compression = 0;
-  if (headerSize == 12) {
-    width = Le16(b, 18);
-    height = Le16(b, 20);
-    bitCount = Le16(b, 24);
+  h.Offset = Le32(b, 10);
+  h.HeaderSize = Le32(b, 14);
+  h.Compression = 0;
+  if (h.HeaderSize == 12) {
+    h.Width = Le16(b, 18);
+    h.Height = Le16(b, 20);
+    h.BitCount = Le16(b, 24);
   } else {
-    if (headerSize < 40 || b.size() < 14 + 40) return false;
-    width = static_cast<std::int32_t>(Le32(b, 18));
+    if (h.HeaderSize < 40 || b.size() < kBmpHeadBytes) return false;
+    h.Width = static_cast<std::int32_t>(Le32(b, 18));
     const auto rawHeight = static_cast<std::int32_t>(Le32(b, 22));
     if (rawHeight == INT_MIN) return false;
-    height = rawHeight < 0 ? -static_cast<long long>(rawHeight) : rawHeight;
-    bitCount = Le16(b, 28);
-    compression = Le32(b, 30);
+    h.Height = rawHeight < 0 ? -static_cast<long long>(rawHeight) : rawHeight;
+    h.BitCount = Le16(b, 28);
+    h.Compression = Le32(b, 30);
   }
-  if (!ImageSizeAllowed(width, height)) return false;
-  if (offset < 14 + headerSize || offset >= b.size()) return false;
-  if (compression == 0 || compression == 3 || compression == 6) {  // rows stored whole, uncompressed
-    if (bitCount == 0 || bitCount > 32) return false;
-    const std::uint64_t row = ((static_cast<std::uint64_t>(width) * bitCount + 31) / 32) * 4;
-    if (offset + row * static_cast<std::uint64_t>(height) > b.size()) return false;
+  return ImageSizeAllowed(h.Width, h.Height);
+}
+
+// The BMP headers (head, the file's first bytes) agree with the file of that size: sizes within limits,
+// pixel data inside the file. Qt's reader would otherwise negate a height of INT_MIN or hand back a
+// picture whose rows were never in the file.
+bool BmpFramingSound(std::string_view head, std::uint64_t fileSize) {
+  TBmpHeader h;
+  if (!ReadBmpHeader(head, h)) return false;
+  if (h.Offset < 14 + h.HeaderSize || h.Offset >= fileSize) return false;
+  if (h.Compression == 0 || h.Compression == 3 || h.Compression == 6) {  // rows stored whole, uncompressed
+    if (h.BitCount == 0 || h.BitCount > 32) return false;
+    const std::uint64_t row = ((static_cast<std::uint64_t>(h.Width) * h.BitCount + 31) / 32) * 4;
+    if (h.Offset + row * static_cast<std::uint64_t>(h.Height) > fileSize) return false;
   }
   return true;
 }
@@ -93,13 +107,13 @@ bool JpegFramingSound(std::string_view b) {
   return false;
 }
 
-bool FramingSound(std::string_view bytes, TImageKind kind) {
-  switch (kind) {
-    case TImageKind::Bmp: return BmpFramingSound(bytes);
-    case TImageKind::Jpeg: return JpegFramingSound(bytes);
-    default: return true;  // libpng checks every chunk's length and CRC and fails on a cut stream
-  }
+// Up to count bytes of the device from a place; fewer where it ends.
+QByteArray ReadAt(QIODevice& device, qint64 at, qint64 count) {
+  if (!device.seek(at)) return {};
+  return device.read(count);
 }
+
+std::string_view View(const QByteArray& bytes) { return {bytes.constData(), static_cast<std::size_t>(bytes.size())}; }
 
 // Pixel memory owned by the picture made on it.
 struct TPixelBlock {
@@ -130,12 +144,10 @@ QImage BlankPicture(QSize size, QImage::Format format) {
   return picture;
 }
 
-QImage DecodeAs(std::string_view bytes, TImageKind kind) {
-  if (!FramingSound(bytes, kind)) return {};
-  QByteArray data = QByteArray::fromRawData(bytes.data(), static_cast<qsizetype>(bytes.size()));
-  QBuffer buffer(&data);
-  buffer.open(QIODevice::ReadOnly);
-  QImageReader reader(&buffer, QtFormat(kind));
+// The picture the device holds from its start, as Qt's reader of that kind reads it.
+QImage Read(QIODevice& device, TImageKind kind) {
+  if (!device.seek(0)) return {};
+  QImageReader reader(&device, QtFormat(kind));
   reader.setAutoDetectImageFormat(false);
   if (!reader.canRead()) return {};
   const QSize size = reader.size();
@@ -143,6 +155,26 @@ QImage DecodeAs(std::string_view bytes, TImageKind kind) {
   QImage picture = BlankPicture(size, reader.imageFormat());
   if (!reader.read(&picture) || picture.size() != size) return {};
   return picture;
+}
+
+// The framing is checked first. A BMP's rows and a PNG's chunks are read from the device as they are
+// decoded (a file is not copied whole first); a JPEG is checked on all its bytes, few beside its pixels.
+QImage DecodeAs(QIODevice& device, TImageKind kind) {
+  switch (kind) {
+    case TImageKind::Bmp:
+      if (!BmpFramingSound(View(ReadAt(device, 0, kBmpHeadBytes)), static_cast<std::uint64_t>(device.size())))
+        return {};
+      return Read(device, kind);
+    case TImageKind::Jpeg: {
+      auto* buffer = qobject_cast<QBuffer*>(&device);
+      QByteArray bytes = buffer ? buffer->data() : ReadAt(device, 0, device.size());
+      if (!JpegFramingSound(View(bytes))) return {};
+      QBuffer inMemory(&bytes);
+      inMemory.open(QIODevice::ReadOnly);
+      return Read(inMemory, kind);
+    }
+    default: return Read(device, kind);  // libpng checks every chunk's length and CRC and fails on a cut stream
+  }
 }
 
 // Qt's own cap on one picture's memory must not refuse what our limits allow (2^27 pixels of 4 bytes).
@@ -153,10 +185,17 @@ void RaiseAllocationLimit() {
 
 }  // namespace
 
+bool BmpHeadAllowed(std::string_view head) {
+  TBmpHeader h;
+  return ReadBmpHeader(head, h);
+}
+
 bool ImageSizeAllowed(long long width, long long height) {
   return width > 0 && height > 0 && width <= kMaxImageSide && height <= kMaxImageSide &&
          width * height <= kMaxImagePixels;
 }
+
+TImageKind DetectImageKind(QIODevice& device) { return DetectImageKind(View(ReadAt(device, 0, 8))); }
 
 TImageKind DetectImageKind(std::string_view b) {
   if (b.size() >= 8 && b.substr(0, 8) == std::string_view("\x89PNG\r\n\x1A\n", 8)) return TImageKind::Png;
@@ -166,15 +205,22 @@ TImageKind DetectImageKind(std::string_view b) {
 }
 
 QImage DecodeImage(std::string_view bytes, TImageKind named, bool detect) {
+  QByteArray data = QByteArray::fromRawData(bytes.data(), static_cast<qsizetype>(bytes.size()));
+  QBuffer buffer(&data);
+  buffer.open(QIODevice::ReadOnly);
+  return DecodeImage(buffer, named, detect);
+}
+
+QImage DecodeImage(QIODevice& device, TImageKind named, bool detect) {
   RaiseAllocationLimit();
   if (named != TImageKind::Unknown) {
-    QImage picture = DecodeAs(bytes, named);
+    QImage picture = DecodeAs(device, named);
     if (!picture.isNull() || !detect) return picture;
   }
   if (!detect) return {};
-  const TImageKind actual = DetectImageKind(bytes);
+  const TImageKind actual = DetectImageKind(device);
   if (actual == TImageKind::Unknown || actual == named) return {};
-  return DecodeAs(bytes, actual);
+  return DecodeAs(device, actual);
 }
 
 QByteArray EncodeImage(const QImage& image, TImageKind kind) {

@@ -1,13 +1,17 @@
 #include "platform/image/ImageFile.h"
 
+#include <sys/stat.h>
+
+#include <cerrno>
 #include <exception>
 #include <string>
 #include <string_view>
 
+#include <QFile>
 #include <QIODevice>
 
-#include "platform/os/MappedFile.h"
 #include "platform/rtl/Exception.h"
+#include "platform/rtl/Paths.h"
 #include "platform/rtl/SafeWrite.h"
 #include "platform/rtl/SysUtils.h"
 
@@ -66,10 +70,34 @@ private:
 
 }  // namespace
 
-QImage ReadImageFile(const UnicodeString& path, TImageKind named, bool detect) {
-  os::TMappedFile file(path);
-  if (!file.IsOpen()) return {};
-  return DecodeImage(file.Bytes(), named, detect);
+QImage ReadImageFile(const UnicodeString& path, TImageKind named, bool detect, UnicodeString* failure) {
+  const rtl::TRegularFile file(path);
+  if (!file.IsOpen()) {
+    if (failure) *failure = file.Failure();
+    return {};
+  }
+  return ReadImageFile(file, named, detect, failure);
+}
+
+QImage ReadImageFile(const rtl::TRegularFile& file, TImageKind named, bool detect, UnicodeString* failure) {
+  const auto fail = [failure](const UnicodeString& reason) {
+    if (failure) *failure = reason;
+    return QImage();
+  };
+  if (file.Size() > kMaxImageFileBytes) return fail(rtl::SystemErrorText(EFBIG));
+  // Read, not mapped: a file cut short by another program meanwhile only reads short here, where a
+  // mapping would end the program at the first page past the new end.
+  QFile device;
+  if (!device.open(file.Fd(), QIODevice::ReadOnly, QFileDevice::DontCloseHandle))
+    return fail(device.errorString().toStdWString());
+  QImage picture = DecodeImage(device, named, detect);
+  if (picture.isNull()) {
+    struct stat now {};
+    if (::fstat(file.Fd(), &now) == 0 && now.st_size < file.Size())
+      return fail(L"The file was cut short while it was read");
+    if (device.error() == QFileDevice::ReadError) return fail(device.errorString().toStdWString());
+  }
+  return picture;
 }
 
 void WriteImageFile(const UnicodeString& path, const QImage& picture, TImageKind kind) {

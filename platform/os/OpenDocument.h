@@ -7,7 +7,8 @@
 namespace os {
 
 // Starts "xdg-open" (or the program named by $QUORVEL_OPEN_COMMAND) with the address as its one
-// argument and returns without waiting for it; false when the program could not be started.
-bool OpenDocument(const UnicodeString& address);
+// argument and returns without waiting for it; false, with the program and the system's reason in
+// error, when the program could not be started.
+bool OpenDocument(const UnicodeString& address, UnicodeString& error);
 
 }  // namespace os

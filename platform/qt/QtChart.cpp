@@ -24,7 +24,7 @@
 #include "platform/report/ReportOutput.h"
 #include "platform/rtl/FormatFloat.h"
 #include "platform/rtl/SafeWrite.h"
-#include "platform/rtl/TickIncrement.h"
+#include "platform/numeric/TickIncrement.h"
 
 namespace {
 
@@ -267,7 +267,7 @@ QChart* BuildChart(const TCustomChart& settings, TCustomChart* clickable, const 
 std::vector<TChartAxisLabel> ChartAxisLabels(const UnicodeString& format, double min, double max, int wished) {
   std::vector<TChartAxisLabel> labels;
   if (!(max > min) || !std::isfinite(max - min)) return labels;
-  const double increment = rtl::RoundTickIncrement(max - min, wished);
+  const double increment = numeric::RoundTickIncrement(max - min, wished);
   const double first = std::ceil(min / increment - 1e-9) * increment;
   for (int i = 0; i <= 1000; ++i) {
     double value = first + i * increment;

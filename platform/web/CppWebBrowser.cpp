@@ -2,11 +2,11 @@
 
 #include <QDir>
 #include <QUrl>
-#include <atomic>
 #include <random>
 
 #include "platform/rtl/Exception.h"
 #include "platform/rtl/Paths.h"
+#include "platform/web/ComObject.h"
 #include "platform/web/WebBridge.h"
 
 VX_IMPLEMENT_CLASS(TCppWebBrowser, TWinControl)
@@ -14,6 +14,9 @@ VX_IMPLEMENT_CLASS(TCppWebBrowser, TWinControl)
 namespace {
 
 TWebEngineFactory* InstalledFactory = nullptr;
+
+// The one origin of every local file.
+const UnicodeString kLocalOrigin = L"file://";
 
 std::string RandomToken() {
   std::random_device source;
@@ -41,25 +44,8 @@ void SetWebEngineFactory(TWebEngineFactory* factory) { InstalledFactory = factor
 
 // The document object the browser lends out: its one interface of note, ICustomDoc, sets the UI
 // handler, which it holds by reference.
-class TCppWebBrowser::TDocument final : public IDispatch, public ICustomDoc {
+class TCppWebBrowser::TDocument final : public TComObject<IDispatch, ICustomDoc> {
 public:
-  HRESULT QueryInterface(REFIID riid, void** ppvObject) override {
-    if (!ppvObject) return E_POINTER;
-    if (riid == IID_IUnknown || riid == IID_IDispatch) *ppvObject = static_cast<IDispatch*>(this);
-    else if (riid == IID_ICustomDoc) *ppvObject = static_cast<ICustomDoc*>(this);
-    else {
-      *ppvObject = nullptr;
-      return E_NOINTERFACE;
-    }
-    AddRef();
-    return S_OK;
-  }
-  ULONG AddRef() override { return ++FRefCount; }
-  ULONG Release() override {
-    const ULONG count = --FRefCount;
-    if (count == 0) delete this;
-    return count;
-  }
   HRESULT GetTypeInfoCount(UINT* count) override {
     if (count) *count = 0;
     return E_NOTIMPL;
@@ -78,10 +64,9 @@ public:
   IDocHostUIHandler* Handler() const { return FHandler; }
 
 private:
-  ~TDocument() {
+  ~TDocument() override {
     if (FHandler) FHandler->Release();
   }
-  std::atomic<ULONG> FRefCount{1};
   IDocHostUIHandler* FHandler = nullptr;
 };
 
@@ -138,12 +123,18 @@ IDocHostUIHandler* TCppWebBrowser::UIHandler() const { return FDocument ? FDocum
 
 void TCppWebBrowser::AddTrustedOrigin(const UnicodeString& originOrUrl) {
   const UnicodeString origin = OriginOf(originOrUrl);
-  if (!origin.IsEmpty()) FTrustedOrigins.insert(origin);
+  if (origin == kLocalOrigin) {
+    const UnicodeString folder = LocalFolderOf(originOrUrl);
+    if (!folder.IsEmpty()) FTrustedFolders.insert(folder);
+  } else if (!origin.IsEmpty()) {
+    FTrustedOrigins.insert(origin);
+  }
 }
 
-bool TCppWebBrowser::IsTrustedOrigin(const UnicodeString& origin) const {
-  const UnicodeString normal = OriginOf(origin);
-  return !normal.IsEmpty() && FTrustedOrigins.count(normal) > 0;
+bool TCppWebBrowser::IsTrustedOrigin(const UnicodeString& originOrUrl) const {
+  const UnicodeString origin = OriginOf(originOrUrl);
+  if (origin == kLocalOrigin) return FTrustedFolders.count(LocalFolderOf(originOrUrl)) > 0;
+  return !origin.IsEmpty() && FTrustedOrigins.count(origin) > 0;
 }
 
 TContextMenuShown TCppWebBrowser::ContextMenuAt(int x, int y) {
@@ -162,8 +153,12 @@ std::string TCppWebBrowser::AnswerBridgeRequest(const UnicodeString& origin, std
   TBridgeRequest request;
   UnicodeString error;
   if (!DecodeBridgeRequest(text, request, error)) return BridgeError(L"window.external: " + error);
-  // Frames and pages other than ours never learn the token; origins we did not load are refused.
-  const bool allowed = request.Token == FBridgeToken && IsTrustedOrigin(origin);
+  // Frames and pages other than ours never learn the token; origins we did not load are refused. A local
+  // page is judged by its own address, which its bridge script sends: the origin names no folder.
+  const bool local = OriginOf(origin) == kLocalOrigin;
+  const bool allowed = request.Token == FBridgeToken &&
+                       (local ? OriginOf(request.Page) == kLocalOrigin && IsTrustedOrigin(request.Page)
+                              : IsTrustedOrigin(origin));
   IDispatch* external = nullptr;
   if (allowed)
     if (IDocHostUIHandler* handler = UIHandler())

@@ -45,7 +45,8 @@ public:
   ~TCppWebBrowser() override;
 
   // Loads an address, a local file name or "about:blank"; the optional arguments must be empty.
-  // Its origin becomes trusted. Raises Exception when no web engine is installed.
+  // Its origin becomes trusted, for a local file its folder. Raises Exception when no web engine is
+  // installed.
   void Navigate(const UnicodeString& URL, VARIANT* Flags = nullptr, VARIANT* TargetFrameName = nullptr,
                 VARIANT* PostData = nullptr, VARIANT* Headers = nullptr);
   bool Busy() const { return FBusy; }
@@ -56,9 +57,12 @@ public:
   // The handler set through the document, or null.
   IDocHostUIHandler* UIHandler() const;
 
-  // Origins ("https://host:port") whose pages may use window.external besides those navigated to.
+  // Origins ("https://host:port") whose pages may use window.external besides those navigated to. Local
+  // files all share one origin: they are trusted by their folder (that of a file's address, or a
+  // folder's own address), not its subfolders.
   void AddTrustedOrigin(const UnicodeString& originOrUrl);
-  bool IsTrustedOrigin(const UnicodeString& origin) const;
+  // Whether pages of that origin, or the local file at that address, may use window.external.
+  bool IsTrustedOrigin(const UnicodeString& originOrUrl) const;
 
   // Goes when the control goes: holders of a weak copy learn that it was destroyed.
   std::weak_ptr<const void> Lifetime() const { return FLifetime; }
@@ -85,6 +89,7 @@ private:
   bool FLoaded = false;
   UnicodeString FLocationURL;
   std::set<UnicodeString> FTrustedOrigins;
+  std::set<UnicodeString> FTrustedFolders;  // of local files, as LocalFolderOf gives them
   std::string FBridgeToken;
   std::shared_ptr<const void> FLifetime;
 };

@@ -1,10 +1,10 @@
 #include "platform/web/DispTypeInfo.h"
 
-#include <atomic>
 #include <cwctype>
 #include <vector>
 
 #include "platform/rtl/Exception.h"
+#include "platform/web/ComObject.h"
 
 namespace {
 
@@ -14,26 +14,9 @@ bool SameName(LPOLESTR a, LPOLESTR b) {
   return *a == *b;
 }
 
-class TDispTypeInfo final : public ITypeInfo {
+class TDispTypeInfo final : public TComObject<ITypeInfo> {
 public:
   explicit TDispTypeInfo(const INTERFACEDATA& data) : FData(data) {}
-
-  HRESULT QueryInterface(REFIID riid, void** ppvObject) override {
-    if (!ppvObject) return E_INVALIDARG;
-    if (riid == IID_IUnknown || riid == IID_ITypeInfo) {
-      *ppvObject = static_cast<ITypeInfo*>(this);
-      AddRef();
-      return S_OK;
-    }
-    *ppvObject = nullptr;
-    return E_NOINTERFACE;
-  }
-  ULONG AddRef() override { return ++FRefCount; }
-  ULONG Release() override {
-    const ULONG count = --FRefCount;
-    if (count == 0) delete this;
-    return count;
-  }
 
   HRESULT GetIDsOfNames(LPOLESTR* names, UINT count, MEMBERID* memberIds) override {
     if (!names || !memberIds || count == 0) return E_INVALIDARG;
@@ -98,7 +81,7 @@ public:
   }
 
 private:
-  ~TDispTypeInfo() = default;
+  ~TDispTypeInfo() override = default;
   const METHODDATA* Find(LPOLESTR name) const {
     if (!name) return nullptr;
     for (UINT i = 0; i < FData.cMembers; ++i)
@@ -111,7 +94,6 @@ private:
     return nullptr;
   }
 
-  std::atomic<ULONG> FRefCount{1};
   INTERFACEDATA FData;
 };
 

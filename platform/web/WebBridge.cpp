@@ -1,5 +1,6 @@
 #include "platform/web/WebBridge.h"
 
+#include <QDir>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -72,6 +73,7 @@ bool DecodeBridgeRequest(std::string_view json, TBridgeRequest& request, Unicode
     return false;
   }
   request.Token = token.toString().toStdString();
+  request.Page = FromQ(object.value(QStringLiteral("page")).toString());
   if (op.toString() == QStringLiteral("describe")) {
     request.Kind = TBridgeRequest::Describe;
     return true;
@@ -156,27 +158,45 @@ UnicodeString OriginOf(const UnicodeString& url) {
   return FromQ(origin);
 }
 
+UnicodeString LocalFolderOf(const UnicodeString& url) {
+  const QUrl parsed(ToQ(url));
+  if (parsed.scheme().toLower() != QStringLiteral("file") || !parsed.host().isEmpty()) return UnicodeString();
+  const QString path = QDir::cleanPath(parsed.path());
+  if (!path.startsWith(QLatin1Char('/'))) return UnicodeString();
+  // A folder's own address ends in '/'; a file's folder is what comes before its name.
+  const QString folder = parsed.path().endsWith(QLatin1Char('/')) ? path : path.left(path.lastIndexOf(QLatin1Char('/')));
+  return FromQ(folder.endsWith(QLatin1Char('/')) ? folder : folder + QLatin1Char('/'));
+}
+
 std::string BridgeScript(std::string_view token) {
-  // The closure keeps the token and the page's original prompt and JSON from scripts of the page.
+  // The closure keeps the token from scripts of the page. All it uses is taken before any of them runs,
+  // and a request is built as text from strings alone: from the moment the token is used until prompt
+  // has it, nothing is looked up on an object the page can reach, so no code of the page runs (a setter
+  // on Object.prototype, a toJSON, a replaced JSON.stringify). The arguments, which are the page's own,
+  // are made text before.
   std::string script = R"JS((function () {
   "use strict";
-  const marker = "MARKER", token = "TOKEN";
-  const ask = window.prompt.bind(window), stringify = JSON.stringify, parse = JSON.parse;
-  const request = function (body) {
-    body.token = token;
-    const answer = ask(marker, stringify(body));
-    if (typeof answer !== "string") throw new Error("window.external is not available");
+  const marker = "MARKER", token = "TOKEN", page = window.location.href;
+  const ask = window.prompt.bind(window), stringify = JSON.stringify, parse = JSON.parse, Failure = Error;
+  const head = '{"token":"' + token + '","page":' + stringify(page) + ',';
+  const request = function (rest) {
+    const answer = ask(marker, head + rest);
+    if (typeof answer !== "string") throw new Failure("window.external is not available");
     const reply = parse(answer);
-    if (!reply.ok) throw new Error(reply.error);
+    if (reply.ok !== true) throw new Failure(reply.error);
     return reply.value;
   };
   let offered = false;
-  try { offered = request({op: "describe"}) === true; } catch (e) { return; }
+  try { offered = request('"op":"describe"}') === true; } catch (e) { return; }
   if (!offered) return;
   const members = new Proxy(Object.create(null), {
     get: function (target, name) {
       if (typeof name !== "string" || name === "then") return undefined;
-      return function () { return request({op: "call", name: name, args: Array.prototype.slice.call(arguments)}); };
+      return function (...args) {
+        const list = stringify(args);
+        if (typeof list !== "string") throw new Failure("window.external." + name + ": the arguments cannot be sent");
+        return request('"op":"call","name":' + stringify(name) + ',"args":' + list + '}');
+      };
     }
   });
   Object.defineProperty(window, "external", {value: members, writable: false, configurable: false});

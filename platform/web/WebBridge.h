@@ -17,6 +17,9 @@ struct TBridgeRequest {
   enum TKind { Describe, Call };
   TKind Kind = Describe;
   std::string Token;
+  // The address of the page that asks, as the bridge script found it before any script of the page ran;
+  // it tells local pages apart, which share one origin.
+  UnicodeString Page;
   UnicodeString Name;         // the member called
   std::vector<VARIANT> Args;  // in the order the script gave them
 };
@@ -39,6 +42,10 @@ std::string CallExternal(IDispatch& external, const TBridgeRequest& request);
 // The origin of an address: "scheme://host[:port]" in lower case, "file://" for local files, empty
 // for addresses without one (about:blank, data:).
 UnicodeString OriginOf(const UnicodeString& url);
+
+// The folder of a local file's address, with its closing '/' ("file:///srv/help/a.html" gives
+// "/srv/help/"; a folder's own address gives itself); empty for any other address.
+UnicodeString LocalFolderOf(const UnicodeString& url);
 
 // The script that defines window.external for the page when the browser offers it.
 std::string BridgeScript(std::string_view token);

@@ -152,6 +152,43 @@ TEST_F(WebHost, OnlyTrustedOriginsWithTheTokenReachTheCallback) {
   EXPECT_EQ(Browser->LocationURL(), L"file:///tmp/page.html");
 }
 
+// Every local file has the one origin "file://": a local page is trusted by its folder, which the bridge
+// script names in each request, and only when it is a folder of a file navigated to.
+TEST_F(WebHost, LocalPagesAreTrustedByTheirFolderOnly) {
+  vx::TCppWebBrowserActiveXHandler host(*Browser, CallBack);
+  Browser->Navigate(L"/srv/help/index.html");
+  Browser->AddTrustedOrigin(L"file:///srv/listed/");
+  const struct {
+    const char* Page;
+    bool Runs;
+  } cases[] = {
+      {"file:///srv/help/other.html", true},
+      {"file:///srv/help/other.html?x=1#top", true},
+      {"file:///srv/help/", true},                    // the folder's own listing
+      {"file:///srv/listed/a.html", true},            // listed by the program
+      {"file:///srv/help/sub/a.html", false},         // a subfolder is another folder
+      {"file:///srv/a.html", false},
+      {"file:///srv/help", false},                    // that names /srv/
+      {"file:///srv/help/../shared/a.html", false},
+      {"file:///tmp/shared/a.html", false},           // planted where others may write
+      {"file://otherhost/srv/help/a.html", false},
+      {"http://127.0.0.1:8080/a.html", false},        // a trusted origin, but not what a local page has
+      {"", false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Page);
+    CallBack.Calls.clear();
+    const std::string request = R"({"token":")" + Browser->BridgeToken() + R"(","page":")" + c.Page +
+                                R"(","op":"call","name":"SayHello","args":[]})";
+    for (const UnicodeString origin : {L"file://", L"file:///"}) {
+      EXPECT_EQ(Parse(Browser->AnswerBridgeRequest(origin, request)).Ok, c.Runs);
+    }
+    EXPECT_EQ(CallBack.Calls.size(), c.Runs ? 2u : 0u);
+  }
+  EXPECT_FALSE(Browser->IsTrustedOrigin(L"file://"));
+  EXPECT_FALSE(Browser->IsTrustedOrigin(L"file:///"));
+}
+
 TEST_F(WebHost, BadRequestsGetAClearErrorAndRunNothing) {
   vx::TCppWebBrowserActiveXHandler host(*Browser, CallBack);
   for (std::string request : {std::string(""), std::string("[]"), std::string("{\"op\":\"call\"}"),
@@ -238,7 +275,7 @@ TEST(WebHostCom, InterfacesKeepTheirContracts) {
   void* out = reinterpret_cast<void*>(1);
   EXPECT_EQ(external->QueryInterface(IID_ICustomDoc, &out), E_NOINTERFACE);
   EXPECT_EQ(out, nullptr);
-  EXPECT_EQ(external->QueryInterface(IID_IUnknown, nullptr), E_INVALIDARG);
+  EXPECT_EQ(external->QueryInterface(IID_IUnknown, nullptr), E_POINTER);
   ASSERT_EQ(external->QueryInterface(IID_IDispatch, &out), S_OK);
   EXPECT_EQ(external->Release(), 1u);
   EXPECT_EQ(external->Release(), 0u);
@@ -253,6 +290,40 @@ TEST(WebHostCom, InterfacesKeepTheirContracts) {
   POINT point{1, 2};
   EXPECT_EQ(handler->ShowContextMenu(0, &point, nullptr, nullptr), E_NOTIMPL);
   EXPECT_EQ(handler->Release(), 0u);
+}
+
+// Every object of ours answers as the component object model has it: E_POINTER for a null out-pointer,
+// E_NOINTERFACE with the out-pointer emptied, and one IUnknown whichever interface is asked.
+TEST_F(WebHost, EveryObjectAnswersQueryInterfaceAlike) {
+  vx::TCppWebBrowserActiveXHandler host(*Browser, CallBack);
+  IDispatch* document = Browser->Document();
+  ASSERT_NE(document, nullptr);
+  IDispatch* external = nullptr;
+  ASSERT_EQ(Browser->UIHandler()->GetExternal(&external), S_OK);
+  ITypeInfo* typeInfo = nullptr;
+  ASSERT_EQ(external->GetTypeInfo(0, 0, &typeInfo), S_OK);
+  IUnknown* objects[] = {document, Browser->UIHandler(), external, typeInfo};
+  for (IUnknown* object : objects) {
+    EXPECT_EQ(object->QueryInterface(IID_IUnknown, nullptr), E_POINTER);
+    void* out = reinterpret_cast<void*>(1);
+    EXPECT_EQ(object->QueryInterface(IID_NULL, &out), E_NOINTERFACE);
+    EXPECT_EQ(out, nullptr);
+  }
+
+  // The document's two interfaces lead to the same IUnknown, which holds a reference of its own.
+  void* custom = nullptr;
+  ASSERT_EQ(document->QueryInterface(IID_ICustomDoc, &custom), S_OK);
+  void* viaCustom = nullptr;
+  void* viaDispatch = nullptr;
+  ASSERT_EQ(static_cast<ICustomDoc*>(custom)->QueryInterface(IID_IUnknown, &viaCustom), S_OK);
+  ASSERT_EQ(document->QueryInterface(IID_IUnknown, &viaDispatch), S_OK);
+  EXPECT_EQ(viaCustom, viaDispatch);
+  static_cast<IUnknown*>(viaCustom)->Release();
+  static_cast<IUnknown*>(viaDispatch)->Release();
+  static_cast<ICustomDoc*>(custom)->Release();
+  typeInfo->Release();
+  external->Release();
+  document->Release();
 }
 
 TEST(WebHostCom, SetExternalTakesTheNewReferenceBeforeLettingTheOldGo) {

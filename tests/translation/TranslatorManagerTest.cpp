@@ -292,12 +292,16 @@ TEST(TerminologyLookUp, OpenerGetsTheAddressAsOneArgument) {
   std::filesystem::permissions(script, std::filesystem::perms::owner_all);
   setenv("QUORVEL_OPEN_COMMAND", script.c_str(), 1);
   const UnicodeString address = L"https://x.test/?q=a b;$(touch pwned)'\"";
-  EXPECT_TRUE(os::OpenDocument(address));
+  UnicodeString reason;
+  EXPECT_TRUE(os::OpenDocument(address, reason)) << reason;
   for (int i = 0; i < 500 && !std::filesystem::exists(out); ++i)
     std::this_thread::sleep_for(std::chrono::milliseconds(10));
   EXPECT_EQ("1|" + address.ToUtf8(), testsupport::ReadFileBytes(out));
   setenv("QUORVEL_OPEN_COMMAND", (dir / "missing").c_str(), 1);
-  EXPECT_FALSE(os::OpenDocument(address));
+  EXPECT_FALSE(os::OpenDocument(address, reason));
+  // The failure names the opener and the system's reason.
+  EXPECT_NE(0, reason.Pos(L"missing")) << reason;
+  EXPECT_NE(0, reason.Pos(L"No such file")) << reason;
   unsetenv("QUORVEL_OPEN_COMMAND");
 }
 

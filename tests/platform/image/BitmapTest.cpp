@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "platform/vcl/ImageControl.h"
 #include "tests/support/TestSupport.h"
 
@@ -32,6 +34,32 @@ TEST(Bitmap, SizesBeyondTheLimitsAreRefusedAndLeaveTheBitmapAsItWas) {
   EXPECT_EQ(bitmap.Height(), 2);
 }
 
+// However a picture comes, one beyond the limits is refused; a stream stating one is refused after its
+// headers, before the pixels it announces are read.
+TEST(Bitmap, PicturesBeyondTheLimitsAreRefusedFromAnySource) {
+  EXPECT_THROW(TBitmap(QImage(65536, 1, QImage::Format_RGB32)), EInvalidGraphic);
+  TBitmap bitmap(2, 2);
+  EXPECT_THROW(bitmap.SetImage(QImage(1, 65536, QImage::Format_RGB32)), EInvalidGraphic);
+
+  class TEndlessBmp : public TStream {
+  public:
+    long long Given = 0;
+    long long Read(void* buffer, long long count) override {
+      auto* bytes = static_cast<unsigned char*>(buffer);
+      for (long long i = 0; i < count; ++i, ++Given) bytes[i] = Given < 54 ? Head[Given] : 0;
+      return count;
+    }
+    long long Write(const void*, long long) override { return 0; }
+    long long Seek(long long, TSeekOrigin) override { return Given; }
+    // A 40-byte header stating 40000 x 40000 pixels of 24 bits.
+    unsigned char Head[54] = {'B', 'M', 0, 0, 0, 0, 0, 0, 0, 0, 54, 0, 0, 0, 40, 0, 0, 0, 0x40, 0x9C, 0, 0,
+                              0x40, 0x9C, 0, 0, 1, 0, 24, 0};
+  } stream;
+  EXPECT_THROW(bitmap.LoadFromStream(stream), EInvalidGraphic);
+  EXPECT_EQ(stream.Given, 54);
+  EXPECT_EQ(bitmap.Width(), 2);
+}
+
 TEST(Bitmap, StreamFormIsBmpAndDamagedStreamsAreRefused) {
   TBitmap bitmap(3, 5);
   bitmap.SetPixel(1, 4, TColor(0x123456));
@@ -53,6 +81,16 @@ TEST(Bitmap, StreamFormIsBmpAndDamagedStreamsAreRefused) {
   bad.Seek(0, soBeginning);
   EXPECT_THROW(copy.LoadFromStream(bad), EInvalidGraphic);
   EXPECT_EQ(copy.Pixel(1, 4), TColor(0x123456));
+
+  // A file that cannot be opened says why.
+  testsupport::TTempDir dir;
+  std::filesystem::create_directory(dir / "folder.bmp");
+  try {
+    copy.LoadFromFile(dir.Native("folder.bmp"));
+    ADD_FAILURE() << "a folder was read";
+  } catch (const EFOpenError& e) {
+    EXPECT_NE(e.Message.Pos(L"Is a directory"), 0) << e.what();
+  }
 }
 
 TEST(Bitmap, PictureOwnsACopyAndHearsOfPainting) {

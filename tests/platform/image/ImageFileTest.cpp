@@ -1,6 +1,8 @@
 #include "platform/image/ImageFile.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <filesystem>
 
@@ -42,6 +44,50 @@ TEST(ImageFile, LargePicturesGoThroughFilesAsThroughMemory) {
     if (c.kind != TImageKind::Jpeg) {
       EXPECT_EQ(read, picture) << c.name;
     }
+  }
+}
+
+// Another program cuts the file short after it was opened: the reading says so, whatever the kind (a
+// mapping of the file would have ended the program at the first page past the new end).
+TEST(ImageFile, AFileCutShortWhileReadIsAnError) {
+  testsupport::TTempDir dir;
+  for (const auto& [name, kind] : {std::pair{"cut.bmp", TImageKind::Bmp}, std::pair{"cut.png", TImageKind::Png},
+                                   std::pair{"cut.jpg", TImageKind::Jpeg}}) {
+    SCOPED_TRACE(name);
+    image::WriteImageFile(dir.Native(name), Pattern(), kind);
+    const rtl::TRegularFile file(dir.Native(name));
+    ASSERT_TRUE(file.IsOpen());
+    std::filesystem::resize_file(dir / name, static_cast<std::uintmax_t>(file.Size() / 2));
+    UnicodeString failure;
+    EXPECT_TRUE(image::ReadImageFile(file, kind, true, &failure).isNull());
+    EXPECT_EQ(failure, L"The file was cut short while it was read");
+  }
+}
+
+// A file that cannot be read says why in the system's words, and a damaged one says nothing: it is read.
+TEST(ImageFile, TheReasonAFileCannotBeReadIsTheSystems) {
+  testsupport::TTempDir dir;
+  std::filesystem::create_directory(dir / "folder.png");
+  ASSERT_EQ(::mkfifo((dir / "pipe.png").c_str(), 0600), 0);
+  testsupport::WriteFileBytes(dir / "damaged.png", "\x89PNG\r\n\x1a\n not really");
+  testsupport::WriteFileBytes(dir / "huge.png", "");
+  std::filesystem::resize_file(dir / "huge.png", static_cast<std::uintmax_t>(image::kMaxImageFileBytes + 1));
+  testsupport::WriteFileBytes(dir / "locked.png", "");
+  std::filesystem::permissions(dir / "locked.png", std::filesystem::perms::none);
+  const struct {
+    const char* name;
+    const wchar_t* failure;
+  } cases[] = {
+      {"missing.png", L"No such file or directory"}, {"folder.png", L"Is a directory"},
+      {"pipe.png", L"Not a regular file"},           {"huge.png", L"File too large"},
+      {"damaged.png", L""},                          {"locked.png", L"Permission denied"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    if (std::wstring(c.failure) == L"Permission denied" && ::geteuid() == 0) continue;  // root reads it all the same
+    UnicodeString failure;
+    EXPECT_TRUE(image::ReadImageFile(dir.Native(c.name), TImageKind::Png, true, &failure).isNull());
+    EXPECT_EQ(failure, c.failure);
   }
 }
 

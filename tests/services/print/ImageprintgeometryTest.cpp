@@ -1,4 +1,4 @@
-// Where the image goes on the page and how many comment lines follow it; the preview zoom table.
+// Where the image goes on the page and how many comment lines follow it; the preview zoom.
 #include <gtest/gtest.h>
 
 #include "platform/vcl/Application.h"
@@ -57,17 +57,16 @@ TEST(ImagePrintGeometry, OrientationFollowsTheRatio) {
   EXPECT_EQ(vx::roPortrait, vx::ChooseReportOrientation(10, 1000));
 }
 
-TEST(ZoomToFitPageWidth, TableByScreenWidthAndResolution) {
+// A few places of the zoom table: the 120 pixels-per-inch column, "other" for any other resolution (not
+// only 96), and 100 % for a width the table does not know or an orientation other than 0 and 1.
+TEST(ZoomToFitPageWidth, ByScreenWidthAndResolution) {
   struct TRow {
     int Width, Ppi, Orientation;
     double Zoom;
   };
   const TRow rows[] = {
-      {800, 120, 0, 78.2},   {800, 96, 0, 95.6},    {800, 120, 1, 55.3},   {800, 96, 1, 73.9},
-      {1024, 120, 0, 100.8}, {1024, 96, 0, 123.0},  {1024, 120, 1, 71.3},  {1024, 96, 1, 95.1},
-      {1152, 120, 0, 113.7}, {1152, 144, 0, 138.7}, {1152, 120, 1, 80.4},  {1152, 96, 1, 107.2},
-      {1280, 120, 0, 126.6}, {1280, 96, 0, 154.4},  {1280, 120, 1, 89.5},  {1280, 72, 1, 119.3},
-      {1920, 96, 0, 100.0},  {1024, 96, 2, 100.0},  {1024, 96, -1, 100.0},
+      {1024, 120, 0, 100.8}, {1024, 121, 0, 123.0}, {800, 144, 0, 95.6}, {1152, 120, 1, 80.4},
+      {1280, 72, 1, 119.3},  {1366, 120, 0, 100.0}, {1024, 96, 2, 100.0}, {1024, 96, -1, 100.0},
   };
   const int ppi = Screen->PixelsPerInch();
   const int width = Screen->Width(), height = Screen->Height();

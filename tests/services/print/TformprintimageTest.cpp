@@ -5,8 +5,10 @@
 #include <cstdlib>
 #include <fstream>
 #include <regex>
+#include <stdexcept>
 
 #include "platform/image/Bitmap.h"
+#include "platform/report/ReportComponents.h"
 #include "platform/report/ReportPreview.h"
 #include "platform/rtl/DateTime.h"
 #include "platform/vcl/Application.h"
@@ -209,6 +211,17 @@ TEST_F(PrintFormTest, UnwritablePdfThenAGoodOneWithoutDoubledComments) {
     EXPECT_EQ(std::string::npos, entry.path().filename().string().find(".tmp")) << entry.path();
 }
 
+TEST_F(PrintFormTest, ViewerThatCannotStartIsNamedWithItsReason) {
+  setenv("QUORVEL_OPEN_COMMAND", (FTemp / "no-viewer").c_str(), 1);
+  vx::TFormPdfSuccessfullyCreated confirmation(nullptr, vx::lgEnglish, true, L"/tmp/report.pdf");
+  confirmation.ButtonOk->Click();
+  ASSERT_EQ(1u, FDialogs->Shown.size());
+  const UnicodeString text = FDialogs->Shown[0].Text;
+  EXPECT_NE(0, text.Pos(L"\"/tmp/report.pdf\"")) << text;
+  EXPECT_NE(0, text.Pos(L"no-viewer")) << text;
+  EXPECT_NE(0, text.Pos(L"No such file or directory")) << text;
+}
+
 TEST_F(PrintFormTest, ProposedPdfNameHasNoFolders) {
   auto picture = Picture(10, 10);
   vx::TFormPrintImage form(nullptr, vx::lgEnglish);
@@ -310,6 +323,45 @@ TEST_F(PrintFormTest, CancelAndImageFilesThatGiveNoImage) {
   vx::TFormPrintImage form(nullptr, vx::lgEnglish);
   EXPECT_THROW(form.SetImageOfScreenshot(*empty, L"Empty"), EInvalidOperation);
   EXPECT_EQ(nullptr, form.Image());
+}
+
+// A file that cannot be opened is shown with the system's reason, not as a damaged image.
+TEST_F(PrintFormTest, AnImageFileThatCannotBeOpenedSaysWhy) {
+  std::filesystem::create_directory(FTemp / "folder.png");
+  for (vx::TLanguage language : {vx::lgEnglish, vx::lgFrench}) {
+    FDialogs->Shown.clear();
+    vx::TFormPrintImage form(nullptr, language);
+    form.SetImageFromFileName(FTemp.Native("folder.png"));
+    ASSERT_EQ(1u, FDialogs->Shown.size());
+    const UnicodeString expected = language == vx::lgEnglish
+        ? L"The image file \"" + FTemp.Native("folder.png") + L"\" cannot be opened: Is a directory."
+        : L"Le fichier d'image \"" + FTemp.Native("folder.png") + L"\" ne peut pas \u00eatre ouvert : Is a directory.";
+    EXPECT_EQ(expected, FDialogs->Shown[0].Text);
+    EXPECT_EQ(nullptr, form.Image());
+  }
+}
+
+// A failure that is not the platform's exception goes on to the caller, yet the project is closed and
+// the datasets emptied: the next run does not print the rows of the failed one.
+TEST_F(PrintFormTest, AnyFailureOfARunLeavesNothingForTheNext) {
+  auto picture = Picture(300, 200);
+  vx::TFormPrintImage form(nullptr, vx::lgEnglish);
+  form.SetImageOfScreenshot(*picture, L"Plan");
+  form.RzRichEditComments->SetText(L"Only once");
+  const std::filesystem::path pdf = FTemp / "report.pdf";
+  FDialogs->FileNames = {UnicodeString::FromUtf8(pdf.string())};
+  RunModal(form, [&](TCustomForm& shown) {
+    if (dynamic_cast<TReportPreviewForm*>(&shown)) throw std::runtime_error("the preview failed");
+    if (auto* confirmation = dynamic_cast<vx::TFormPdfSuccessfullyCreated*>(&shown)) confirmation->ButtonOk->Click();
+    if (shown.Name() != L"FormPrintImage") return;
+    EXPECT_THROW(form.RzBitBtnPrint->Click(), std::runtime_error);
+    EXPECT_FALSE(form.RvProject->Active());
+    EXPECT_EQ(0, form.ClientDataSetReport->RecordCount());
+    EXPECT_EQ(0, form.ClientDataSetComments->RecordCount());
+    form.RzBitBtnSaveasPDF->Click();
+  });
+  EXPECT_EQ(1, Occurrences(pdftools::Text(pdf), "Only once"));
+  EXPECT_EQ(0, form.ClientDataSetComments->RecordCount());
 }
 
 // The controls centred under the image move as one group, whatever order the language placed them in:

@@ -13,6 +13,7 @@
 #include <QThread>
 #include <QWebEnginePage>
 #include <QWebEngineView>
+#include <filesystem>
 #include <map>
 
 #include "platform/qt/QtPlatform.h"
@@ -224,6 +225,78 @@ TEST(WebBrowser, OnlyPagesOfTrustedOriginsReachTheProgram) {
   ASSERT_TRUE(WaitUntil([&] { return !browser->Busy() && Js(*browser, "return window.away || null;") != "null"; }));
   EXPECT_EQ(Js(*browser, "return window.away;"), "\"called\"");
   EXPECT_EQ(callBack.Calls.back(), "SayHello1:away");
+}
+
+// A browser on a form, its host calling a recording callback, showing a local page.
+struct TShownPage {
+  explicit TShownPage(const UnicodeString& file) {
+    Browser->Navigate(file);
+    WaitLoaded(*Browser);
+  }
+  TForm Form{nullptr};
+  TCppWebBrowser* Browser = new TCppWebBrowser(&Form);
+  TRecordingCallBack CallBack;
+  vx::TCppWebBrowserActiveXHandler Host{*Browser, CallBack};
+};
+
+// What a page's own script got from one call, kept where the test can read it.
+const char* const kRecordCall =
+    "<script>try { window.external.SayHello1(location.pathname); window.result = 'called'; }"
+    " catch (e) { window.result = 'refused'; }</script>";
+
+// Every local file has the same origin: a page that another user planted in a shared folder, reached by a
+// link from our own page, must not reach the program; a page beside ours does.
+TEST(WebBrowser, LocalPagesReachTheProgramOnlyFromTheFolderNavigatedTo) {
+  testsupport::TTempDir dir;
+  std::filesystem::create_directories(dir / "own" / "sub");
+  std::filesystem::create_directories(dir / "shared");
+  testsupport::WriteFileBytes(dir / "own" / "page.html", "<p>Ours</p>");
+  for (const char* page : {"own/next.html", "own/sub/deeper.html", "shared/planted.html"})
+    testsupport::WriteFileBytes(dir / page, kRecordCall);
+  TShownPage shown(dir.Native("own/page.html"));
+  TCppWebBrowser* browser = shown.Browser;
+  const struct {
+    const char* Link;  // from the page before
+    const char* Result;
+  } links[] = {{"next.html", "called"}, {"sub/deeper.html", "refused"}, {"../../shared/planted.html", "refused"}};
+  for (const auto& link : links) {
+    SCOPED_TRACE(link.Link);
+    Js(*browser, QStringLiteral("window.location.href = '%1'; return 0;").arg(link.Link));
+    ASSERT_TRUE(WaitUntil([&] { return !browser->Busy() && Js(*browser, "return window.result || null;") != "null"; }));
+    EXPECT_EQ(Js(*browser, "return window.result;"), std::string("\"") + link.Result + "\"");
+  }
+  EXPECT_EQ(shown.CallBack.Calls, std::vector<std::string>{"SayHello1:" + (dir / "own" / "next.html").string()});
+}
+
+// Page scripts that lie in wait where a request is made (a setter for "token" on every object, toJSON on
+// every object and list, a replaced JSON.stringify and prompt) see neither the token nor the request, and
+// their calls still work.
+TEST(WebBrowser, PageScriptsNeverSeeTheBridgeToken) {
+  testsupport::TTempDir dir;
+  testsupport::WriteFileBytes(dir / "page.html", R"(<meta charset='utf-8'><script>
+    const seen = [];
+    const note = (what, value) => seen.push(what + ' ' + (value && typeof value === 'object' ? Object.entries(value) : value));
+    Object.defineProperty(Object.prototype, 'token', {set(value) { note('setter', value); }, configurable: true});
+    Object.prototype.toJSON = function () { note('Object.toJSON', this); return this; };
+    Array.prototype.toJSON = function () { note('Array.toJSON', this); return this; };
+    const stringify = JSON.stringify;
+    JSON.stringify = function (value) { note('stringify', value); return stringify(value); };
+    const prompt = window.prompt;
+    window.prompt = function (message, text) { note('prompt', text); return prompt.call(window, message, text); };
+    window.seen = seen;
+    try {
+      window.results = [window.external.SayHelloWithReturnValue(5), String(window.external.SayHello2('a', {toJSON() { return 'b'; }}))];
+    } catch (e) { window.results = [e.message]; }
+  </script>)");
+  TShownPage shown(dir.Native("page.html"));
+  TCppWebBrowser* browser = shown.Browser;
+  EXPECT_EQ(Js(*browser, "return window.results.join('|');"), "\"Hello 5 é 日本|undefined\"");
+  EXPECT_EQ(shown.CallBack.Calls, (std::vector<std::string>{"Return:5", "SayHello2:a|b"}));
+  const std::string seen = Js(*browser, "return window.seen.join('\\n');");
+  EXPECT_NE(seen.find("Array.toJSON"), std::string::npos) << seen;  // the page's code ran on its own arguments
+  EXPECT_EQ(seen.find(browser->BridgeToken()), std::string::npos) << seen;
+  EXPECT_EQ(seen.find("setter"), std::string::npos) << seen;
+  EXPECT_EQ(seen.find("prompt"), std::string::npos) << seen;
 }
 
 // A callback that closes the window holding the browser, as a page's "Close" link may ask it to.

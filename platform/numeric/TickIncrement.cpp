@@ -1,8 +1,8 @@
-#include "platform/rtl/TickIncrement.h"
+#include "platform/numeric/TickIncrement.h"
 
 #include <cmath>
 
-namespace rtl {
+namespace numeric {
 
 double RoundTickIncrement(double range, int count) {
   static const double Steps[] = {10, 8, 5, 4, 3, 2.5, 2, 1.5, 1};
@@ -16,4 +16,4 @@ double RoundTickIncrement(double range, int count) {
   return p;
 }
 
-}  // namespace rtl
+}  // namespace numeric
