@@ -4,7 +4,7 @@ set -euo pipefail
 packages=(
   cmake ninja-build g++ pkg-config
   libgtest-dev libgmock-dev libbenchmark-dev
-  qt6-base-dev qt6-charts-dev libgl-dev
+  qt6-base-dev qt6-charts-dev libgl-dev qt6-translations-l10n
   qt6-webengine-dev libqt6webenginecore6-bin libqt6webengine6-data
   libcurl4-openssl-dev libssl-dev libpng-dev libjpeg-dev zlib1g-dev libpolyclipping-dev
   python3 python3-aiosmtpd poppler-utils fonts-liberation fonts-wine clang

@@ -1,10 +1,7 @@
 #include "services/Tformchartdisplayer.h"
 
-#include <QPrinter>
-#include <QPrinterInfo>
-
 #include "foundation/Centercontrol.h"
-#include "platform/qt/QtChart.h"
+#include "platform/report/ReportOutput.h"
 #include "platform/rtl/FormatFloat.h"
 #include "platform/rtl/Paths.h"
 
@@ -112,14 +109,14 @@ void TFormChartDisplayer::ClearCursorValues() {
 }
 
 void TFormChartDisplayer::RzBitBtnPrintClick(TObject*) {
-  const QPrinterInfo info = QPrinterInfo::defaultPrinter();
-  if (info.isNull()) {
+  TPrintDialogRequest request = PrinterRequest(RzBitBtnPrint->Caption());
+  if (!Dialogs().ExecutePrintDialog(request)) return;
+  if (request.OutputFile.IsEmpty() && request.Printers.empty()) {
     ::ShowMessage(Text(L"No printer is installed.", L"Aucune imprimante n'est installée."));
     return;
   }
-  QPrinter printer(info, QPrinter::HighResolution);
   try {
-    PrintChart(*Chart, printer);
+    Chart->Print(request);
   } catch (const Exception& e) {
     ::ShowMessage(e.Message);
   }
@@ -130,7 +127,7 @@ void TFormChartDisplayer::RzBitBtnSaveAsPdfClick(TObject*) {
   UnicodeString fileName = RzSaveDialog->FileName();
   if (!SameText(ExtractFileExt(fileName), L".pdf")) fileName += L".pdf";
   try {
-    SaveChartAsPdf(*Chart, fileName);
+    Chart->SaveToPdfFile(fileName);
   } catch (const Exception& e) {
     ::ShowMessage(e.Message);
   }

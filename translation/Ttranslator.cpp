@@ -90,6 +90,8 @@ void TTranslator::SetLanguage(vx::TLanguage language) {
     FBusy = false;
   }
   FLanguage = language;
+  // The language a form is translated to is the one the user interface speaks from now on.
+  if (!designing && Application) Application->SetLanguage(language);
   if (!designing && OnLanguageChange) OnLanguageChange(this);
 }
 

@@ -21,6 +21,7 @@
 
 #include "platform/qt/ChartThinning.h"
 #include "platform/qt/QtPeers.h"
+#include "platform/report/ReportOutput.h"
 #include "platform/rtl/FormatFloat.h"
 #include "platform/rtl/SafeWrite.h"
 #include "platform/numeric/TickIncrement.h"
@@ -64,7 +65,9 @@ void Relabel(QCategoryAxis& axis, double min, double max, const UnicodeString& f
   for (const TChartAxisLabel& label : ChartAxisLabels(format, min, max, wished)) axis.append(ToQ(label.Text), label.Value);
 }
 
-QCategoryAxis* MakeAxis(const TChartAxis& settings, TRange range, int wished) {
+// Relabelling an axis changes its categories, which Qt reports as a range change of that chart: the
+// chart's axes take no part in that change while one of them is being relabelled.
+QCategoryAxis* MakeAxis(const TChartAxis& settings, TRange range, int wished, const std::shared_ptr<bool>& relabelling) {
   auto* axis = new QCategoryAxis;
   axis->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
   axis->setRange(range.Min, range.Max);
@@ -73,12 +76,11 @@ QCategoryAxis* MakeAxis(const TChartAxis& settings, TRange range, int wished) {
   const UnicodeString format = settings.AxisValuesFormat();
   Relabel(*axis, range.Min, range.Max, format, wished);
   // Zooming changes the range: the labels follow it.
-  QObject::connect(axis, &QValueAxis::rangeChanged, axis, [axis, format, wished](qreal min, qreal max) {
-    static bool relabelling = false;
-    if (relabelling) return;
-    relabelling = true;
+  QObject::connect(axis, &QValueAxis::rangeChanged, axis, [axis, format, wished, relabelling](qreal min, qreal max) {
+    if (*relabelling) return;
+    *relabelling = true;
     Relabel(*axis, min, max, format, wished);
-    relabelling = false;
+    *relabelling = false;
   });
   return axis;
 }
@@ -226,10 +228,11 @@ QChart* BuildChart(const TCustomChart& settings, TCustomChart* clickable, const 
   if (settings.Title()->Visible()) chart->setTitle(ToQ(settings.Title()->Caption()));
   chart->legend()->setVisible(false);
   chart->resize(size);
+  const auto relabelling = std::make_shared<bool>(false);
   auto* xAxis = MakeAxis(*settings.BottomAxis(), AxisRange(*settings.BottomAxis(), settings, true),
-                         std::max(2, static_cast<int>(size.width() / 110)));
+                         std::max(2, static_cast<int>(size.width() / 110)), relabelling);
   auto* yAxis = MakeAxis(*settings.LeftAxis(), AxisRange(*settings.LeftAxis(), settings, false),
-                         std::max(2, static_cast<int>(size.height() / 60)));
+                         std::max(2, static_cast<int>(size.height() / 60)), relabelling);
   chart->addAxis(xAxis, Qt::AlignBottom);
   chart->addAxis(yAxis, Qt::AlignLeft);
   std::vector<QXYSeries*> made;
@@ -241,7 +244,9 @@ QChart* BuildChart(const TCustomChart& settings, TCustomChart* clickable, const 
     FillSeries(*series, *settings.Series(i), size, *xAxis, *yAxis);
     made.push_back(series);
   }
-  // Zooming changes the scale: the lines are thinned again for it.
+  // Zooming changes the scale: the lines are thinned again for it. What reads the settings (these
+  // connections, the legend) belongs to the Qt chart, which goes before the settings do: a view drops
+  // it as its peer ends (TChartView::Detach), a painting at its end.
   const auto refill = [&settings, chart, made, xAxis, yAxis] {
     const QSizeF plot = chart->plotArea().isEmpty() ? chart->size() : chart->plotArea().size();
     for (std::size_t i = 0; i < made.size() && static_cast<int>(i) < settings.SeriesCount(); ++i)
@@ -329,12 +334,16 @@ void SaveChartAsPdf(const TCustomChart& chart, const UnicodeString& fileName) {
   writer.Commit();
 }
 
-void PrintChart(const TCustomChart& chart, QPrinter& printer) {
+void PrintChart(const TCustomChart& chart, const TPrintDialogRequest& choice) {
+  QPrinter printer(QPrinter::HighResolution);
+  const UnicodeString where = ChoosePrinter(printer, choice);
+  printer.setDocName(ToQ(chart.Title()->Caption()));
+  printer.setCopyCount(std::max(1, choice.Copies));
   printer.setPageOrientation(QPageLayout::Landscape);
   QPainter painter;
-  if (!painter.begin(&printer)) throw Exception(L"The printer \"" + UnicodeString(printer.printerName().toStdWString()) + L"\" cannot be used.");
+  if (!painter.begin(&printer)) throw EInOutError(L"Cannot print on " + where);
   PaintOnPage(chart, painter, QRect(QPoint(0, 0), printer.pageLayout().paintRectPixels(printer.resolution()).size()));
-  painter.end();
+  if (!painter.end()) throw EInOutError(L"Printing on " + where + L" failed");
 }
 
 namespace {
@@ -390,8 +399,6 @@ public:
     setChart(fresh);
     delete old;  // the view gives the previous chart up without destroying it
     QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
-    // Animated zooming, once the chart stands: its axes should not fly in at every rebuild.
-    if (FChart->Zoom()->Animated()) fresh->setAnimationOptions(QChart::GridAxisAnimations);
     setCursor(FChart->Cursor() == crCross ? Qt::CrossCursor : Qt::ArrowCursor);
     FChart->ValueAtPixel = [this](int x, int y, double& xValue, double& yValue) {
       const QPointF at(x, y);
@@ -443,6 +450,8 @@ protected:
     if (FZooming && event->button() == Qt::LeftButton) {
       FZooming = false;
       viewport()->update();
+      // Only zooming is animated: a rebuilt chart (after a resize, say) stands at once.
+      if (FChart->Zoom()->Animated()) chart()->setAnimationOptions(QChart::GridAxisAnimations);
       chart()->zoomIn(QRectF(FZoomRect));  // an empty rectangle (a click) zooms nothing
       event->accept();
     } else {

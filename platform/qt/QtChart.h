@@ -13,7 +13,7 @@
 #include "platform/vcl/Chart.h"
 
 class QPainter;
-class QPrinter;
+struct TPrintDialogRequest;
 class TQtPeer;
 
 // The labels of an axis over a range: round values about wished apart as the tick rule gives them,
@@ -30,7 +30,8 @@ void PaintChart(const TCustomChart& chart, QPainter& painter, const QRectF& targ
 QImage ChartToImage(const TCustomChart& chart, int width, int height);
 // One US Letter landscape page holding the chart, written safely. Raises Exception naming the file.
 void SaveChartAsPdf(const TCustomChart& chart, const UnicodeString& fileName);
-// The chart on one page of printer. Raises Exception when the printer cannot be used.
-void PrintChart(const TCustomChart& chart, QPrinter& printer);
+// The chart on one landscape page of the printer chosen, or in the PDF file the choice names. Raises
+// Exception when the printer is not installed or cannot be used.
+void PrintChart(const TCustomChart& chart, const TPrintDialogRequest& choice);
 // The peer that shows a chart in a form.
 std::unique_ptr<TQtPeer> MakeChartPeer(TCustomChart& chart);

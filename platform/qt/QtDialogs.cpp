@@ -128,7 +128,7 @@ bool TQtDialogs::ExecutePrintDialog(TPrintDialogRequest& request) {
   int current = static_cast<int>(printers.indexOf(QString::fromStdWString(request.PrinterName.Std())));
   bool ok = false;
   const QString chosen = QInputDialog::getItem(nullptr, QString::fromStdWString(request.Title.Std()),
-                                               QStringLiteral("Printer:"), printers, std::max(current, 0), false, &ok);
+                                               QString::fromWCharArray(vx::LanguageText(Application->Language(), L"Printer:", L"Imprimante :")), printers, std::max(current, 0), false, &ok);
   if (!ok) return false;
   request.PrinterName = UnicodeString(chosen.toStdWString());
   return true;

@@ -3,6 +3,7 @@
 #include <QCloseEvent>
 #include <QEventLoop>
 #include <QMenuBar>
+#include <QTimer>
 #include <algorithm>
 
 #include "platform/qt/QtMenus.h"
@@ -31,17 +32,34 @@ protected:
     QWidget::moveEvent(event);
     Report();
   }
+  // The user maximised, minimised or restored the window: the form's WindowState says so.
+  void changeEvent(QEvent* event) override {
+    QWidget::changeEvent(event);
+    if (event->type() != QEvent::WindowStateChange || !FPeer || FPeer->FUpdating) return;
+    const Qt::WindowStates state = windowState();
+    // A fixed frame is not maximised (a window system may still try): it goes back to its size.
+    if ((state & Qt::WindowMaximized) && FPeer->FixedSize()) {
+      QTimer::singleShot(0, this, [this] { setWindowState(windowState() & ~Qt::WindowMaximized); });
+      return;
+    }
+    FPeer->FUpdating = true;
+    FPeer->FForm.SetWindowState(state & Qt::WindowMinimized   ? wsMinimized
+                                : state & Qt::WindowMaximized ? wsMaximized
+                                                              : wsNormal);
+    FPeer->FUpdating = false;
+  }
 
-private:
+public:
+  // Tells the form the window's bounds.
   void Report() {
     if (!FPeer || FPeer->FUpdating || !isVisible()) return;
     TCustomForm& form = FPeer->FForm;
-    int menuHeight = FPeer->MenuHeight();
-    int clientHeight = height() - menuHeight;
-    FPeer->FClient->setGeometry(0, menuHeight, width(), clientHeight);
-    if (FPeer->FMenuBar) FPeer->FMenuBar->setGeometry(0, 0, width(), menuHeight);
+    const int clientHeight = height() - FPeer->MenuHeight();
+    FPeer->LayOutClient(width(), height());
     form.UpdateBoundsFromPeer(x(), y(), width() + form.WindowFrameWidth(), clientHeight + form.WindowFrameHeight());
   }
+
+private:
   TFormPeer* FPeer;
 };
 
@@ -71,28 +89,89 @@ TFormPeer::~TFormPeer() {
   if (FWidget) static_cast<TFormWidget*>(FWidget.data())->Detach();
 }
 
+void TFormPeer::LayOutClient(int width, int height) {
+  const int menuHeight = MenuHeight();
+  if (FMenuBar) FMenuBar->setGeometry(0, 0, width, menuHeight);
+  FClient->setGeometry(0, menuHeight, width, height - menuHeight);
+}
+
+bool TFormPeer::FixedSize() const {
+  return FForm.BorderStyle() != bsSizeable && FForm.BorderStyle() != bsSizeToolWin;
+}
+
 void TFormPeer::ApplyBounds() {
-  int left = FForm.Left(), top = FForm.Top();
-  if (FForm.Position() == poScreenCenter || FForm.Position() == poDesktopCenter ||
-      FForm.Position() == poMainFormCenter || FForm.Position() == poOwnerFormCenter) {
-    left = (Screen->Width() - FForm.Width()) / 2;
-    top = (Screen->Height() - FForm.Height()) / 2;
-  }
-  // A form placed by default goes where the window system puts new windows.
-  if (FForm.Position() != poDefault && FForm.Position() != poDefaultPosOnly) FWidget->move(left, top);
   // The menu bar takes room above the client area, as the window's frame does on the original.
-  int menuHeight = MenuHeight();
-  FWidget->resize(FForm.ClientWidth(), FForm.ClientHeight() + menuHeight);
-  if (FMenuBar) FMenuBar->setGeometry(0, 0, FForm.ClientWidth(), menuHeight);
-  FClient->setGeometry(0, menuHeight, FForm.ClientWidth(), FForm.ClientHeight());
-  // The form's smallest size holds for the user's resizing too.
-  const TSizeConstraints& limits = *FForm.Constraints();
-  FWidget->setMinimumSize(std::max(0, limits.MinWidth() - FForm.WindowFrameWidth()),
-                          limits.MinHeight() > 0 ? std::max(0, limits.MinHeight() - FForm.WindowFrameHeight() + menuHeight) : 0);
+  const int menuHeight = MenuHeight();
+  const int width = FForm.ClientWidth(), height = FForm.ClientHeight() + menuHeight;
+  // A maximised or minimised window keeps what the window system gave it; the form's bounds follow it.
+  if (!(FWidget->windowState() & (Qt::WindowMaximized | Qt::WindowMinimized | Qt::WindowFullScreen))) {
+    int left = FForm.Left(), top = FForm.Top();
+    if (FForm.Position() == poScreenCenter || FForm.Position() == poDesktopCenter ||
+        FForm.Position() == poMainFormCenter || FForm.Position() == poOwnerFormCenter) {
+      left = (Screen->Width() - FForm.Width()) / 2;
+      top = (Screen->Height() - FForm.Height()) / 2;
+    }
+    // A form placed by default goes where the window system puts new windows.
+    if (FForm.Position() != poDefault && FForm.Position() != poDefaultPosOnly) FWidget->move(left, top);
+    FWidget->resize(width, height);
+  }
+  if (FixedSize()) {
+    FWidget->setFixedSize(width, height);
+  } else {
+    // The form's smallest size holds for the user's resizing too.
+    const TSizeConstraints& limits = *FForm.Constraints();
+    FWidget->setMinimumSize(std::max(0, limits.MinWidth() - FForm.WindowFrameWidth()),
+                            limits.MinHeight() > 0 ? std::max(0, limits.MinHeight() - FForm.WindowFrameHeight() + menuHeight) : 0);
+    FWidget->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+  }
+  LayOutClient(FWidget->width(), FWidget->height());
+}
+
+void TFormPeer::ApplyFrame() {
+  const TFormBorderStyle style = FForm.BorderStyle();
+  const auto has = [icons = FForm.BorderIcons()](TBorderIcon icon) { return (icons & (1u << icon)) != 0; };
+  Qt::WindowFlags flags = Qt::CustomizeWindowHint | Qt::WindowTitleHint;
+  switch (style) {
+    case bsNone: flags = Qt::FramelessWindowHint; break;
+    case bsDialog: flags |= Qt::Dialog; break;
+    case bsToolWindow:
+    case bsSizeToolWin: flags |= Qt::Tool; break;
+    default: break;
+  }
+  flags |= Qt::Window;
+  // Without a system menu the title bar has no buttons at all; a dialog and a tool window only close.
+  if (style != bsNone && has(biSystemMenu)) {
+    flags |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+    if (style == bsSingle || style == bsSizeable) {
+      if (has(biMinimize)) flags |= Qt::WindowMinimizeButtonHint;
+      if (has(biMaximize)) flags |= Qt::WindowMaximizeButtonHint;
+    }
+  }
+  if (flags == FWidget->windowFlags()) return;
+  // New flags hide a shown window.
+  const bool shown = FWidget->isVisible();
+  FWidget->setWindowFlags(flags);
+  if (shown) FWidget->show();
+}
+
+void TFormPeer::ApplyWindowState() {
+  Qt::WindowStates state = FWidget->windowState() & ~(Qt::WindowMinimized | Qt::WindowMaximized);
+  if (FForm.WindowState() == wsMaximized && !FixedSize()) state |= Qt::WindowMaximized;
+  else if (FForm.WindowState() == wsMinimized) state |= Qt::WindowMinimized;
+  if (state == FWidget->windowState()) return;
+  FWidget->setWindowState(state);
+  // The window system resizes the window now or later, maybe while this peer reports nothing: the
+  // form takes the window's bounds (and its anchors move the controls) once that is done.
+  QTimer::singleShot(0, FWidget, [widget = static_cast<TFormWidget*>(FWidget.data())] { widget->Report(); });
 }
 
 void TFormPeer::Apply(TPeerChange what) {
   if (what == TPeerChange::Text) FWidget->setWindowTitle(ToQ(FForm.Caption()));
+  if (what == TPeerChange::Style) {
+    ApplyFrame();
+    ApplyBounds();
+    ApplyWindowState();
+  }
   if (what == TPeerChange::Items) {
     BuildMenuBar();
     ApplyBounds();

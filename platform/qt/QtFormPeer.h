@@ -5,7 +5,8 @@
 
 class QEventLoop;
 
-// The peer of a form: a top-level window whose closing asks the form, and which can run modally.
+// The peer of a form: a top-level window whose closing asks the form, and which can run modally. Its
+// frame follows the form's BorderStyle and BorderIcons, its state the form's WindowState.
 class TFormPeer : public TQtPeer {
 public:
   explicit TFormPeer(TCustomForm& form);
@@ -20,6 +21,12 @@ protected:
 
 private:
   void BuildMenuBar();
+  // The window kind and buttons the form's border style and icons ask for; a fixed frame keeps its size.
+  void ApplyFrame();
+  void ApplyWindowState();
+  bool FixedSize() const;
+  // Places the menu bar and the client area in the window as it is now.
+  void LayOutClient(int width, int height);
   TCustomForm& FForm;
   QWidget* FClient;
   class QMenuBar* FMenuBar = nullptr;

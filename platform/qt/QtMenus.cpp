@@ -24,7 +24,10 @@ void AddMenuItems(M* menu, TMenuItem& parent) {
       action->setCheckable(item->Checked());
       action->setChecked(item->Checked());
       action->setToolTip(ToQ(item->Hint()));
-      QObject::connect(action, &QAction::triggered, [item] { Application->Dispatch(item, [item] { item->Click(); }); });
+      // The action lives as long as its Qt menu, which may outlive the item.
+      QObject::connect(action, &QAction::triggered, action, [item, life = item->Life()] {
+        if (!life.expired()) Application->Dispatch(item, [item] { item->Click(); });
+      });
     }
   }
 }

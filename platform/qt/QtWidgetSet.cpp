@@ -2,10 +2,28 @@
 
 #include <QApplication>
 #include <QFontMetrics>
+#include <QLibraryInfo>
+#include <QTranslator>
 #include <QVariant>
 
+#include "platform/qt/QtChart.h"
 #include "platform/qt/QtPeers.h"
 #include "platform/vcl/Application.h"
+
+TQtWidgetSet::TQtWidgetSet() { LanguageChanged(Application->Language()); }
+
+// Removes its translator from the application as it goes.
+TQtWidgetSet::~TQtWidgetSet() = default;
+
+void TQtWidgetSet::LanguageChanged(vx::TLanguage language) {
+  FQtTexts.reset();
+  if (language == vx::lgEnglish) return;
+  auto texts = std::make_unique<QTranslator>();
+  // Without the translations installed Qt speaks English, as before.
+  if (texts->load(QStringLiteral("qtbase_fr"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)) &&
+      QCoreApplication::installTranslator(texts.get()))
+    FQtTexts = std::move(texts);
+}
 
 std::unique_ptr<TControlPeer> TQtWidgetSet::CreatePeer(TControl& control) { return MakeQtPeer(control); }
 
@@ -53,6 +71,12 @@ TControl* ControlOfWidget(const QWidget* widget) {
     if (w->isWindow()) break;
   }
   return nullptr;
+}
+
+void TQtWidgetSet::PrintChart(const TCustomChart& chart, const TPrintDialogRequest& choice) { ::PrintChart(chart, choice); }
+
+void TQtWidgetSet::SaveChartAsPdf(const TCustomChart& chart, const UnicodeString& fileName) {
+  ::SaveChartAsPdf(chart, fileName);
 }
 
 int TQtWidgetSet::TextWidth(const TFont& font, const UnicodeString& text) {

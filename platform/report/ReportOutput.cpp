@@ -63,27 +63,30 @@ TPrintDialogRequest PrinterRequest(const UnicodeString& title) {
   return request;
 }
 
-void PrintReport(const TReportDocument& document, const TPrintDialogRequest& choice, const UnicodeString& jobName,
-                 const TReportPageEvent& onPage) {
-  QPrinter printer(QPrinter::HighResolution);
+UnicodeString ChoosePrinter(QPrinter& printer, const TPrintDialogRequest& choice) {
   if (!choice.OutputFile.IsEmpty()) {
     printer.setOutputFormat(QPrinter::PdfFormat);
     printer.setOutputFileName(ToQ(choice.OutputFile));
-  } else {
-    // QPrinter takes any name and fails later, or prints elsewhere: check it against the print system.
-    const QStringList installed = QPrinterInfo::availablePrinterNames();
-    if (installed.isEmpty()) throw EInOutError(L"No printer is installed");
-    if (!installed.contains(ToQ(choice.PrinterName)))
-      throw EInOutError(L"The printer \"" + choice.PrinterName + L"\" is not installed");
-    printer.setPrinterName(ToQ(choice.PrinterName));
+    return L"the file \"" + choice.OutputFile + L"\"";
   }
+  // QPrinter takes any name and fails later, or prints elsewhere: check it against the print system.
+  const QStringList installed = QPrinterInfo::availablePrinterNames();
+  if (installed.isEmpty()) throw EInOutError(L"No printer is installed");
+  if (!installed.contains(ToQ(choice.PrinterName)))
+    throw EInOutError(L"The printer \"" + choice.PrinterName + L"\" is not installed");
+  printer.setPrinterName(ToQ(choice.PrinterName));
+  return L"the printer \"" + choice.PrinterName + L"\"";
+}
+
+void PrintReport(const TReportDocument& document, const TPrintDialogRequest& choice, const UnicodeString& jobName,
+                 const TReportPageEvent& onPage) {
+  QPrinter printer(QPrinter::HighResolution);
+  const UnicodeString where = ChoosePrinter(printer, choice);
   printer.setDocName(ToQ(jobName));
   printer.setCopyCount(std::max(1, choice.Copies));
   printer.setFullPage(true);
   if (document.PageCount() > 0) printer.setPageLayout(LetterLayout(document.Pages.front()));
   QPainter painter;
-  const UnicodeString where = choice.OutputFile.IsEmpty() ? L"the printer \"" + choice.PrinterName + L"\""
-                                                          : L"the file \"" + choice.OutputFile + L"\"";
   if (!painter.begin(&printer)) throw EInOutError(L"Cannot print on " + where);
   const bool painted = PaintPages(document, printer, painter, onPage);
   if (!painter.end() || !painted) throw EInOutError(L"Printing on " + where + L" failed");

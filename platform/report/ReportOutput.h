@@ -5,6 +5,8 @@
 
 #include <QImage>
 
+class QPrinter;
+
 #include "platform/report/ReportDocument.h"
 #include "platform/vcl/Dialogs.h"
 
@@ -16,6 +18,11 @@ void WriteReportPdf(const TReportDocument& document, const UnicodeString& fileNa
 
 // The installed printers and the default one, as the print system lists them.
 TPrintDialogRequest PrinterRequest(const UnicodeString& title);
+
+// Makes printer print on the printer chosen, or into choice.OutputFile as a PDF file when that is set;
+// returns the target as messages name it ("the printer "X"", "the file "Y""). Raises EInOutError when
+// the printer is not installed or no printer is.
+UnicodeString ChoosePrinter(QPrinter& printer, const TPrintDialogRequest& choice);
 
 // Prints on the printer chosen (or into choice.OutputFile when set). Raises Exception when the printer
 // is not installed, no printer is, or printing cannot start. onPage hears of each page as it is printed.

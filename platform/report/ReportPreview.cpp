@@ -14,7 +14,7 @@ VX_IMPLEMENT_CLASS(TReportPreviewForm, TForm)
 
 TReportPreviewForm::TReportPreviewForm(TComponent* owner, const TReportDocument& document, const UnicodeString& title,
                                        double zoomPercent, std::function<bool()> print)
-    : TForm(owner), FDocument(document), FZoom(std::clamp(zoomPercent, 10.0, 400.0)), FPrint(std::move(print)) {
+    : TForm(owner), FLanguage(Application->Language()), FDocument(document), FZoom(std::clamp(zoomPercent, 10.0, 400.0)), FPrint(std::move(print)) {
   SetName(L"ReportPreviewForm");
   SetCaption(title);
   SetBounds(0, 0, 900, 700);
@@ -27,7 +27,7 @@ TReportPreviewForm::TReportPreviewForm(TComponent* owner, const TReportDocument&
   PanelButtons->SetBounds(0, 0, 900, 37);
   PanelButtons->SetAlign(alTop);
   int left = 8;
-  auto button = [&](TButton*& field, const wchar_t* name, const wchar_t* caption) {
+  auto button = [&](TButton*& field, const wchar_t* name, const UnicodeString& caption) {
     field = new TButton(this);
     field->SetName(name);
     field->SetParent(PanelButtons);
@@ -35,12 +35,13 @@ TReportPreviewForm::TReportPreviewForm(TComponent* owner, const TReportDocument&
     field->SetBounds(left, 6, 75, 25);
     left += 83;
   };
-  button(ButtonPrevious, L"ButtonPrevious", L"Previous");
-  button(ButtonNext, L"ButtonNext", L"Next");
-  button(ButtonPrint, L"ButtonPrint", L"Print");
-  button(ButtonClose, L"ButtonClose", L"Close");
+  button(ButtonPrevious, L"ButtonPrevious", Text(L"Previous", L"Précédent"));
+  button(ButtonNext, L"ButtonNext", Text(L"Next", L"Suivant"));
+  button(ButtonPrint, L"ButtonPrint", Text(L"Print", L"Imprimer"));
+  button(ButtonClose, L"ButtonClose", Text(L"Close", L"Fermer"));
   ButtonPrint->SetEnabled(static_cast<bool>(FPrint));
   ButtonClose->SetModalResult(mrCancel);
+  ButtonClose->SetCancel(true);  // Escape closes the preview
   LabelPage = new TLabel(this);
   LabelPage->SetName(L"LabelPage");
   LabelPage->SetParent(PanelButtons);
@@ -77,7 +78,11 @@ void TReportPreviewForm::ShowPage(int index) {
 }
 
 UnicodeString TReportPreviewForm::PageText() const {
-  return L"Page " + IntToStr(FPage + 1) + L" of " + IntToStr(PageCount());
+  return L"Page " + IntToStr(FPage + 1) + Text(L" of ", L" de ") + IntToStr(PageCount());
+}
+
+const wchar_t* TReportPreviewForm::Text(const wchar_t* english, const wchar_t* french) const {
+  return vx::LanguageText(FLanguage, english, french);
 }
 
 void TReportPreviewForm::PrintClick() {

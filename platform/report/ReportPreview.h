@@ -1,11 +1,12 @@
 // The preview of a laid-out report: a modal form of the component model showing one page at a time
 // at the zoom asked for, with buttons to turn pages, print (when allowed) and close. Tests script it
-// through the dialogs service like any modal form.
+// through the dialogs service like any modal form. It speaks the application's language; Escape closes it.
 #pragma once
 
 #include <functional>
 
 #include "platform/report/ReportDocument.h"
+#include "platform/rtl/Language.h"
 #include "platform/vcl/Forms.h"
 
 class TButton;
@@ -25,7 +26,7 @@ public:
   int PageIndex() const { return FPage; }
   int PageCount() const { return FDocument.PageCount(); }
   void ShowPage(int index);
-  // The page shown, as the label says it: "Page 1 of 2".
+  // The page shown, as the label says it: "Page 1 of 2" ("Page 1 de 2" in French).
   UnicodeString PageText() const;
   bool Printed() const { return FPrinted; }
 
@@ -40,7 +41,9 @@ public:
 
 private:
   void PrintClick();
+  const wchar_t* Text(const wchar_t* english, const wchar_t* french) const;
 
+  vx::TLanguage FLanguage;
   const TReportDocument& FDocument;
   double FZoom;
   std::function<bool()> FPrint;

@@ -51,6 +51,13 @@ UnicodeString TApplication::ExeName() const {
   return FArguments.empty() ? UnicodeString() : FArguments.front();
 }
 
+void TApplication::SetLanguage(vx::TLanguage language) {
+  language = language == vx::lgEnglish ? vx::lgEnglish : vx::lgFrench;
+  if (language == FLanguage) return;
+  FLanguage = language;
+  if (WidgetSet()) WidgetSet()->LanguageChanged(language);
+}
+
 UnicodeString TApplication::Title() const {
   if (!FTitle.IsEmpty()) return FTitle;
   // The program's file name without folder and extension.

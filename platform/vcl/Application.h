@@ -3,6 +3,7 @@
 
 #include <vector>
 
+#include "platform/rtl/Language.h"
 #include "platform/vcl/Forms.h"
 
 class TApplication : public TComponent {
@@ -29,6 +30,11 @@ public:
   void Terminate();
   bool Terminated() const { return FTerminated; }
   void ProcessMessages();
+
+  // The language the user interface speaks now: the one forms were last translated to. The platform's
+  // own windows (the report preview) and the window system's standard dialogs speak it too.
+  vx::TLanguage Language() const { return FLanguage; }
+  void SetLanguage(vx::TLanguage language);
 
   UnicodeString Title() const;
   void SetTitle(const UnicodeString& title) { FTitle = title; }
@@ -76,6 +82,7 @@ private:
   bool FShowMainForm = true;
   bool FTerminated = false;
   UnicodeString FTitle;
+  vx::TLanguage FLanguage = vx::lgEnglish;
   std::vector<UnicodeString> FArguments;
   int FDispatchDepth = 0;
   std::vector<TCustomForm*> FReleased;

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "platform/rtl/Exception.h"
+#include "platform/vcl/ControlPeer.h"
 
 VX_IMPLEMENT_CLASS(TChartPart, TPersistent)
 VX_IMPLEMENT_CLASS(TChartPen, TChartPart)
@@ -285,6 +287,24 @@ void TCustomChart::UndoZoom() {
   FZoomed = false;
   ChartChanged();
   if (OnUndoZoom) OnUndoZoom(this);
+}
+
+void TCustomChart::Print(const TPrintDialogRequest& choice) const {
+  if (!WidgetSet()) throw Exception(L"Charts are printed only where the window system runs");
+  WidgetSet()->PrintChart(*this, choice);
+}
+
+void TCustomChart::SaveToPdfFile(const UnicodeString& fileName) const {
+  if (!WidgetSet()) throw Exception(L"Charts are saved as PDF only where the window system runs");
+  WidgetSet()->SaveChartAsPdf(*this, fileName);
+}
+
+void TWidgetSet::PrintChart(const TCustomChart&, const TPrintDialogRequest&) {
+  throw Exception(L"This window system cannot print charts");
+}
+
+void TWidgetSet::SaveChartAsPdf(const TCustomChart&, const UnicodeString&) {
+  throw Exception(L"This window system cannot save charts as PDF");
 }
 
 void TCustomChart::GetChildren(const std::function<void(TComponent*)>& proc, TComponent* root) {

@@ -12,6 +12,7 @@
 #include "platform/vcl/Graphics.h"
 
 class TCustomChart;
+struct TPrintDialogRequest;
 
 enum TCursor : int { crDefault = 0, crArrow = -2, crCross = -3 };
 enum TPenStyle { psSolid, psDash, psDot, psDashDot, psDashDotDot, psClear };
@@ -284,6 +285,11 @@ public:
   bool Zoomed() const { return FZoomed; }
   void SetZoomed(bool value) { FZoomed = value; }
   void UndoZoom();
+
+  // The chart on one landscape page of the printer chosen (or in the PDF file the choice names), and
+  // in a PDF file of its own, drawn by the window system as on screen. Raise Exception on failure.
+  void Print(const TPrintDialogRequest& choice) const;
+  void SaveToPdfFile(const UnicodeString& fileName) const;
 
   // A setting or a series changed: the peer redraws.
   void ChartChanged() const { NotifyPeer(TPeerChange::Style); }

@@ -5,12 +5,15 @@
 
 #include <memory>
 
+#include "platform/rtl/Language.h"
 #include "platform/rtl/UnicodeString.h"
 
 class TControl;
+class TCustomChart;
 class TCustomForm;
 class TPopupMenu;
 class TFont;
+struct TPrintDialogRequest;
 
 enum class TPeerChange {
   Bounds, Text, Hint, Visible, Enabled, Font, Color, Items, ItemIndex, Checked, ReadOnly, ScrollBars,
@@ -39,6 +42,12 @@ public:
   virtual void Popup(TPopupMenu& menu, int x, int y) {}
   // The width of text drawn in font, in pixels; a widget set that cannot measure estimates it.
   virtual int TextWidth(const TFont& font, const UnicodeString& text);
+  // A chart on one page of the printer chosen (or in the PDF file the choice names), and in a PDF file
+  // of its own. Raise Exception when that fails, and always without a window system to draw it.
+  virtual void PrintChart(const TCustomChart& chart, const TPrintDialogRequest& choice);
+  virtual void SaveChartAsPdf(const TCustomChart& chart, const UnicodeString& fileName);
+  // The user interface speaks another language now: the window system's own texts follow.
+  virtual void LanguageChanged(vx::TLanguage language) {}
 };
 
 // The installed widget set, or null (headless). The caller keeps ownership.

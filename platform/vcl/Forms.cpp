@@ -78,7 +78,14 @@ void TCustomForm::SetBorderStyle(TFormBorderStyle value) {
   NotifyPeer(TPeerChange::Style);
 }
 
+void TCustomForm::SetBorderIcons(TBorderIcons value) {
+  if (value == FBorderIcons) return;
+  FBorderIcons = value;
+  NotifyPeer(TPeerChange::Style);
+}
+
 void TCustomForm::SetWindowState(TWindowState value) {
+  if (value == FWindowState) return;
   FWindowState = value;
   NotifyPeer(TPeerChange::Style);
 }

@@ -61,7 +61,7 @@ public:
   TFormBorderStyle BorderStyle() const { return FBorderStyle; }
   void SetBorderStyle(TFormBorderStyle value);
   TBorderIcons BorderIcons() const { return FBorderIcons; }
-  void SetBorderIcons(TBorderIcons value) { FBorderIcons = value; }
+  void SetBorderIcons(TBorderIcons value);
   TWindowState WindowState() const { return FWindowState; }
   void SetWindowState(TWindowState value);
   TFormStyle FormStyle() const { return FFormStyle; }

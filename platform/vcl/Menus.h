@@ -2,6 +2,7 @@
 // Items nest in form files as objects inside their menu or parent item.
 #pragma once
 
+#include <memory>
 #include <vector>
 
 #include "platform/vcl/Classes.h"
@@ -35,6 +36,9 @@ public:
   void Remove(TMenuItem* item);
   int IndexOf(const TMenuItem* item) const;
   void Click();
+  // Expires when the item is destroyed: what may outlive the item (an action of a menu the window
+  // system still shows) looks here before it runs the item.
+  std::weak_ptr<const void> Life() const { return FLife; }
 
   bool HasParent() const override { return true; }
   TComponent* GetParentComponent() const override;
@@ -56,6 +60,7 @@ private:
   TMenuItem* FParent = nullptr;
   TMenu* FMenu = nullptr;              // the menu whose root this item is, if any
   std::vector<TMenuItem*> FItems;      // not owned: the form owns them
+  std::shared_ptr<const void> FLife = std::make_shared<char>();
 };
 
 class TMenu : public TComponent {

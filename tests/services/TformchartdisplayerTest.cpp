@@ -9,7 +9,7 @@
 #include <QChartView>
 #include <QValueAxis>
 #include <QMouseEvent>
-#include <QPrinterInfo>
+#include <QScreen>
 #include <QWidget>
 #include <gtest/gtest.h>
 
@@ -165,14 +165,62 @@ TEST(TFormChartDisplayer, SavesTheChartAsAOnePagePdfAndNamesAFileItCannotWrite) 
   EXPECT_EQ(dialogs->Shown.back().Kind, TShownDialog::FileDialog);
 }
 
-TEST(TFormChartDisplayer, PrintingWithoutAPrinterSaysSoInTheFormsLanguage) {
-  if (!QPrinterInfo::availablePrinters().isEmpty()) GTEST_SKIP() << "this machine has printers";
+TEST(TFormChartDisplayer, PrintingAsksForThePrinterAndCancelPrintsNothing) {
+  testsupport::TTempDir dir;
   TScriptedDialogsScope dialogs;
   TFormChartDisplayer form(nullptr);
   form.ChangeLanguage(vx::lgFrench);
+  AddRisingSeries(form);
+  const std::filesystem::path printed = dir / "printed.pdf";
+
+  dialogs->PrintAnswers.push_back([](TPrintDialogRequest&) { return false; });
   form.RzBitBtnPrint->Click();
-  ASSERT_EQ(dialogs->Shown.size(), 1u);
-  EXPECT_EQ(dialogs->Shown[0].Text, L"Aucune imprimante n'est installée.");
+  ASSERT_EQ(1u, dialogs->Shown.size()) << "Cancel: nothing printed, nothing said";
+  EXPECT_EQ(TShownDialog::PrintDialog, dialogs->Shown[0].Kind);
+  EXPECT_EQ(L"Imprimer", dialogs->Shown[0].Caption);
+
+  // OK with a PDF file in the printer's place: one landscape page of the printer's paper.
+  dialogs->PrintAnswers.push_back([&](TPrintDialogRequest& request) {
+    request.OutputFile = UnicodeString::FromUtf8(printed.string());
+    return true;
+  });
+  form.RzBitBtnPrint->Click();
+  ASSERT_EQ(2u, dialogs->Shown.size()) << dialogs->Shown.back().Text.ToUtf8();
+  ASSERT_TRUE(std::filesystem::exists(printed));
+  const std::string info = CommandOutput("pdfinfo '" + printed.string() + "'");
+  EXPECT_EQ(InfoField(info, "Pages:"), "1") << info;
+  double width = 0, height = 0;
+  ASSERT_EQ(2, std::sscanf(InfoField(info, "Page size:").c_str(), "%lf x %lf", &width, &height)) << info;
+  EXPECT_GT(width, height) << info;
+
+  // A machine without printers: the dialog had nothing to offer.
+  dialogs->PrintAnswers.push_back([](TPrintDialogRequest& request) {
+    request.Printers.clear();
+    request.PrinterName = UnicodeString();
+    return true;
+  });
+  form.RzBitBtnPrint->Click();
+  ASSERT_EQ(4u, dialogs->Shown.size());
+  EXPECT_EQ(dialogs->Shown[3].Text, L"Aucune imprimante n'est installée.");
+}
+
+TEST(TFormChartDisplayer, OpensMaximisedWithItsButtonsAtTheBottomRight) {
+  TFormChartDisplayer form(nullptr);
+  form.ChangeLanguage(vx::lgFrench);
+  AddRisingSeries(form);
+  form.Show();
+  // The window takes the screen, then the chart is rebuilt for its new size.
+  for (int i = 0; i < 3; ++i) QApplication::processEvents();
+  QWidget* window = WidgetOf(form);
+  ASSERT_NE(window, nullptr);
+  const QRect available = window->screen()->availableGeometry();
+  EXPECT_EQ(available, window->frameGeometry());
+  // The close button, anchored right, follows the window's edge; the chart takes the room above.
+  EXPECT_EQ(form.PanelButtons->Width() - 8, form.RzBitBtnClose->Left() + form.RzBitBtnClose->Width());
+  EXPECT_GT(WidgetOf(*form.RzBitBtnClose)->mapTo(window, QPoint(0, 0)).x(), available.width() - 200);
+  EXPECT_GT(WidgetOf(*form.Chart)->width(), available.width() - 50);
+  window->grab().save(QString::fromStdString((std::filesystem::temp_directory_path() / "quorvel-chart-form.png").string()));
+  form.Hide();
 }
 
 }  // namespace

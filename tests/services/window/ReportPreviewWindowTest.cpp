@@ -1,0 +1,82 @@
+// The print form and its report preview as real windows on the offscreen platform: both open maximised,
+// a French run speaks French in the preview and in Qt's own dialogs, and Escape closes the preview.
+// Leaves a picture of the French preview in /tmp to look at.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QDialogButtonBox>
+#include <QPushButton>
+#include <QScreen>
+#include <QTest>
+
+#include "platform/image/Bitmap.h"
+#include "platform/qt/QtPlatform.h"
+#include "platform/qt/QtWidgetSet.h"
+#include "platform/report/ReportPreview.h"
+#include "platform/vcl/ScriptedDialogs.h"
+#include "platform/vcl/StdCtrls.h"
+#include "platform/vcl/ThirdPartyControls.h"
+#include "services/Tformprintimage.h"
+
+namespace {
+
+class ReportPreviewWindow : public ::testing::Test {
+protected:
+  ReportPreviewWindow() : FPlatform(FArgc, FArgv) {}
+
+  int FArgc = 1;
+  char FName[32] = "services_window_tests";
+  char* FArgv[2] = {FName, nullptr};
+  TQtPlatform FPlatform;
+  TScriptedDialogsScope FDialogs;
+};
+
+// The text Qt's own Cancel button shows in the language loaded now.
+QString QtCancelText() {
+  QDialogButtonBox box(QDialogButtonBox::Cancel);
+  return box.button(QDialogButtonBox::Cancel)->text();
+}
+
+TEST_F(ReportPreviewWindow, FrenchPreviewOpensMaximisedSpeaksFrenchAndEscapeClosesIt) {
+  TBitmap picture(800, 500);
+  picture.Fill(clBlue);
+  vx::TFormPrintImage form(nullptr, vx::lgFrench);
+  form.SetImageOfScreenshot(picture, L"Aperçu");
+  EXPECT_EQ(QStringLiteral("Annuler"), QtCancelText()) << "Qt's French texts are loaded";
+  int previews = 0;
+  FDialogs->OnModal = [&](TCustomForm& shown) {
+    QApplication::processEvents();
+    QWidget* window = WidgetOf(shown);
+    ASSERT_NE(nullptr, window);
+    EXPECT_EQ(window->screen()->availableGeometry(), window->frameGeometry()) << shown.Name().ToUtf8();
+    if (&shown == &form) {
+      form.RzBitBtnPrint->Click();
+      if (form.ModalResult() == mrNone) form.RzBitBtnCancel->Click();
+      return;
+    }
+    auto* preview = dynamic_cast<TReportPreviewForm*>(&shown);
+    ASSERT_NE(nullptr, preview);
+    ++previews;
+    EXPECT_EQ(L"Précédent", preview->ButtonPrevious->Caption());
+    EXPECT_EQ(L"Suivant", preview->ButtonNext->Caption());
+    EXPECT_EQ(L"Imprimer", preview->ButtonPrint->Caption());
+    EXPECT_EQ(L"Fermer", preview->ButtonClose->Caption());
+    EXPECT_EQ(L"Page 1 de 1", preview->PageText());
+    EXPECT_EQ(QStringLiteral("Fermer"), qobject_cast<QPushButton*>(WidgetOf(*preview->ButtonClose))->text());
+    window->grab().save("/tmp/quorvel-report-preview-fr.png");
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+    QWidget* focused = QApplication::focusWidget();
+    ASSERT_NE(nullptr, focused);
+    QTest::keyClick(focused, Qt::Key_Escape);
+    EXPECT_EQ(mrCancel, preview->ModalResult()) << "Escape closes the preview";
+  };
+  EXPECT_EQ(mrCancel, form.ShowModal());
+  EXPECT_EQ(1, previews);
+
+  // Back in English, Qt speaks English again.
+  form.SetLanguage(vx::lgEnglish);
+  EXPECT_EQ(QStringLiteral("Cancel"), QtCancelText());
+}
+
+}  // namespace
