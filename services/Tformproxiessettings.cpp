@@ -9,6 +9,11 @@ namespace vx {
 
 VX_IMPLEMENT_CLASS(TFormProxiesSettings, TForm)
 
+namespace {
+// Pixels the grid's port column gets beyond the port label's width.
+constexpr int kPortColumnExtra = 10;
+}  // namespace
+
 TFormProxiesSettings::TFormProxiesSettings(TComponent* owner, TProxiesTypeShown view, const TLanguage& language)
     : TForm(owner) {
   RegisterMethod(L"RzTabControlProxySelectionChange",
@@ -88,7 +93,8 @@ void TFormProxiesSettings::InitProxiesSettings() {
   grid.SetCells(1, 0, Text(L"Server", L"Serveur"));
   grid.SetCells(2, 0, L"Port");
   grid.SetColWidths(0, 40);
-  grid.SetColWidths(2, LabelPort->Width() + 3);
+  // The port column is wider than its label: five digits and the cell's margins need about 42 pixels.
+  grid.SetColWidths(2, LabelPort->Width() + 3 + kPortColumnExtra);
   grid.SetColWidths(1, grid.Width() - grid.ColWidths(0) - grid.ColWidths(2) - 5);
   RemoveTabs();
   for (std::size_t i = 0; i < FList.Proxies.size(); ++i) {

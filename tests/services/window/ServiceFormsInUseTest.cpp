@@ -203,18 +203,29 @@ void ExpectWholeText(QLineEdit* edit, const QString& text) {
 }
 
 TEST_F(ServiceFormsInUse, NarrowFieldsShowTheirWholeValue) {
-  vx::TFormProxiesSettings proxies(nullptr, vx::ptsAll, vx::lgEnglish);
-  proxies.RzTabControlProxySelection->SetTabIndex(3);
-  proxies.Show();
-  QApplication::processEvents();
-  auto* grid = qobject_cast<QTableWidget*>(WidgetOf(*proxies.RzStringGridProxies));
-  ASSERT_NE(nullptr, grid);
-  ASSERT_EQ(L"HTTPS", proxies.RzStringGridProxies->Cells(0, 2));
-  EXPECT_EQ(Qt::ElideNone, grid->textElideMode()) << "a cell's text runs to the cell's edge, as the grid draws it";
-  const QRect cell = grid->visualRect(grid->model()->index(2, 0));
-  const int margin = grid->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, grid) + 1;
-  EXPECT_LE(margin + QFontMetrics(grid->font()).horizontalAdvance("HTTPS"), cell.width());
-  WidgetOf(proxies)->grab().save("/tmp/quorvel-in-use-proxies-all.png");
+  for (vx::TLanguage language : {vx::lgEnglish, vx::lgFrench}) {
+    const char* in = language == vx::lgEnglish ? " (English)" : " (French)";
+    vx::TFormProxiesSettings proxies(nullptr, vx::ptsAll, language);
+    proxies.RzTabControlProxySelection->SetTabIndex(3);
+    proxies.Show();
+    QApplication::processEvents();
+    auto* grid = qobject_cast<QTableWidget*>(WidgetOf(*proxies.RzStringGridProxies));
+    ASSERT_NE(nullptr, grid);
+    EXPECT_EQ(Qt::ElideNone, grid->textElideMode()) << "a cell's text runs to the cell's edge, as the grid draws it";
+    // The text starts after the cell's margin and must end inside the cell (whose rectangle leaves out
+    // the grid line).
+    const int margin = grid->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, grid) + 1;
+    const QFontMetrics metrics(grid->font());
+    const wchar_t* const row[] = {L"HTTPS", L"secure.proxy", L"65535"};
+    for (int col = 0; col < 3; ++col) {
+      const QString text = grid->item(2, col)->text();
+      EXPECT_EQ(std::wstring(row[col]), text.toStdWString());
+      const int width = grid->visualRect(grid->model()->index(2, col)).width();
+      EXPECT_LE(margin + metrics.horizontalAdvance(text), width) << text.toStdString() << in;
+    }
+    WidgetOf(proxies)->grab().save(language == vx::lgEnglish ? "/tmp/quorvel-in-use-proxies-all-en.png"
+                                                              : "/tmp/quorvel-in-use-proxies-all-fr.png");
+  }
 
   for (vx::TLanguage language : {vx::lgEnglish, vx::lgFrench}) {
     vx::TEmailSettings record;

@@ -140,7 +140,8 @@ TEST_F(ServiceFormsWindow, ProxiesViewTabsSwitchPagesAndFillTheGrid) {
   EXPECT_EQ(L"FTP", grid.Cells(0, 3));
   EXPECT_EQ(L"21", grid.Cells(2, 3));
   EXPECT_EQ(40, grid.ColWidths(0));
-  EXPECT_EQ(all.LabelPort->Width() + 3, grid.ColWidths(2));
+  EXPECT_EQ(45, grid.ColWidths(2)) << "room for a five-digit port";
+  EXPECT_EQ(grid.Width() - 40 - 45 - 5, grid.ColWidths(1)) << "the server column takes the rest";
   Look(all, "/tmp/quorvel-proxies-all-en.png");
 
   WriteProxies("dword:0", "p1:8080");
