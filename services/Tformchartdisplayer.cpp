@@ -4,6 +4,7 @@
 #include "platform/report/ReportOutput.h"
 #include "platform/rtl/FormatFloat.h"
 #include "platform/rtl/Paths.h"
+#include "services/Formbinding.h"
 
 extern const char kTformchartdisplayerFormFile[];
 
@@ -33,7 +34,7 @@ TFormChartDisplayer::TFormChartDisplayer(TComponent* owner) : TForm(owner) {
                    ChartMouseMove(s, shift, x, y);
                  }));
   RegisterMethod(L"ChartResize", TNotifyEvent([this](TObject* s) { ChartResize(s); }));
-  ReadFormFile(UnicodeString::FromUtf8(kTformchartdisplayerFormFile));
+  vx::LoadServiceForm(*this, kTformchartdisplayerFormFile);
   TabControlCharts = FindComponentAs<TTabControl>(L"TabControlCharts");
   Chart = FindComponentAs<TChart>(L"Chart");
   RzStatusBarChart = FindComponentAs<TRzStatusBar>(L"RzStatusBarChart");

@@ -15,7 +15,6 @@
 #include <memory>
 
 #include "platform/qt/QtWidgetSet.h"
-#include "platform/vcl/VclClasses.h"
 #include "services/Tformchartdisplayer.h"
 #include "services/Tformemailsettings.h"
 #include "services/Tformhttpconnectionfailed.h"
@@ -25,15 +24,12 @@
 #include "services/Tformupdatinglindqarupdater.h"
 #include "tests/services/window/ServiceWindowFixture.h"
 #include "tests/support/QtWindows.h"
-#include "translation/Translationclasses.h"
 
 namespace {
 
 class ServiceFormsInUse : public TServiceWindowTest {
 protected:
   ServiceFormsInUse() {
-    RegisterVclClasses();  // the chart form reads its file without registering them first
-    RegisterTranslationClasses();
     WriteProxies("dword:1", "http=p1:8080;https=secure.proxy:65535;ftp=p3:21");
   }
 };
