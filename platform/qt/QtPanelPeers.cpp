@@ -59,13 +59,20 @@ private:
 
 class TScrollBoxPeer : public TTypedPeer<QScrollArea> {
 public:
-  explicit TScrollBoxPeer(TScrollBox& box) : TTypedPeer(box, new QScrollArea), FPage(new TScrolledPage) {
+  explicit TScrollBoxPeer(TScrollBox& box) : TTypedPeer(box, new QScrollArea), FBox(box), FPage(new TScrolledPage) {
     FTyped->setWidget(FPage);  // the area owns it
     FTyped->setWidgetResizable(false);
   }
   QWidget* Container() const override { return FPage; }
 
+protected:
+  void Apply(TPeerChange what) override {
+    if (what == TPeerChange::Alignment)
+      FTyped->setAlignment(FBox.CenterContents() ? Qt::AlignCenter : Qt::AlignLeft | Qt::AlignTop);
+  }
+
 private:
+  TScrollBox& FBox;
   TScrolledPage* FPage;
 };
 

@@ -47,11 +47,13 @@ TReportPreviewForm::TReportPreviewForm(TComponent* owner, const TReportDocument&
   LabelPage->SetParent(PanelButtons);
   LabelPage->SetBounds(left + 8, 12, 120, 13);
 
-  // A page at 100 % is taller than most screens: the user scrolls to its top and foot.
+  // A page at 100 % is taller than most screens: the user scrolls to its top and foot. A page smaller
+  // than the window sits in its middle.
   ScrollBoxPage = new TScrollBox(this);
   ScrollBoxPage->SetName(L"ScrollBoxPage");
   ScrollBoxPage->SetParent(this);
   ScrollBoxPage->SetAlign(alClient);
+  ScrollBoxPage->SetCenterContents(true);
   ImagePage = new TImage(this);
   ImagePage->SetName(L"ImagePage");
   ImagePage->SetParent(ScrollBoxPage);

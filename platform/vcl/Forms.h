@@ -138,6 +138,16 @@ class TScrollBox : public TScrollingWinControl {
   VX_CLASS(TScrollBox, TScrollingWinControl)
 public:
   using TScrollingWinControl::TScrollingWinControl;
+  // Whether what it holds sits in its middle, across and down, where it is smaller than the box
+  // (a page in a preview); else it starts at the top left.
+  bool CenterContents() const { return FCenterContents; }
+  void SetCenterContents(bool value) {
+    FCenterContents = value;
+    NotifyPeer(TPeerChange::Alignment);
+  }
+
+private:
+  bool FCenterContents = false;
 };
 
 class TForm : public TCustomForm {

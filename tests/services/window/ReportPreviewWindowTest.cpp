@@ -1,11 +1,13 @@
 // The print form and its report preview as real windows on the offscreen platform: both open maximised,
-// a French run speaks French in the preview and in Qt's own dialogs, and Escape closes the preview.
+// a French run speaks French in the preview and in Qt's own dialogs, Escape closes the preview, and the page
+// sits in the middle of a window wider than it.
 // Leaves a picture of the French preview in /tmp to look at.
 #include <gtest/gtest.h>
 
 #include <QApplication>
 #include <QDialogButtonBox>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QScreen>
 #include <QTest>
 
@@ -13,6 +15,7 @@
 #include "platform/qt/QtPlatform.h"
 #include "platform/qt/QtWidgetSet.h"
 #include "platform/report/ReportPreview.h"
+#include "platform/vcl/ImageControl.h"
 #include "platform/vcl/ScriptedDialogs.h"
 #include "platform/vcl/StdCtrls.h"
 #include "platform/vcl/ThirdPartyControls.h"
@@ -30,6 +33,19 @@ protected:
   TQtPlatform FPlatform;
   TScriptedDialogsScope FDialogs;
 };
+
+// The gaps around the page in the preview's view: left, right, top, bottom.
+struct TPageGaps {
+  int Left, Right, Top, Bottom;
+};
+TPageGaps PageGaps(const TReportPreviewForm& preview) {
+  QWidget* page = WidgetOf(*preview.ImagePage);
+  auto* area = qobject_cast<QScrollArea*>(WidgetOf(*preview.ScrollBoxPage));
+  if (!page || !area) return {-1, -1, -1, -1};
+  const QRect shown(page->mapTo(area->viewport(), QPoint(0, 0)), page->size());
+  const QRect view = area->viewport()->rect();
+  return {shown.left(), view.right() - shown.right(), shown.top(), view.bottom() - shown.bottom()};
+}
 
 // The text Qt's own Cancel button shows in the language loaded now.
 QString QtCancelText() {
@@ -63,6 +79,10 @@ TEST_F(ReportPreviewWindow, FrenchPreviewOpensMaximisedSpeaksFrenchAndEscapeClos
     EXPECT_EQ(L"Fermer", preview->ButtonClose->Caption());
     EXPECT_EQ(L"Page 1 de 1", preview->PageText());
     EXPECT_EQ(QStringLiteral("Fermer"), qobject_cast<QPushButton*>(WidgetOf(*preview->ButtonClose))->text());
+    QApplication::processEvents();  // the scroll bars the smaller design size needed go away
+    const TPageGaps gaps = PageGaps(*preview);
+    EXPECT_GE(gaps.Left, 0);
+    EXPECT_NEAR(gaps.Left, gaps.Right, 1) << "the page sits in the middle across";
     window->grab().save("/tmp/quorvel-report-preview-fr.png");
     window->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(window));
@@ -77,6 +97,26 @@ TEST_F(ReportPreviewWindow, FrenchPreviewOpensMaximisedSpeaksFrenchAndEscapeClos
   // Back in English, Qt speaks English again.
   form.SetLanguage(vx::lgEnglish);
   EXPECT_EQ(QStringLiteral("Cancel"), QtCancelText());
+}
+
+TEST_F(ReportPreviewWindow, APageSmallerThanTheWindowSitsInItsMiddleALargerOneAtItsTopLeft) {
+  TReportDocument document;
+  document.Pages.resize(1);
+  TReportPreviewForm small(nullptr, document, L"Small", 25, nullptr);
+  small.Show();
+  QApplication::processEvents();
+  TPageGaps gaps = PageGaps(small);
+  EXPECT_GT(gaps.Left, 0);
+  EXPECT_NEAR(gaps.Left, gaps.Right, 1);
+  EXPECT_GT(gaps.Top, 0);
+  EXPECT_NEAR(gaps.Top, gaps.Bottom, 1);
+
+  TReportPreviewForm large(nullptr, document, L"Large", 400, nullptr);
+  large.Show();
+  QApplication::processEvents();
+  gaps = PageGaps(large);
+  EXPECT_EQ(0, gaps.Left) << "scrolled to its top left, with the rest to scroll to";
+  EXPECT_EQ(0, gaps.Top);
 }
 
 }  // namespace
