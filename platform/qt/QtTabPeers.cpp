@@ -2,6 +2,8 @@
 
 #include <QFrame>
 #include <QKeyEvent>
+#include <QStyleOptionTab>
+#include <QStylePainter>
 #include <QTabBar>
 #include <algorithm>
 #include <functional>
@@ -31,6 +33,47 @@ protected:
   }
 };
 
+// A row of tabs that can show none chosen, as the control can be: Qt's bar always has a current tab
+// while it has tabs, so the tabs are then drawn all alike.
+class TTabRow : public QTabBar {
+public:
+  using QTabBar::QTabBar;
+  bool NoneChosen() const { return FNoneChosen; }
+  void SetNoneChosen(bool value) {
+    if (value == FNoneChosen) return;
+    FNoneChosen = value;
+    update();
+  }
+
+protected:
+  void paintEvent(QPaintEvent* event) override {
+    if (!FNoneChosen) {
+      QTabBar::paintEvent(event);
+      return;
+    }
+    QStylePainter painter(this);
+    std::vector<QStyleOptionTab> tabs(static_cast<size_t>(count()));
+    QStyleOptionTabBarBase base;
+    base.initFrom(this);
+    base.shape = shape();
+    base.documentMode = documentMode();
+    const int overlap = style()->pixelMetric(QStyle::PM_TabBarBaseOverlap, nullptr, this);
+    base.rect = QRect(0, height() - overlap, width(), overlap);
+    for (int i = 0; i < count(); ++i) {
+      QStyleOptionTab& tab = tabs[static_cast<size_t>(i)];
+      initStyleOption(&tab, i);
+      tab.state &= ~(QStyle::State_Selected | QStyle::State_HasFocus);
+      tab.selectedPosition = QStyleOptionTab::NotAdjacent;
+      base.tabBarRect |= tab.rect;
+    }
+    if (drawBase()) painter.drawPrimitive(QStyle::PE_FrameTabBarBase, base);
+    for (const QStyleOptionTab& tab : tabs) painter.drawControl(QStyle::CE_TabBarTab, tab);
+  }
+
+private:
+  bool FNoneChosen = false;
+};
+
 // Tabs along the top of a container; the control keeps which one is chosen. The children sit in a
 // frame below the tabs. The keyboard focus of the control is its row of tabs, where the arrows choose
 // a tab.
@@ -38,7 +81,7 @@ class TTabsPeer : public TQtPeer {
 public:
   TTabsPeer(TControl& control, std::function<std::vector<UnicodeString>()> tabs, std::function<int()> index,
             std::function<void(int)> choose)
-      : TQtPeer(control, new TTabsWidget), FBar(new QTabBar(FWidget)), FFrame(new QFrame(FWidget)),
+      : TQtPeer(control, new TTabsWidget), FBar(new TTabRow(FWidget)), FFrame(new QFrame(FWidget)),
         FTabs(std::move(tabs)), FIndex(std::move(index)) {
     FBar->setExpanding(false);  // tabs as wide as their captions, from the left
     FBar->setFocusPolicy(Qt::StrongFocus);
@@ -46,7 +89,14 @@ public:
     FFrame->setFrameStyle(QFrame::StyledPanel | QFrame::Raised);
     FFrame->lower();  // under the children and the tabs
     QObject::connect(FBar, &QTabBar::currentChanged, [this, choose](int i) {
+      FBar->SetNoneChosen(false);
       if (!FUpdating) Dispatch([&] { choose(i); });
+    });
+    // With none chosen, a click on the bar's current tab changes nothing in the bar: it chooses that tab.
+    QObject::connect(FBar, &QTabBar::tabBarClicked, [this, choose](int i) {
+      if (!FBar->NoneChosen() || i != FBar->currentIndex()) return;
+      FBar->SetNoneChosen(false);
+      Dispatch([&] { choose(i); });
     });
     static_cast<TTabsWidget*>(FWidget.data())->OnStep = [this](int step) {
       if (FBar->count() > 1) FBar->setCurrentIndex((std::max(0, FBar->currentIndex()) + step + FBar->count()) % FBar->count());
@@ -68,11 +118,15 @@ protected:
       ApplyBounds();  // the bar's height comes with its tabs
       what = TPeerChange::ItemIndex;
     }
-    if (what == TPeerChange::ItemIndex) FBar->setCurrentIndex(FIndex());
+    if (what == TPeerChange::ItemIndex) {
+      const int index = FIndex();
+      if (index >= 0) FBar->setCurrentIndex(index);
+      FBar->SetNoneChosen(index < 0 && FBar->count() > 0);
+    }
   }
 
 private:
-  QTabBar* FBar;
+  TTabRow* FBar;
   QFrame* FFrame;
   std::function<std::vector<UnicodeString>()> FTabs;
   std::function<int()> FIndex;

@@ -20,6 +20,7 @@
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QTabBar>
+#include <QTest>
 #include <QTimer>
 
 #include "platform/qt/QtDialogs.h"
@@ -336,6 +337,36 @@ TEST(QtPeers, ChoosingATabShowsItsSheet) {
   EXPECT_FALSE(WidgetOf(*first)->isVisible());
   second->SetCaption(L"Tous");  // a language switch while shown
   EXPECT_EQ(bar->tabText(1), "Tous");
+  form.Hide();
+}
+
+TEST(QtPeers, ATabControlSetToNoTabShowsNoneChosenUntilATabIsClicked) {
+  TForm form(nullptr);
+  form.SetClientWidth(300);
+  form.SetClientHeight(150);
+  auto* tabs = new TTabControl(&form);
+  tabs->SetParent(&form);
+  for (const wchar_t* tab : {L"Terrain", L"Profile", L"Coverage"}) tabs->Tabs()->Add(tab);
+  int changes = 0;
+  tabs->OnChange = [&](TObject*) { ++changes; };
+  form.Show();
+  QApplication::processEvents();
+  auto* bar = WidgetOf(*tabs)->findChild<QTabBar*>();
+  ASSERT_NE(bar, nullptr);
+  auto firstTab = [&] { return bar->grab(bar->tabRect(0)).toImage(); };
+  const QImage chosen = firstTab();
+  tabs->SetTabIndex(2);
+  const QImage notChosen = firstTab();
+  ASSERT_FALSE(chosen == notChosen);
+  tabs->SetTabIndex(0);
+  tabs->SetTabIndex(-1);
+  EXPECT_EQ(tabs->TabIndex(), -1);
+  EXPECT_TRUE(firstTab() == notChosen) << "the first tab is drawn as not chosen";
+  changes = 0;
+  QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(0).center());
+  EXPECT_EQ(tabs->TabIndex(), 0);
+  EXPECT_EQ(changes, 1);
+  EXPECT_TRUE(firstTab() == chosen);
   form.Hide();
 }
 
