@@ -94,7 +94,7 @@ QImage ReadImageFile(const rtl::TRegularFile& file, TImageKind named, bool detec
   if (picture.isNull()) {
     struct stat now {};
     if (::fstat(file.Fd(), &now) == 0 && now.st_size < file.Size())
-      return fail(L"The file was cut short while it was read");
+      return fail(rtl::kFileCutShort);
     if (device.error() == QFileDevice::ReadError) return fail(device.errorString().toStdWString());
   }
   return picture;

@@ -2,8 +2,6 @@
 
 #include <cstdint>
 
-#include "platform/os/ByteReader.h"
-
 namespace os {
 namespace {
 
@@ -21,11 +19,17 @@ constexpr TLayout kElf64{0x28, 0x3A, 0x3C, 0x3E, 0x04, 0x28, 0x18, 0x20};
 }  // namespace
 
 std::optional<std::string_view> FindElfSection(std::string_view file, std::string_view name) {
-  if (file.size() < 6 || file.substr(0, 4) != "\x7F" "ELF") return std::nullopt;
-  const bool wide = file[4] == 2;
-  if (!wide && file[4] != 1) return std::nullopt;
-  if (file[5] != 1 && file[5] != 2) return std::nullopt;
-  const TByteReader r(file, file[5] == 2);
+  return FindElfSection(TByteReader(file), name);
+}
+
+std::optional<std::string_view> FindElfSection(const TByteReader& file, std::string_view name) {
+  const auto ident = file.Slice(0, 6);
+  if (!ident || ident->substr(0, 4) != "\x7F" "ELF") return std::nullopt;
+  const char width = (*ident)[4], order = (*ident)[5];
+  const bool wide = width == 2;
+  if (!wide && width != 1) return std::nullopt;
+  if (order != 1 && order != 2) return std::nullopt;
+  const TByteReader r = file.InByteOrder(order == 2);
   const TLayout& l = wide ? kElf64 : kElf32;
   auto address = [&](std::uint64_t at) { return wide ? r.U64(at) : std::optional<std::uint64_t>(r.U32(at)); };
 
@@ -48,7 +52,7 @@ std::optional<std::string_view> FindElfSection(std::string_view file, std::strin
     if (!real) return std::nullopt;
     namesIndex = *real;
   }
-  if (count > file.size() / *entrySize || namesIndex >= count) return std::nullopt;
+  if (count > r.Size() / *entrySize || namesIndex >= count) return std::nullopt;
 
   auto sectionBytes = [&](std::uint64_t index) -> std::optional<std::string_view> {
     std::uint64_t header = *table + index * *entrySize;

@@ -2,8 +2,6 @@
 
 #include <cstdint>
 
-#include "platform/os/ByteReader.h"
-
 namespace os {
 namespace {
 
@@ -62,10 +60,15 @@ std::optional<std::uint32_t> PickEntry(const TByteReader& reader, std::uint64_t 
 
 }  // namespace
 
-std::optional<std::string_view> FindPeVersionResource(std::string_view bytes) {
-  TImage image{TByteReader(bytes)};
+std::optional<std::string_view> FindPeVersionResource(std::string_view image) {
+  return FindPeVersionResource(TByteReader(image));
+}
+
+std::optional<std::string_view> FindPeVersionResource(const TByteReader& bytes) {
+  TImage image{bytes};
   const TByteReader& r = image.Reader;
-  if (bytes.substr(0, 2) != "MZ") return std::nullopt;
+  auto dosSignature = r.Slice(0, 2);
+  if (!dosSignature || *dosSignature != "MZ") return std::nullopt;
   auto peOffset = r.U32(0x3C);
   if (!peOffset) return std::nullopt;
   auto signature = r.Slice(*peOffset, 4);

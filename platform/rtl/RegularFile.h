@@ -38,6 +38,9 @@ private:
   UnicodeString FFailure;
 };
 
+// The reason a read gives when the file became shorter after it was opened.
+inline constexpr const wchar_t* kFileCutShort = L"The file was cut short while it was read";
+
 // The reason for an errno left by a failed open: "Not a regular file" for ENXIO, else the system's text.
 UnicodeString OpenFailureText(int error);
 

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "platform/os/ElfSections.h"
 #include "platform/os/PeResources.h"
 #include "platform/os/VersionInfo.h"
@@ -38,8 +40,16 @@ TEST(FileVersion, FilesWithoutVersionGiveNothing) {
   testsupport::WriteFileBytes(dir / "icononly.exe", testsupport::BuildPeImage(kBlock, false, 3));
   testsupport::WriteFileBytes(dir / "text.txt", "MZ but nothing else");
   testsupport::WriteFileBytes(dir / "empty", "");
-  for (const char* name : {"noresources.exe", "icononly.exe", "text.txt", "empty", "missing.exe", "."})
-    EXPECT_EQ(os::ReadFileVersionInfo(dir.Native(name)), std::string()) << name;
+  const struct {
+    const char* name;
+    const wchar_t* failure;
+  } cases[] = {{"noresources.exe", L""}, {"icononly.exe", L""}, {"text.txt", L""}, {"empty", L""},
+               {"missing.exe", L"No such file or directory"}, {".", L"Is a directory"}};
+  for (const auto& c : cases) {
+    UnicodeString failure = L"stale";
+    EXPECT_EQ(os::ReadFileVersionInfo(dir.Native(c.name), &failure), std::string()) << c.name;
+    EXPECT_EQ(failure, c.failure) << c.name;
+  }
 }
 
 TEST(FileVersion, DamagedWindowsHeadersNeverReadOutside) {
@@ -113,6 +123,41 @@ TEST(FileVersion, ElfSectionsOfEveryWidthAndByteOrder) {
         EXPECT_TRUE(Within(os::FindElfSection(cut, os::kVersionSectionName), cut)) << length;
       }
     }
+}
+
+// Another program cuts the file short after it was opened (an updater replaced in a shared folder): no
+// version and the reason, wherever the cut falls, also after the first headers were read whole.
+TEST(FileVersion, AFileCutShortWhileReadGivesNoVersion) {
+  testsupport::TTempDir dir;
+  const std::string large(200 * 1024, 'v');
+  const struct {
+    const char* name;
+    std::string bytes;
+  } files[] = {{"app.exe", testsupport::BuildPeImage(large)},
+               {"app.elf", BuildElf(true, false, ".quorvel_version", large)}};
+  for (const auto& f : files) {
+    for (std::size_t cut : {std::size_t{0}, std::size_t{100 * 1024}, f.bytes.size() - 1}) {
+      SCOPED_TRACE(std::string(f.name) + " cut to " + std::to_string(cut));
+      testsupport::WriteFileBytes(dir / f.name, f.bytes);
+      const rtl::TRegularFile file(dir.Native(f.name));
+      ASSERT_TRUE(file.IsOpen());
+      EXPECT_EQ(os::ReadFileVersionInfo(file), large);
+      std::filesystem::resize_file(dir / f.name, cut);
+      UnicodeString failure;
+      EXPECT_EQ(os::ReadFileVersionInfo(file, &failure), std::string());
+      EXPECT_EQ(failure, rtl::kFileCutShort);
+    }
+  }
+}
+
+// However large a file says its block is, no more than a bounded part of it is read: such a block is none.
+TEST(FileVersion, BlocksLargerThanAnyVersionAreNotRead) {
+  testsupport::TTempDir dir;
+  testsupport::WriteFileBytes(dir / "huge.elf", BuildElf(true, false, ".quorvel_version",
+                                                         std::string(os::kMaxFileVersionReadBytes + 1, 'v')));
+  UnicodeString failure = L"stale";
+  EXPECT_EQ(os::ReadFileVersionInfo(dir.Native("huge.elf"), &failure), std::string());
+  EXPECT_EQ(failure, L"");
 }
 
 }  // namespace
