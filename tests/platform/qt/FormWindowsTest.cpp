@@ -3,12 +3,15 @@
 // (a menu's actions, a chart's axes) doing nothing once those are gone.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include <QApplication>
 #include <QChartView>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPointer>
 #include <QScreen>
+#include <QTest>
 #include <QValueAxis>
 
 #include "platform/qt/QtWidgetSet.h"
@@ -22,6 +25,12 @@ namespace {
 void Settle() {
   QApplication::processEvents();
   QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+// A window manager maximises and restores a window when it gets round to it: wait for what is asked.
+void SettleUntil(const std::function<bool()>& done) {
+  QTest::qWaitFor(done, 3000);
+  Settle();
 }
 
 TEST(FormWindows, FrameFollowsBorderStyleAndIcons) {
@@ -80,11 +89,11 @@ TEST(FormWindows, MaximisedFormFillsTheScreenAndItsAnchorsFollow) {
   close->SetAnchors((1u << akRight) | (1u << akBottom));
   form.SetWindowState(wsMaximized);
   form.Show();
-  Settle();
   QWidget* window = WidgetOf(form);
   ASSERT_NE(window, nullptr);
   // The window with its frame fills the screen but for its panels; the client area is the window's inside.
   const QRect available = window->screen()->availableGeometry();
+  SettleUntil([&] { return window->frameGeometry() == available && form.ClientWidth() == window->width(); });
   EXPECT_EQ(available, window->frameGeometry());
   const QSize client = window->size();
   EXPECT_EQ(client.width(), form.ClientWidth());
@@ -96,12 +105,12 @@ TEST(FormWindows, MaximisedFormFillsTheScreenAndItsAnchorsFollow) {
 
   // Back to normal by code, and maximised again by the user, whom the form follows.
   form.SetWindowState(wsNormal);
-  Settle();
+  SettleUntil([&] { return window->size() == QSize(400, 300) && form.ClientWidth() == 400; });
   EXPECT_EQ(QSize(400, 300), window->size());
   EXPECT_EQ(400, form.ClientWidth());
   EXPECT_EQ(385, close->Left() + close->Width());
   window->showMaximized();
-  Settle();
+  SettleUntil([&] { return form.WindowState() == wsMaximized && form.ClientWidth() == client.width(); });
   EXPECT_EQ(wsMaximized, form.WindowState());
   EXPECT_EQ(client.width(), form.ClientWidth());
   form.Hide();
