@@ -4,9 +4,9 @@
 #include <QHeaderView>
 #include <QTableWidget>
 
-namespace {
+#include "platform/qt/QtPeerHelpers.h"
 
-QString GridText(const UnicodeString& text) { return QString::fromStdWString(text.Std()); }
+namespace {
 
 class TStringGridPeer : public TQtPeer {
 public:
@@ -30,7 +30,7 @@ protected:
     for (int row = 0; row < FGrid.RowCount(); ++row) {
       table->setRowHeight(row, FGrid.DefaultRowHeight());
       for (int col = 0; col < FGrid.ColCount(); ++col) {
-        auto* item = new QTableWidgetItem(GridText(FGrid.Cells(col, row)));
+        auto* item = new QTableWidgetItem(ToQ(FGrid.Cells(col, row)));
         if (row < FGrid.FixedRows() || col < FGrid.FixedCols()) item->setBackground(table->palette().button());
         table->setItem(row, col, item);
       }

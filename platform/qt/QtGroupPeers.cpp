@@ -154,17 +154,21 @@ TGroupItems GroupBarItems(TRzGroup& group) {
 
 std::unique_ptr<TQtPeer> MakeGroupBoxPeer(TControl& box) { return std::make_unique<TGroupBoxPeer>(box); }
 
-std::unique_ptr<TQtPeer> MakeRadioGroupPeer(TCustomRadioGroup& group) {
+namespace {
+
+// Both kinds of radio group lay their items out in columns the same way.
+template <typename TGroup>
+std::unique_ptr<TQtPeer> MakeColumnedRadioGroupPeer(TGroup& group) {
   TGroupItems items = RadioItems(group);
   items.Columns = [&group] { return group.Columns(); };
   return std::make_unique<TItemGroupPeer>(group, std::move(items));
 }
 
-std::unique_ptr<TQtPeer> MakeRadioGroupPeer(TRzCustomRadioGroup& group) {
-  TGroupItems items = RadioItems(group);
-  items.Columns = [&group] { return group.Columns(); };
-  return std::make_unique<TItemGroupPeer>(group, std::move(items));
-}
+}  // namespace
+
+std::unique_ptr<TQtPeer> MakeRadioGroupPeer(TCustomRadioGroup& group) { return MakeColumnedRadioGroupPeer(group); }
+
+std::unique_ptr<TQtPeer> MakeRadioGroupPeer(TRzCustomRadioGroup& group) { return MakeColumnedRadioGroupPeer(group); }
 
 std::unique_ptr<TQtPeer> MakeCheckGroupPeer(TRzCustomCheckGroup& group) {
   return std::make_unique<TItemGroupPeer>(group, CheckItems(group));
