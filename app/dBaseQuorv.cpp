@@ -4,6 +4,7 @@
 #include "foundation/Coutwin.h"
 #include "foundation/Dbfclass.h"
 #include "platform/net/MailAddress.h"
+#include "platform/rtl/RegularFile.h"
 #include "platform/vcl/BindComponent.h"
 #include "platform/vcl/Application.h"
 #include "platform/vcl/Dialogs.h"
@@ -20,6 +21,10 @@ VX_IMPLEMENT_CLASS(TForm1, TForm)
 namespace {
 
 const wchar_t* const kErrorReportFile = L"C:\\Extracts\\DBErrors.txt";
+const wchar_t* const kRecipientsFile = L"dBaseStatusRecipients.txt";
+// A recipient list is a few lines: a far larger file (a log written under its name, a huge sparse file)
+// is refused, not read whole into memory.
+constexpr long long kMaxRecipientListBytes = 1 << 20;
 
 UnicodeString Verdict(int errors, const UnicodeString& fileName) {
   if (errors == 0) return Format(L"The file %s contains no errors", fileName);
@@ -310,7 +315,10 @@ void TForm1::PrepareStatusEmail() {
 
   TStringList recipients;
   try {
-    recipients.LoadFromFile(L"dBaseStatusRecipients.txt");
+    const rtl::TRegularFile list(kRecipientsFile);
+    if (list.IsOpen() && list.Size() > kMaxRecipientListBytes)
+      throw EFOpenError(L"Cannot open file \"" + UnicodeString(kRecipientsFile) + L"\". The file is larger than 1 MiB.");
+    recipients.LoadFromFile(kRecipientsFile);
   } catch (const Exception& e) {
     // The reason follows the message on a line of its own.
     WCout << L"Unable to load file dBaseStatusRecipients.txt ontaining the list of recipients " << waNewLine

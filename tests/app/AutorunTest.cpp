@@ -242,6 +242,14 @@ TEST_F(TAutorunTest, AFifoInPlaceOfATableOrTheRecipientListCannotHoldTheRun) {
   }
 }
 
+TEST_F(TAutorunTest, AHugeRecipientListIsRefusedInsteadOfReadWhole) {
+  // A sparse file of 3 GiB: read whole, it took all the memory and the run was killed.
+  std::filesystem::resize_file(Folder / "dBaseStatusRecipients.txt", 3ll << 30);
+  const TRun run = RunQuorvel(Folder.Path(), {"AUTORUN"}, Server.Port());
+  EXPECT_EQ(run.ExitStatus, 1) << run.Errors;
+  EXPECT_NE(run.Errors.find("The file is larger than 1 MiB."), std::string::npos) << run.Errors;
+}
+
 TEST_F(TAutorunTest, RecipientsAreCheckedAndOneRefusedDoesNotStopTheOthers) {
   std::filesystem::create_directories(Folder / "drive-c" / "Extracts");
   TSmtpServer server({"gone@example.org"});
