@@ -336,7 +336,8 @@ void SaveChartAsPdf(const TCustomChart& chart, const UnicodeString& fileName) {
 
 void PrintChart(const TCustomChart& chart, const TPrintDialogRequest& choice) {
   QPrinter printer(QPrinter::HighResolution);
-  const UnicodeString where = ChoosePrinter(printer, choice);
+  std::optional<rtl::TSafeFileWriter> file;
+  const UnicodeString where = ChoosePrinter(printer, choice, file);
   printer.setDocName(ToQ(chart.Title()->Caption()));
   printer.setCopyCount(std::max(1, choice.Copies));
   printer.setPageOrientation(QPageLayout::Landscape);
@@ -344,6 +345,7 @@ void PrintChart(const TCustomChart& chart, const TPrintDialogRequest& choice) {
   if (!painter.begin(&printer)) throw EInOutError(L"Cannot print on " + where);
   PaintOnPage(chart, painter, QRect(QPoint(0, 0), printer.pageLayout().paintRectPixels(printer.resolution()).size()));
   if (!painter.end()) throw EInOutError(L"Printing on " + where + L" failed");
+  if (file) file->Commit();
 }
 
 namespace {

@@ -63,10 +63,12 @@ TPrintDialogRequest PrinterRequest(const UnicodeString& title) {
   return request;
 }
 
-UnicodeString ChoosePrinter(QPrinter& printer, const TPrintDialogRequest& choice) {
+UnicodeString ChoosePrinter(QPrinter& printer, const TPrintDialogRequest& choice,
+                            std::optional<rtl::TSafeFileWriter>& file) {
   if (!choice.OutputFile.IsEmpty()) {
+    file.emplace(choice.OutputFile);
     printer.setOutputFormat(QPrinter::PdfFormat);
-    printer.setOutputFileName(ToQ(choice.OutputFile));
+    printer.setOutputFileName(QString::fromStdString(file->TemporaryPath()));
     return L"the file \"" + choice.OutputFile + L"\"";
   }
   // QPrinter takes any name and fails later, or prints elsewhere: check it against the print system.
@@ -81,7 +83,8 @@ UnicodeString ChoosePrinter(QPrinter& printer, const TPrintDialogRequest& choice
 void PrintReport(const TReportDocument& document, const TPrintDialogRequest& choice, const UnicodeString& jobName,
                  const TReportPageEvent& onPage) {
   QPrinter printer(QPrinter::HighResolution);
-  const UnicodeString where = ChoosePrinter(printer, choice);
+  std::optional<rtl::TSafeFileWriter> file;
+  const UnicodeString where = ChoosePrinter(printer, choice, file);
   printer.setDocName(ToQ(jobName));
   printer.setCopyCount(std::max(1, choice.Copies));
   printer.setFullPage(true);
@@ -90,6 +93,7 @@ void PrintReport(const TReportDocument& document, const TPrintDialogRequest& cho
   if (!painter.begin(&printer)) throw EInOutError(L"Cannot print on " + where);
   const bool painted = PaintPages(document, printer, painter, onPage);
   if (!painter.end() || !painted) throw EInOutError(L"Printing on " + where + L" failed");
+  if (file) file->Commit();
 }
 
 QImage RenderReportPage(const TReportDocument& document, int index, double dpi) {

@@ -5,9 +5,12 @@
 
 #include <QImage>
 
+#include <optional>
+
 class QPrinter;
 
 #include "platform/report/ReportDocument.h"
+#include "platform/rtl/SafeWrite.h"
 #include "platform/vcl/Dialogs.h"
 
 // Writes the report as a PDF file through a temporary file beside it, so that a failure leaves an
@@ -19,10 +22,13 @@ void WriteReportPdf(const TReportDocument& document, const UnicodeString& fileNa
 // The installed printers and the default one, as the print system lists them.
 TPrintDialogRequest PrinterRequest(const UnicodeString& title);
 
-// Makes printer print on the printer chosen, or into choice.OutputFile as a PDF file when that is set;
-// returns the target as messages name it ("the printer "X"", "the file "Y""). Raises EInOutError when
-// the printer is not installed or no printer is.
-UnicodeString ChoosePrinter(QPrinter& printer, const TPrintDialogRequest& choice);
+// Makes printer print on the printer chosen, or into choice.OutputFile as a PDF file when that is set:
+// then printer writes into file's temporary file, which the caller commits once printing ended well, so
+// that a failure leaves an existing file whole and a planted link is not written through. Returns the
+// target as messages name it ("the printer "X"", "the file "Y""). Raises EInOutError when the printer is
+// not installed or no printer is, EFCreateError when the file cannot be made.
+UnicodeString ChoosePrinter(QPrinter& printer, const TPrintDialogRequest& choice,
+                            std::optional<rtl::TSafeFileWriter>& file);
 
 // Prints on the printer chosen (or into choice.OutputFile when set). Raises Exception when the printer
 // is not installed, no printer is, or printing cannot start. onPage hears of each page as it is printed.

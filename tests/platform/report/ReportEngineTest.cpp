@@ -5,6 +5,11 @@
 #include <QApplication>
 #include <QPrinterInfo>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <filesystem>
+
 #include "platform/qt/QtPlatform.h"
 #include "platform/report/PageExpression.h"
 #include "platform/report/ReportDocument.h"
@@ -148,6 +153,31 @@ TEST(ReportOutput, PrintersAreCheckedAgainstThePrintSystem) {
   choice.OutputFile = temp.Native("printed.pdf");
   PrintReport(doc, choice, L"List");
   EXPECT_EQ(0u, testsupport::ReadFileBytes(temp / "printed.pdf").find("%PDF-"));
+}
+
+TEST(ReportOutput, PrintingToAFileLeavesAPlantedLinkAndAFifoAlone) {
+  const auto other = testsupport::OtherLocalUser();
+  if (!other) GTEST_SKIP() << "only root can make a second local user";
+  const TReportDocument doc = LayOut(ListPage(2.0), 1);
+  TPrintDialogRequest choice = PrinterRequest(L"Output Options");
+  testsupport::TTempDir temp;
+  // Another user's link in a shared folder: the new file takes its place, their file stays as it was.
+  const auto shared = temp / "shared";
+  std::filesystem::create_directory(shared);
+  ASSERT_EQ(chmod(shared.c_str(), 01777), 0);
+  testsupport::WriteFileBytes(temp / "theirs", "theirs");
+  std::filesystem::create_symlink(temp / "theirs", shared / "printed.pdf");
+  ASSERT_EQ(lchown((shared / "printed.pdf").c_str(), other->Uid, other->Gid), 0);
+  choice.OutputFile = temp.Native("shared/printed.pdf");
+  PrintReport(doc, choice, L"List");
+  EXPECT_EQ(testsupport::ReadFileBytes(temp / "theirs"), "theirs");
+  EXPECT_FALSE(std::filesystem::is_symlink(shared / "printed.pdf"));
+  EXPECT_EQ(0u, testsupport::ReadFileBytes(shared / "printed.pdf").find("%PDF-"));
+  // A FIFO held the print for ever, waiting for a reader.
+  ASSERT_EQ(mkfifo((temp / "fifo.pdf").c_str(), 0600), 0);
+  choice.OutputFile = temp.Native("fifo.pdf");
+  EXPECT_THROW(PrintReport(doc, choice, L"List"), EFCreateError);
+  EXPECT_TRUE(std::filesystem::is_fifo(temp / "fifo.pdf"));
 }
 
 TEST(ReportOutput, PageImagesAtTheResolutionAsked) {
