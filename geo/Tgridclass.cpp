@@ -1,11 +1,12 @@
 #include "geo/Tgridclass.h"
 
 #include <algorithm>
+#include <ostream>
 #include <string>
 
 #include "platform/rtl/Exception.h"
 #include "platform/rtl/SysUtils.h"
-#include "platform/rtl/TextFileStream.h"
+#include "platform/rtl/SafeWrite.h"
 
 namespace vx {
 
@@ -240,20 +241,26 @@ bool TGridClass::UseSubGrid(int i, int j) {
 void TGridClass::UseTopGrid() { CurrentGrid = FTop.get(); }
 
 void TGridClass::OutText(double threshold) const {
-  std::wofstream out = rtl::OpenTextFileForWriting(L"c:\\windows\\desktop\\Test_log.txt");
-  if (!out.is_open()) return;
   const TGrid &g = *CurrentGrid;
-  out << L"[TGRIDCLASSv1]\n";
-  out << L" Nb of points in X : " << g.getnbX() << L"\n";
-  out << L" Nb of points in Y : " << g.getnbY() << L"\n";
-  out << L" Not in  X : " << Format(L"%9.12f ", g.getstepX()) << L"\n";
-  out << L" Not in  Y : " << Format(L"%9.12f ", g.getstepY()) << L"\n";
-  std::wstring line;
-  for (int j = 0; j < g.getnbY(); ++j) {
-    line.clear();
-    // NaN is not above anything, so it draws as '*'.
-    for (int i = 0; i < g.getnbX(); ++i) line += g.getHeight(i, j) > threshold ? L'.' : L'*';
-    out << line << L"\n";
+  auto write = [&g, threshold](std::wostream& out) {
+    out << L"[TGRIDCLASSv1]\n";
+    out << L" Nb of points in X : " << g.getnbX() << L"\n";
+    out << L" Nb of points in Y : " << g.getnbY() << L"\n";
+    out << L" Not in  X : " << Format(L"%9.12f ", g.getstepX()) << L"\n";
+    out << L" Not in  Y : " << Format(L"%9.12f ", g.getstepY()) << L"\n";
+    std::wstring line;
+    for (int j = 0; j < g.getnbY(); ++j) {
+      line.clear();
+      // NaN is not above anything, so it draws as '*'.
+      for (int i = 0; i < g.getnbX(); ++i) line += g.getHeight(i, j) > threshold ? L'.' : L'*';
+      out << line << L"\n";
+    }
+  };
+  // A trace for whoever looks for it: when it cannot be written, nothing is; whatever a link at its name
+  // points to is not written through.
+  try {
+    rtl::WriteTextFileSafely(L"c:\\windows\\desktop\\Test_log.txt", write);
+  } catch (const Exception&) {
   }
 }
 

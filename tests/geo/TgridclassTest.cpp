@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
@@ -233,6 +235,12 @@ TEST(TGridClass, OutTextWritesThePicture) {
             "*.\r\n"
             ".*\r\n"
             "**\r\n");
+
+  // A FIFO at the name held the program, waiting for a reader: it is left alone.
+  std::filesystem::remove(dir / "windows/desktop/Test_log.txt");
+  ASSERT_EQ(mkfifo((dir / "windows/desktop/Test_log.txt").c_str(), 0600), 0);
+  h.OutText(5);
+  EXPECT_TRUE(std::filesystem::is_fifo(dir / "windows/desktop/Test_log.txt"));
 
   std::filesystem::remove_all(dir / "windows");
   h.OutText(5);  // the folder is gone: nothing is written, nothing raised
