@@ -4,7 +4,6 @@
 #include "foundation/Coutwin.h"
 #include "foundation/Dbfclass.h"
 #include "platform/net/MailAddress.h"
-#include "platform/rtl/RegularFile.h"
 #include "platform/vcl/BindComponent.h"
 #include "platform/vcl/Application.h"
 #include "platform/vcl/Dialogs.h"
@@ -24,7 +23,7 @@ const wchar_t* const kErrorReportFile = L"C:\\Extracts\\DBErrors.txt";
 const wchar_t* const kRecipientsFile = L"dBaseStatusRecipients.txt";
 // A recipient list is a few lines: a far larger file (a log written under its name, a huge sparse file)
 // is refused, not read whole into memory.
-constexpr long long kMaxRecipientListBytes = 1 << 20;
+constexpr std::size_t kMaxRecipientListBytes = 1 << 20;
 
 UnicodeString Verdict(int errors, const UnicodeString& fileName) {
   if (errors == 0) return Format(L"The file %s contains no errors", fileName);
@@ -315,10 +314,7 @@ void TForm1::PrepareStatusEmail() {
 
   TStringList recipients;
   try {
-    const rtl::TRegularFile list(kRecipientsFile);
-    if (list.IsOpen() && list.Size() > kMaxRecipientListBytes)
-      throw EFOpenError(L"Cannot open file \"" + UnicodeString(kRecipientsFile) + L"\". The file is larger than 1 MiB.");
-    recipients.LoadFromFile(kRecipientsFile);
+    recipients.LoadFromFile(kRecipientsFile, kMaxRecipientListBytes);
   } catch (const Exception& e) {
     // The reason follows the message on a line of its own.
     WCout << L"Unable to load file dBaseStatusRecipients.txt ontaining the list of recipients " << waNewLine

@@ -3,6 +3,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 
 #include "platform/rtl/Paths.h"
@@ -50,9 +51,9 @@ UnicodeString OpenFailureText(int error) {
 
 std::string TRegularFile::ReopenPath() const { return "/proc/self/fd/" + std::to_string(FFd); }
 
-bool ReadAll(const TRegularFile& file, std::string& bytes, UnicodeString& failure) {
+bool ReadAll(const TRegularFile& file, std::string& bytes, UnicodeString& failure, std::size_t limit) {
   bytes.clear();
-  bytes.reserve(static_cast<std::size_t>(file.Size()));
+  bytes.reserve(std::min(static_cast<std::size_t>(file.Size()), limit));
   char chunk[65536];
   for (;;) {
     const ssize_t n = ::read(file.Fd(), chunk, sizeof chunk);
@@ -63,6 +64,11 @@ bool ReadAll(const TRegularFile& file, std::string& bytes, UnicodeString& failur
       return false;
     }
     bytes.append(chunk, static_cast<std::size_t>(n));
+    if (bytes.size() > limit) {
+      bytes.clear();
+      failure = L"The file is larger than " + UnicodeString::FromUtf8(std::to_string(limit)) + L" bytes";
+      return false;
+    }
   }
 }
 

@@ -44,7 +44,10 @@ inline constexpr const wchar_t* kFileCutShort = L"The file was cut short while i
 // The reason for an errno left by a failed open: "Not a regular file" for ENXIO, else the system's text.
 UnicodeString OpenFailureText(int error);
 
-// The rest of the open file's bytes; false with the system's reason in failure when reading fails.
-bool ReadAll(const TRegularFile& file, std::string& bytes, UnicodeString& failure);
+// The rest of the open file's bytes; false with the system's reason in failure when reading fails, or
+// with "The file is larger than N bytes" when it holds more than limit (whatever its size said: files
+// of /proc say 0).
+bool ReadAll(const TRegularFile& file, std::string& bytes, UnicodeString& failure,
+             std::size_t limit = std::string::npos);
 
 }  // namespace rtl

@@ -184,12 +184,12 @@ void TStrings::LoadFromBytes(std::string_view bytes) {
   SetText(UnicodeString(std::move(text)));
 }
 
-void TStrings::LoadFromFile(const UnicodeString& fileName) {
+void TStrings::LoadFromFile(const UnicodeString& fileName, std::size_t maxBytes) {
   rtl::TRegularFile file(fileName);
   if (!file.IsOpen()) throw EFOpenError(L"Cannot open file \"" + fileName + L"\". " + file.Failure());
   std::string bytes;
   UnicodeString failure;
-  if (!rtl::ReadAll(file, bytes, failure)) throw EReadError(L"Error reading file \"" + fileName + L"\". " + failure);
+  if (!rtl::ReadAll(file, bytes, failure, maxBytes)) throw EReadError(L"Error reading file \"" + fileName + L"\". " + failure);
   LoadFromBytes(bytes);
 }
 

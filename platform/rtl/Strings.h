@@ -4,6 +4,7 @@
 #pragma once
 
 #include <functional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -43,8 +44,9 @@ public:
   void SetValue(const UnicodeString& name, const UnicodeString& value);
   int IndexOfName(const UnicodeString& name) const;
 
-  // Raise EFOpenError or EReadError / EFCreateError or EWriteError naming the file.
-  void LoadFromFile(const UnicodeString& fileName);
+  // Raise EFOpenError or EReadError / EFCreateError or EWriteError naming the file. A file of more than
+  // maxBytes is not read whole: EReadError.
+  void LoadFromFile(const UnicodeString& fileName, std::size_t maxBytes = std::string::npos);
   void SaveToFile(const UnicodeString& fileName) const;
   void LoadFromBytes(std::string_view bytes);
 

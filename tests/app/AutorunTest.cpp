@@ -243,11 +243,22 @@ TEST_F(TAutorunTest, AFifoInPlaceOfATableOrTheRecipientListCannotHoldTheRun) {
 }
 
 TEST_F(TAutorunTest, AHugeRecipientListIsRefusedInsteadOfReadWhole) {
-  // A sparse file of 3 GiB: read whole, it took all the memory and the run was killed.
-  std::filesystem::resize_file(Folder / "dBaseStatusRecipients.txt", 3ll << 30);
-  const TRun run = RunQuorvel(Folder.Path(), {"AUTORUN"}, Server.Port());
-  EXPECT_EQ(run.ExitStatus, 1) << run.Errors;
-  EXPECT_NE(run.Errors.find("The file is larger than 1 MiB."), std::string::npos) << run.Errors;
+  // Read whole, either took all the memory and the run was killed: a sparse file of 3 GiB, and a file
+  // whose size says 0 but that reads on for ever.
+  const auto list = Folder / "dBaseStatusRecipients.txt";
+  const std::function<void()> plants[] = {
+      [&] { std::filesystem::resize_file(list, 3ll << 30); },
+      [&] {
+        std::filesystem::remove(list);
+        std::filesystem::create_symlink("/proc/self/pagemap", list);
+      },
+  };
+  for (const auto& plant : plants) {
+    plant();
+    const TRun run = RunQuorvel(Folder.Path(), {"AUTORUN"}, Server.Port());
+    EXPECT_EQ(run.ExitStatus, 1) << run.Errors;
+    EXPECT_NE(run.Errors.find("The file is larger than 1048576 bytes"), std::string::npos) << run.Errors;
+  }
 }
 
 TEST_F(TAutorunTest, RecipientsAreCheckedAndOneRefusedDoesNotStopTheOthers) {
