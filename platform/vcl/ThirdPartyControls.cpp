@@ -124,6 +124,7 @@ void TRzButton::Click() {
 }
 
 void TRzButton::DeclareProperties(TPropertyList& p) {
+  DeclareKeys(p);
   p.Integer(L"ModalResult", &TRzButton::ModalResult, &TRzButton::SetModalResult, &ModalResultIdents())
       .DefaultValue(static_cast<long long>(mrNone));
 }

@@ -100,7 +100,7 @@ public:
   static void DeclareProperties(TPropertyList& properties);
 };
 
-class TRzButton : public TRzCustomButton {
+class TRzButton : public TRzCustomButton, public TPushButtonKeys {
   VX_CLASS(TRzButton, TRzCustomButton)
 public:
   using TRzCustomButton::TRzCustomButton;
