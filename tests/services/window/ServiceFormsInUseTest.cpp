@@ -1,7 +1,7 @@
 // The service windows as a user meets them on the offscreen platform: the chart form's tabs seen and
 // clicked, every label whole and inside its window in both languages, the proxy view's tabs chosen by
-// keyboard, an edit entered by Tab typed over, and narrow fields that show their whole value. Leaves
-// pictures of the chart form and the proxy view in /tmp to look at.
+// keyboard and Escape closing it, an edit entered by Tab typed over, and narrow fields that show their
+// whole value. Leaves pictures of the chart form and the proxy view in /tmp to look at.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -129,7 +129,7 @@ TEST_F(ServiceFormsInUse, EveryLabelIsWholeAndInsideItsWindowInBothLanguages) {
   }
 }
 
-TEST_F(ServiceFormsInUse, ArrowsAndCtrlTabChooseTheProxyTab) {
+TEST_F(ServiceFormsInUse, ArrowsAndCtrlTabChooseTheProxyTabAndEscapeCloses) {
   vx::TFormProxiesSettings form(nullptr, vx::ptsAll, vx::lgEnglish);
   TRzTabControl& tabs = *form.RzTabControlProxySelection;
   ASSERT_EQ(4, tabs.Tabs()->Count());
@@ -153,6 +153,8 @@ TEST_F(ServiceFormsInUse, ArrowsAndCtrlTabChooseTheProxyTab) {
   EXPECT_EQ(3, tabs.TabIndex()) << "Ctrl+Shift+Tab wraps round to the last tab";
   EXPECT_EQ(form.TabSheetAll, form.RzPageControlProxiesView->ActivePage());
   WidgetOf(form)->grab().save("/tmp/quorvel-in-use-proxies-keyboard.png");
+  QTest::keyClick(focused, Qt::Key_Escape);
+  EXPECT_EQ(mrOk, form.ModalResult()) << "Escape closes the view through its OK button";
 }
 
 TEST_F(ServiceFormsInUse, AnEditEnteredByTabIsTypedOverAndAClickPlacesTheCaret) {
