@@ -43,7 +43,7 @@ TWinControl* NextControl(TCustomForm* form, TWinControl* current, bool forward, 
     int index = ((forward ? start + step : start - step) % count + count) % count;
     TWinControl* candidate = list[static_cast<size_t>(index)];
     if (candidate == current) break;
-    if ((!checkTabStop || candidate->TabStop()) && CanFocus(candidate)) return candidate;
+    if ((!checkTabStop || candidate->TabStop()) && candidate->ShowsFocus() && CanFocus(candidate)) return candidate;
   }
   return nullptr;
 }

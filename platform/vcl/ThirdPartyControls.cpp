@@ -185,6 +185,12 @@ void TRzPageControl::SetTabsVisible(bool visible) {
     if (auto* sheet = dynamic_cast<TRzTabSheet*>(Controls(i))) sheet->SetTabVisible(visible);
 }
 
+bool TRzPageControl::ShowsFocus() const {
+  for (int i = 0; i < ControlCount(); ++i)
+    if (auto* sheet = dynamic_cast<TRzTabSheet*>(Controls(i)); sheet && sheet->TabVisible()) return true;
+  return false;
+}
+
 TRzGroupBar::TRzGroupBar(TComponent* owner) : TCustomControl(owner) {
   SetBounds(0, 0, 150, 300);
   SetAlign(alLeft);

@@ -1,5 +1,6 @@
 // What a user meets in shown forms beyond clicks: the focus made by clicking or Tab reaching the
-// controls, Enter and Escape reaching the buttons of every maker, Tab and Enter in memos, line breaks in captions and hints, hints only where ShowHint says,
+// controls, Enter and Escape reaching the buttons of every maker, tab controls with no tab passed by,
+// Tab and Enter in memos, line breaks in captions and hints, hints only where ShowHint says,
 // and page controls' sheets.
 #include <gtest/gtest.h>
 
@@ -100,6 +101,34 @@ TEST(ShownForms, EnterAndEscapeClickRaizeButtonsAsTheFormFileSets) {
     EXPECT_EQ(c.result, form.ModalResult()) << UnicodeString(c.focused) << " key " << c.key;
     form.Hide();
   }
+}
+
+// A tab control shows the focus on its tabs: with none showing, the window opens on the next control
+// and Tab passes it by, until it has a tab again.
+TEST(ShownForms, TheKeyboardPassesByTabControlsWithNoTabShowing) {
+  TForm form(nullptr);
+  form.SetClientWidth(300);
+  form.SetClientHeight(200);
+  auto* tabs = Add<TRzTabControl>(form, &form, 0, 0, 300, 150);
+  auto* pages = Add<TRzPageControl>(form, tabs, 4, 4, 280, 100);
+  auto* sheet = new TRzTabSheet(&form);
+  sheet->SetParent(pages);
+  pages->SetActivePage(sheet);
+  pages->SetTabsVisible(false);
+  auto* edit = Add<TEdit>(form, sheet, 10, 10, 100, 21);
+  auto* button = Add<TButton>(form, &form, 10, 160, 75, 25);
+  ShowActive(form);
+  EXPECT_EQ(edit, form.ActiveControl());
+  EXPECT_EQ(WidgetOf(*edit), QApplication::focusWidget());
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+  EXPECT_EQ(button, form.ActiveControl());
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+  EXPECT_EQ(edit, form.ActiveControl());
+  tabs->Tabs()->Add()->SetCaption(L"HTTP");
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+  EXPECT_EQ(tabs, form.ActiveControl());
+  EXPECT_EQ(WidgetOf(*tabs)->focusProxy(), QApplication::focusWidget());
+  form.Hide();
 }
 
 TEST(ShownForms, TabAndEnterInAMemoFollowWantTabsAndWantReturns) {
