@@ -133,14 +133,19 @@ TTranslatedControl* TTranslatedControlsList::operator[](unsigned int index) cons
   return index < FEntries.size() ? FEntries[index].get() : nullptr;
 }
 
+bool TTranslatedControlsList::TranslatedControlPrecedes(const TTranslatedControl& a,
+                                                       const TTranslatedControl& b) const {
+  auto isOwner = [this](const TTranslatedControl& entry) {
+    return FOwner && SameTranslationName(entry.NamePath, FOwner->Name());
+  };
+  const bool ownerA = isOwner(a), ownerB = isOwner(b);
+  if (ownerA || ownerB) return ownerA && !ownerB;
+  return TranslationNamePrecedes(a.NamePath, b.NamePath);
+}
+
 void TTranslatedControlsList::Sort() {
-  const UnicodeString owner = FOwner ? FOwner->Name() : UnicodeString();
-  auto isOwner = [&](const TTranslatedControl& entry) { return FOwner && SameTranslationName(entry.NamePath, owner); };
-  std::stable_sort(FEntries.begin(), FEntries.end(), [&](const auto& a, const auto& b) {
-    const bool ownerA = isOwner(*a), ownerB = isOwner(*b);
-    if (ownerA || ownerB) return ownerA && !ownerB;
-    return TranslationNamePrecedes(a->NamePath, b->NamePath);
-  });
+  std::stable_sort(FEntries.begin(), FEntries.end(),
+                   [this](const auto& a, const auto& b) { return TranslatedControlPrecedes(*a, *b); });
 }
 
 // ---- the "Components" property ----

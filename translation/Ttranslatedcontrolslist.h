@@ -127,7 +127,9 @@ public:
   TComponent* GetOwner() const { return FOwner; }
   void SetOwner(TComponent* owner) { FOwner = owner; }
 
-  // Stable sort: the owner's entry first, then by TranslationNamePrecedes.
+  // The order of the list: the owner's entry first, all others by TranslationNamePrecedes.
+  bool TranslatedControlPrecedes(const TTranslatedControl& a, const TTranslatedControl& b) const;
+  // Stable sort by TranslatedControlPrecedes.
   void Sort();
 
 private:

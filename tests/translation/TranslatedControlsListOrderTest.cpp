@@ -34,6 +34,27 @@ TEST(TranslatedControlsListOrder, OwnerFirstThenOrdinalUpperCase) {
             order);
 }
 
+TEST(TranslatedControlsListOrder, TheOrderIsOneComparisonOfTwoEntries) {
+  TComponent owner(nullptr);
+  owner.SetName(L"zForm");
+  TTranslatedControlsList list;
+  list.SetOwner(&owner);
+  std::vector<UnicodeString> lines;
+  for (const wchar_t* name : {L"zForm", L" button1 ", L"Button2"}) {
+    auto record = Record(name, L"c");
+    lines.insert(lines.end(), record.begin(), record.end());
+  }
+  list.LoadFromLines(lines);
+  const TTranslatedControl& form = *list[0];
+  const TTranslatedControl& first = *list[1];
+  const TTranslatedControl& second = *list[2];
+  EXPECT_TRUE(list.TranslatedControlPrecedes(form, first)) << "the owner's entry comes first";
+  EXPECT_FALSE(list.TranslatedControlPrecedes(first, form));
+  EXPECT_TRUE(list.TranslatedControlPrecedes(first, second)) << "trimmed names, without regard to case";
+  EXPECT_FALSE(list.TranslatedControlPrecedes(second, first));
+  EXPECT_FALSE(list.TranslatedControlPrecedes(first, first));
+}
+
 // Each list puts its own form first. Were the owner one for all lists, a translator made on a second
 // form would move the first form's entry to its place by name, and the walk that applies a language,
 // which starts at the form, would pass it by.
