@@ -179,6 +179,7 @@ object FormProxiesSettings: TFormProxiesSettings
       Width = 75
       Height = 25
       Anchors = [akRight, akBottom]
+      Cancel = True
       Caption = 'OK'
       ModalResult = 1
       TabOrder = 0

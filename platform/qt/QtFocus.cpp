@@ -32,13 +32,16 @@ void FollowWidgetFocus(QWidget* old, QWidget* now) {
   TWinControl* control = now ? FocusableControl(now) : nullptr;
   if (!control) return;
   // A window becoming active puts the focus on its first widget: the control the form has (its
-  // ActiveControl) takes it instead.
-  if (!old || old->window() != now->window())
-    if (TWinControl* active = FocusedControl(control); active && active != control && CanFocus(active))
+  // ActiveControl) takes it instead, or with none the first in the form's tab order.
+  if (!old || old->window() != now->window()) {
+    TWinControl* active = FocusedControl(control);
+    if (!active || !CanFocus(active)) active = FindNextControl(GetParentForm(control), nullptr, true);
+    if (active && active != control)
       if (QWidget* widget = WidgetOf(*active)) {
         widget->setFocus(Qt::ActiveWindowFocusReason);
         return;
       }
+  }
   if (FocusedControl(control) != control) Application->Dispatch(control, [control] { FocusControl(control); });
   // Handlers may have destroyed the control or moved the focus on; a control the model would not
   // focus (disabled there) hands the widget focus back to the one the model has.

@@ -35,6 +35,11 @@ protected:
         table->setItem(row, col, item);
       }
     }
+    // The keyboard starts on the first cell after the headings, where the grid's own focus starts.
+    const QModelIndex current = table->currentIndex();
+    if ((!current.isValid() || current.row() < FGrid.FixedRows() || current.column() < FGrid.FixedCols()) &&
+        FGrid.FixedRows() < FGrid.RowCount() && FGrid.FixedCols() < FGrid.ColCount())
+      table->setCurrentCell(FGrid.FixedRows(), FGrid.FixedCols());
   }
 
 private:

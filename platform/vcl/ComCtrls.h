@@ -23,6 +23,8 @@ class TCustomTabControl : public TWinControl {
   VX_CLASS(TCustomTabControl, TWinControl)
 public:
   explicit TCustomTabControl(TComponent* owner);
+  // The focus shows on the chosen tab.
+  bool ShowsFocus() const override { return HasTabs(); }
 
 protected:
   // Whether a row of tabs shows above the children.

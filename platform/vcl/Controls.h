@@ -186,6 +186,9 @@ public:
   void SetTabOrder(int order);
   bool TabStop() const { return FTabStop; }
   void SetTabStop(bool value) { FTabStop = value; }
+  // Whether the control shows where the focus is when it has it; the keyboard passes by one that
+  // cannot (a tab control with no tab showing).
+  virtual bool ShowsFocus() const { return true; }
   // The windowed children in tab order.
   std::vector<TWinControl*> TabList() const { return FTabList; }
 

@@ -43,17 +43,20 @@ TWinControl* NextControl(TCustomForm* form, TWinControl* current, bool forward, 
     int index = ((forward ? start + step : start - step) % count + count) % count;
     TWinControl* candidate = list[static_cast<size_t>(index)];
     if (candidate == current) break;
-    if ((!checkTabStop || candidate->TabStop()) && CanFocus(candidate)) return candidate;
+    if ((!checkTabStop || candidate->TabStop()) && candidate->ShowsFocus() && CanFocus(candidate)) return candidate;
   }
   return nullptr;
 }
 
-void ForEachButton(const TWinControl* container, const std::function<bool(TButton*)>& proc) {
+// The push buttons of container and its children, of every maker, until proc says it found one.
+bool FindButton(const TWinControl* container, const std::function<bool(TWinControl*, const TPushButtonKeys&)>& proc) {
   for (int i = 0; i < container->ControlCount(); ++i) {
-    TControl* c = container->Controls(i);
-    if (auto* button = dynamic_cast<TButton*>(c); button && proc(button)) return;
-    if (auto* win = dynamic_cast<TWinControl*>(c)) ForEachButton(win, proc);
+    auto* win = dynamic_cast<TWinControl*>(container->Controls(i));
+    if (!win) continue;
+    if (auto* keys = dynamic_cast<const TPushButtonKeys*>(win); keys && proc(win, *keys)) return true;
+    if (FindButton(win, proc)) return true;
   }
+  return false;
 }
 
 // The form's answer to a navigation key; false when nothing on it took the key.
@@ -72,13 +75,13 @@ bool DialogKey(TCustomForm* form, TWinControl* focused, unsigned short key, bool
     case VK_RETURN:
     case VK_ESCAPE: {
       // Enter clicks the focused button, or the default button when no button has the focus.
-      auto* focusedButton = dynamic_cast<TButton*>(focused);
-      TButton* chosen = nullptr;
-      if (key == VK_RETURN && focusedButton && CanFocus(focusedButton)) chosen = focusedButton;
+      const bool onButton = dynamic_cast<TPushButtonKeys*>(focused) != nullptr;
+      TWinControl* chosen = nullptr;
+      if (key == VK_RETURN && onButton && CanFocus(focused)) chosen = focused;
       else
-        ForEachButton(form, [&](TButton* b) {
-          bool fits = key == VK_RETURN ? b->Default() && !focusedButton : b->Cancel();
-          if (fits && CanFocus(b)) chosen = b;
+        FindButton(form, [&](TWinControl* button, const TPushButtonKeys& keys) {
+          const bool fits = key == VK_RETURN ? keys.Default() && !onButton : keys.Cancel();
+          if (fits && CanFocus(button)) chosen = button;
           return chosen != nullptr;
         });
       if (chosen) chosen->Click();
@@ -196,7 +199,7 @@ void DefaultWndProc(TWinControl* control, TMessage& message) {
       else if (dynamic_cast<TCustomEdit*>(control)) message.Result = DLGC_WANTARROWS | DLGC_WANTCHARS;
       break;
     case WM_KEYDOWN:
-      if (auto* button = dynamic_cast<TButton*>(control); button && message.WParam == VK_SPACE) button->Click();
+      if (dynamic_cast<TPushButtonKeys*>(control) && message.WParam == VK_SPACE) control->Click();
       break;
     case WM_NEXTDLGCTL:
       if (auto* form = dynamic_cast<TCustomForm*>(control)) SelectNext(form, message.WParam == 0);

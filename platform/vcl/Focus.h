@@ -48,8 +48,8 @@ bool CanFocus(const TWinControl* control);
 // left (from the old one up to the first common parent) exit, then those entered (from below that
 // parent down to control) enter. Nothing for a control that cannot take the focus.
 void FocusControl(TWinControl* control);
-// The next control (or the previous one) after current in the form's tab order that has a tab stop
-// and can take the focus, wrapping around; null when there is none.
+// The next control (or the previous one) after current in the form's tab order that has a tab stop,
+// shows the focus and can take it, wrapping around; null when there is none.
 TWinControl* FindNextControl(TCustomForm* form, TWinControl* current, bool forward);
 // Moves the focus of form onward from its focused control.
 void SelectNext(TCustomForm* form, bool forward);

@@ -345,9 +345,13 @@ void TButton::Click() {
   TButtonControl::Click();
 }
 
+void TPushButtonKeys::DeclareKeys(TPropertyList& p) {
+  p.Boolean(L"Cancel", &TPushButtonKeys::Cancel, &TPushButtonKeys::SetCancel).DefaultValue(0LL);
+  p.Boolean(L"Default", &TPushButtonKeys::Default, &TPushButtonKeys::SetDefault).DefaultValue(0LL);
+}
+
 void TButton::DeclareProperties(TPropertyList& p) {
-  p.Boolean(L"Cancel", &TButton::Cancel, &TButton::SetCancel).DefaultValue(0LL);
-  p.Boolean(L"Default", &TButton::Default, &TButton::SetDefault).DefaultValue(0LL);
+  DeclareKeys(p);
   p.Integer(L"ModalResult", &TButton::ModalResult, &TButton::SetModalResult, &ModalResultIdents())
       .DefaultValue(static_cast<long long>(mrNone));
 }

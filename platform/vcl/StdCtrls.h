@@ -278,24 +278,35 @@ public:
   static void DeclareProperties(TPropertyList& properties);
 };
 
-class TButton : public TButtonControl {
+// A push button of any maker as its form's keyboard knows it: Enter clicks the default button (or
+// the push button that has the focus), Escape the cancel button.
+class TPushButtonKeys {
+public:
+  virtual ~TPushButtonKeys() = default;
+  bool Default() const { return FDefault; }
+  void SetDefault(bool value) { FDefault = value; }
+  bool Cancel() const { return FCancel; }
+  void SetCancel(bool value) { FCancel = value; }
+  // Cancel and Default as form files keep them.
+  static void DeclareKeys(TPropertyList& properties);
+
+private:
+  bool FDefault = false;
+  bool FCancel = false;
+};
+
+class TButton : public TButtonControl, public TPushButtonKeys {
   VX_CLASS(TButton, TButtonControl)
 public:
   explicit TButton(TComponent* owner) : TButtonControl(owner) {}
   TModalResult ModalResult() const { return FModalResult; }
   void SetModalResult(TModalResult value) { FModalResult = value; }
-  bool Default() const { return FDefault; }
-  void SetDefault(bool value) { FDefault = value; }
-  bool Cancel() const { return FCancel; }
-  void SetCancel(bool value) { FCancel = value; }
   // OnClick, then the button's ModalResult reaches its form.
   void Click() override;
   static void DeclareProperties(TPropertyList& properties);
 
 private:
   TModalResult FModalResult = mrNone;
-  bool FDefault = false;
-  bool FCancel = false;
 };
 
 enum TCheckBoxState { cbUnchecked, cbChecked, cbGrayed };

@@ -124,6 +124,7 @@ void TRzButton::Click() {
 }
 
 void TRzButton::DeclareProperties(TPropertyList& p) {
+  DeclareKeys(p);
   p.Integer(L"ModalResult", &TRzButton::ModalResult, &TRzButton::SetModalResult, &ModalResultIdents())
       .DefaultValue(static_cast<long long>(mrNone));
 }
@@ -182,6 +183,12 @@ void TRzPageControl::SetActivePage(TRzTabSheet* page) {
 void TRzPageControl::SetTabsVisible(bool visible) {
   for (int i = 0; i < ControlCount(); ++i)
     if (auto* sheet = dynamic_cast<TRzTabSheet*>(Controls(i))) sheet->SetTabVisible(visible);
+}
+
+bool TRzPageControl::ShowsFocus() const {
+  for (int i = 0; i < ControlCount(); ++i)
+    if (auto* sheet = dynamic_cast<TRzTabSheet*>(Controls(i)); sheet && sheet->TabVisible()) return true;
+  return false;
 }
 
 TRzGroupBar::TRzGroupBar(TComponent* owner) : TCustomControl(owner) {

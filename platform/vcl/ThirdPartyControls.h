@@ -100,7 +100,7 @@ public:
   static void DeclareProperties(TPropertyList& properties);
 };
 
-class TRzButton : public TRzCustomButton {
+class TRzButton : public TRzCustomButton, public TPushButtonKeys {
   VX_CLASS(TRzButton, TRzCustomButton)
 public:
   using TRzCustomButton::TRzCustomButton;
@@ -149,6 +149,8 @@ public:
   int TabIndex() const { return FTabIndex; }
   // A change made in code runs OnChange too, as a click on a tab does (not while the form loads).
   void SetTabIndex(int index);
+  // The focus shows on the chosen tab.
+  bool ShowsFocus() const override { return FTabs->Count() > 0; }
   TNotifyEvent OnChange;
   static void DeclareProperties(TPropertyList& properties);
 
@@ -184,6 +186,8 @@ public:
   void SetActivePage(TRzTabSheet* page);
   // Hides or shows the tab of every sheet.
   void SetTabsVisible(bool visible);
+  // The focus shows on the active sheet's tab.
+  bool ShowsFocus() const override;
 
 private:
   TRzTabSheet* FActivePage = nullptr;

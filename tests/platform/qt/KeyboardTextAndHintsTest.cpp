@@ -1,5 +1,6 @@
 // What a user meets in shown forms beyond clicks: the focus made by clicking or Tab reaching the
-// controls, Tab and Enter in memos, line breaks in captions and hints, hints only where ShowHint says,
+// controls, Enter and Escape reaching the buttons of every maker, tab controls with no tab passed by,
+// Tab and Enter in memos, line breaks in captions and hints, hints only where ShowHint says,
 // and page controls' sheets.
 #include <gtest/gtest.h>
 
@@ -15,8 +16,12 @@
 #include "platform/qt/QtWidgetSet.h"
 #include "platform/vcl/ComCtrls.h"
 #include "platform/vcl/ExtCtrls.h"
+#include "platform/vcl/Focus.h"
+#include "platform/vcl/FormReader.h"
 #include "platform/vcl/Forms.h"
 #include "platform/vcl/StdCtrls.h"
+#include "platform/vcl/ThirdPartyControls.h"
+#include "platform/vcl/VclClasses.h"
 #include "tests/support/QtWindows.h"
 
 namespace {
@@ -61,6 +66,68 @@ TEST(ShownForms, AShownFormFocusesItsActiveControl) {
   ShowActive(form);
   EXPECT_EQ(second, form.ActiveControl());
   EXPECT_EQ(WidgetOf(*second), QApplication::focusWidget());
+  form.Hide();
+}
+
+// Enter clicks the focused button, else the default one, and Escape the cancel one, whoever made the
+// button: Raize buttons are read with Default and Cancel from the form file as the original's are.
+TEST(ShownForms, EnterAndEscapeClickRaizeButtonsAsTheFormFileSets) {
+  RegisterVclClasses();
+  TForm form(nullptr);
+  const auto button = [](const wchar_t* name, int left, const wchar_t* settings) {
+    return UnicodeString(L"  object ") + name + L": TRzBitBtn\n    Left = " + IntToStr(left) +
+           L"\n    Top = 50\n    Width = 75\n    Height = 25\n" + settings + L"  end\n";
+  };
+  ReadFormText(&form, UnicodeString(L"object Form1: TForm\n  ClientHeight = 100\n  ClientWidth = 300\n"
+                                    L"  object Edit1: TEdit\n    Left = 10\n    Top = 10\n    Width = 121\n"
+                                    L"    Height = 21\n    TabOrder = 0\n  end\n") +
+                          button(L"ButtonOk", 10, L"    Default = True\n    ModalResult = 1\n    TabOrder = 1\n") +
+                          button(L"ButtonCancel", 90, L"    Cancel = True\n    ModalResult = 2\n    TabOrder = 2\n") +
+                          button(L"ButtonYes", 170, L"    ModalResult = 6\n    TabOrder = 3\n") + L"end\n");
+  const struct {
+    const wchar_t* focused;
+    Qt::Key key;
+    TModalResult result;
+  } cases[] = {
+      {L"Edit1", Qt::Key_Return, mrOk},       {L"Edit1", Qt::Key_Escape, mrCancel},
+      {L"ButtonYes", Qt::Key_Return, mrYes},  {L"ButtonYes", Qt::Key_Escape, mrCancel},
+      {L"ButtonCancel", Qt::Key_Return, mrCancel},
+  };
+  for (const auto& c : cases) {
+    ShowActive(form);
+    FocusControl(form.FindComponentAs<TWinControl>(c.focused));
+    form.SetModalResult(mrNone);
+    QTest::keyClick(QApplication::focusWidget(), c.key);
+    EXPECT_EQ(c.result, form.ModalResult()) << UnicodeString(c.focused) << " key " << c.key;
+    form.Hide();
+  }
+}
+
+// A tab control shows the focus on its tabs: with none showing, the window opens on the next control
+// and Tab passes it by, until it has a tab again.
+TEST(ShownForms, TheKeyboardPassesByTabControlsWithNoTabShowing) {
+  TForm form(nullptr);
+  form.SetClientWidth(300);
+  form.SetClientHeight(200);
+  auto* tabs = Add<TRzTabControl>(form, &form, 0, 0, 300, 150);
+  auto* pages = Add<TRzPageControl>(form, tabs, 4, 4, 280, 100);
+  auto* sheet = new TRzTabSheet(&form);
+  sheet->SetParent(pages);
+  pages->SetActivePage(sheet);
+  pages->SetTabsVisible(false);
+  auto* edit = Add<TEdit>(form, sheet, 10, 10, 100, 21);
+  auto* button = Add<TButton>(form, &form, 10, 160, 75, 25);
+  ShowActive(form);
+  EXPECT_EQ(edit, form.ActiveControl());
+  EXPECT_EQ(WidgetOf(*edit), QApplication::focusWidget());
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+  EXPECT_EQ(button, form.ActiveControl());
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+  EXPECT_EQ(edit, form.ActiveControl());
+  tabs->Tabs()->Add()->SetCaption(L"HTTP");
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+  EXPECT_EQ(tabs, form.ActiveControl());
+  EXPECT_EQ(WidgetOf(*tabs)->focusProxy(), QApplication::focusWidget());
   form.Hide();
 }
 

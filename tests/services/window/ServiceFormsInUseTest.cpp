@@ -1,7 +1,7 @@
 // The service windows as a user meets them on the offscreen platform: the chart form's tabs seen and
 // clicked, every label whole and inside its window in both languages, the proxy view's tabs chosen by
-// keyboard, an edit entered by Tab typed over, and narrow fields that show their whole value. Leaves
-// pictures of the chart form and the proxy view in /tmp to look at.
+// keyboard, Tab passing the hidden page tabs and Escape closing it, an edit entered by Tab typed over,
+// and narrow fields that show their whole value. Leaves pictures of the chart form and the proxy view in /tmp to look at.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -129,7 +129,7 @@ TEST_F(ServiceFormsInUse, EveryLabelIsWholeAndInsideItsWindowInBothLanguages) {
   }
 }
 
-TEST_F(ServiceFormsInUse, ArrowsAndCtrlTabChooseTheProxyTab) {
+TEST_F(ServiceFormsInUse, ArrowsAndCtrlTabChooseTheProxyTabAndEscapeCloses) {
   vx::TFormProxiesSettings form(nullptr, vx::ptsAll, vx::lgEnglish);
   TRzTabControl& tabs = *form.RzTabControlProxySelection;
   ASSERT_EQ(4, tabs.Tabs()->Count());
@@ -152,7 +152,15 @@ TEST_F(ServiceFormsInUse, ArrowsAndCtrlTabChooseTheProxyTab) {
   QTest::keyClick(focused, Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier);
   EXPECT_EQ(3, tabs.TabIndex()) << "Ctrl+Shift+Tab wraps round to the last tab";
   EXPECT_EQ(form.TabSheetAll, form.RzPageControlProxiesView->ActivePage());
+  // Tab passes by the page control, whose tabs are hidden, to the grid's first proxy.
+  QTest::keyClick(focused, Qt::Key_Tab);
+  auto* grid = qobject_cast<QTableWidget*>(QApplication::focusWidget());
+  ASSERT_NE(nullptr, grid);
+  EXPECT_EQ(1, grid->currentRow());
+  EXPECT_EQ(0, grid->currentColumn());
   WidgetOf(form)->grab().save("/tmp/quorvel-in-use-proxies-keyboard.png");
+  QTest::keyClick(grid, Qt::Key_Escape);
+  EXPECT_EQ(mrOk, form.ModalResult()) << "Escape closes the view through its OK button";
 }
 
 TEST_F(ServiceFormsInUse, AnEditEnteredByTabIsTypedOverAndAClickPlacesTheCaret) {
