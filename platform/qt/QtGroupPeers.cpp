@@ -1,6 +1,7 @@
 #include "platform/qt/QtGroupPeers.h"
 
 #include <QCheckBox>
+#include <QFontMetrics>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QPushButton>
@@ -54,11 +55,16 @@ protected:
       int columns = std::max(1, FItems.Columns());
       int rows = (count + columns - 1) / columns;
       int cellWidth = (FControl.Width() - 16) / columns;
-      int cellHeight = rows ? (FControl.Height() - 24) / rows : 0;
+      // The items share what the frame leaves below its title; a row is never lower than a button's
+      // own text needs, so a low group shows its buttons whole rather than cut.
+      const int top = FControl.Caption().IsEmpty() ? 6 : QFontMetrics(FTyped->font()).height() + 3;
+      const int lineHeight = QFontMetrics(FTyped->font()).height() + 2;
+      int cellHeight = rows ? std::max(lineHeight, (FControl.Height() - top - 3) / rows) : 0;
+      const int first = rows ? std::max(top - 2, std::min(top, FControl.Height() - 1 - rows * cellHeight)) : 0;
       for (int i = 0; i < count; ++i) {
         QAbstractButton* button = FItems.MakeButton(ToQ(texts[static_cast<size_t>(i)]), FTyped);
         button->setAutoExclusive(false);
-        button->setGeometry(8 + (i / rows) * cellWidth, 18 + (i % rows) * cellHeight, cellWidth, cellHeight);
+        button->setGeometry(8 + (i / rows) * cellWidth, first + (i % rows) * cellHeight, cellWidth, cellHeight);
         button->setFont(FittedFont(FTyped->font(), button->text(), cellWidth - ButtonChrome(*button)));
         button->show();
         if (FItems.Arrows) button->installEventFilter(&FArrowKeys);

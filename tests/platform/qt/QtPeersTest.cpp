@@ -17,6 +17,7 @@
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QTabBar>
@@ -132,6 +133,31 @@ TEST(QtPeers, TextsWiderInOurFontsStayWhole) {
     EXPECT_GE(q->x(), 0);
   }
   EXPECT_EQ(190, WidgetOf(*right)->geometry().right() + 1) << "its right edge stays";
+  form.Hide();
+}
+
+// A low radio group, as the print form's row of orientations (35 pixels under a title), still shows
+// each button a whole text line tall inside its frame.
+TEST(QtPeers, ALowRadioGroupShowsItsButtonsWhole) {
+  TForm form(nullptr);
+  form.SetClientWidth(300);
+  form.SetClientHeight(100);
+  auto* group = new TRzRadioGroup(&form);
+  group->SetParent(&form);
+  group->SetBounds(8, 8, 145, 35);
+  group->SetCaption(L"Print Orientation:");
+  group->SetColumns(2);
+  group->Items()->Add(L"Portrait");
+  group->Items()->Add(L"Landscape");
+  form.Show();
+  QWidget* frame = WidgetOf(*group);
+  ASSERT_NE(frame, nullptr);
+  const QList<QRadioButton*> buttons = frame->findChildren<QRadioButton*>();
+  ASSERT_EQ(2, buttons.size());
+  for (QRadioButton* button : buttons) {
+    EXPECT_GE(button->height(), QFontMetrics(button->font()).height()) << button->text().toStdString();
+    EXPECT_TRUE(frame->rect().contains(button->geometry())) << button->text().toStdString();
+  }
   form.Hide();
 }
 
