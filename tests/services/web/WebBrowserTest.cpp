@@ -1,7 +1,7 @@
 // The web-browser host on the real engine: page scripts calling the program through window.external
 // (including the call that returns at once), errors the scripts get, and which pages and frames are
 // served: a local file, our own HTTP server, a second server as a foreign origin, its frame inside
-// our page, and a link away to it.
+// our page, and a link away to it; and the keys a shown page takes from its form.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -385,7 +385,7 @@ TEST(WebBrowser, ThePageTakesTabEnterAndEscapeWhileItHasTheFocus) {
   FocusControl(browser);
   ASSERT_EQ(QWebEngineView::forPage(PageOf(*browser))->focusProxy(), QApplication::focusWidget());
   const auto pageHas = [&](const QString& script, const std::string& expected) {
-    EXPECT_TRUE(WaitUntil([&] { return Js(*browser, "return " + script + ";") == expected; }, 5000))
+    EXPECT_TRUE(WaitUntil([&] { return Js(*browser, "return " + script + ";") == expected; }))
         << script.toStdString() << " is " << Js(*browser, "return " + script + ";");
   };
 
@@ -416,7 +416,7 @@ TEST(WebBrowser, ThePageTakesTabEnterAndEscapeWhileItHasTheFocus) {
   press(Qt::Key_Tab);
   pageHas("document.activeElement.id", "\"send\"");
   press(Qt::Key_Tab);
-  EXPECT_TRUE(WaitUntil([&] { return form.ActiveControl() == edit; }, 5000));
+  EXPECT_TRUE(WaitUntil([&] { return form.ActiveControl() == edit; }));
   EXPECT_EQ(WidgetOf(*edit), QApplication::focusWidget());
   press(Qt::Key_Return);
   press(Qt::Key_Escape);
