@@ -197,6 +197,8 @@ void DefaultWndProc(TWinControl* control, TMessage& message) {
         message.Result = DLGC_WANTARROWS | DLGC_WANTCHARS | (memo->WantReturns() ? DLGC_WANTALLKEYS : 0u) |
                          (memo->WantTabs() ? DLGC_WANTTAB : 0u);
       else if (dynamic_cast<TCustomEdit*>(control)) message.Result = DLGC_WANTARROWS | DLGC_WANTCHARS;
+      else if (dynamic_cast<TKeyboardOwner*>(control))
+        message.Result = DLGC_WANTARROWS | DLGC_WANTTAB | DLGC_WANTALLKEYS | DLGC_WANTCHARS;
       break;
     case WM_KEYDOWN:
       if (dynamic_cast<TPushButtonKeys*>(control) && message.WParam == VK_SPACE) control->Click();

@@ -30,8 +30,15 @@ public:
   virtual ~TMessageTarget() = default;
   virtual void WndProc(TMessage& message) = 0;
 };
-// The platform's handling: the keys edits and memos want, Space clicking a button, a form moving the
-// focus on WM_NEXTDLGCTL (WParam 0: onward, else back).
+// A control whose widget takes every key itself while it has the focus, as a browser's page does: Tab
+// and Shift+Tab go between the page's fields, Enter and Escape to the page, never to the form's
+// navigation and buttons.
+class TKeyboardOwner {
+public:
+  virtual ~TKeyboardOwner() = default;
+};
+// The platform's handling: the keys edits, memos and keyboard owners want, Space clicking a button, a
+// form moving the focus on WM_NEXTDLGCTL (WParam 0: onward, else back).
 void DefaultWndProc(TWinControl* control, TMessage& message);
 
 // The window system's side: told of each control that has got the focus, so that a shown widget

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "platform/vcl/Controls.h"
+#include "platform/vcl/Focus.h"
 #include "platform/web/ComTypes.h"
 
 class TCppWebBrowser;
@@ -38,7 +39,8 @@ void RegisterWebClasses();
 // browser showed its own menu.
 enum class TContextMenuShown { ByHandler, BrowserMenu };
 
-class TCppWebBrowser : public TWinControl {
+// Its page has every key while it has the focus, as in any browser.
+class TCppWebBrowser : public TWinControl, public TKeyboardOwner {
   VX_CLASS(TCppWebBrowser, TWinControl)
 public:
   explicit TCppWebBrowser(TComponent* owner);

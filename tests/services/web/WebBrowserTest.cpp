@@ -1,15 +1,16 @@
 // The web-browser host on the real engine: page scripts calling the program through window.external
 // (including the call that returns at once), errors the scripts get, and which pages and frames are
 // served: a local file, our own HTTP server, a second server as a foreign origin, its frame inside
-// our page, and a link away to it.
+// our page, and a link away to it; and the keys a shown page takes from its form.
 #include <gtest/gtest.h>
 
-#include <QCoreApplication>
+#include <QApplication>
 #include <QElapsedTimer>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QTcpServer>
 #include <QTcpSocket>
+#include <QTest>
 #include <QThread>
 #include <QWebEnginePage>
 #include <QWebEngineView>
@@ -17,12 +18,15 @@
 #include <map>
 
 #include "platform/qt/QtPlatform.h"
+#include "platform/vcl/Focus.h"
 #include "platform/vcl/Forms.h"
 #include "platform/vcl/Menus.h"
 #include "platform/vcl/ScriptedDialogs.h"
+#include "platform/vcl/StdCtrls.h"
 #include "platform/web/WebEngine.h"
 #include "services/Tcppwebbrowseractivexhandler.h"
 #include "tests/services/WebHostFakes.h"
+#include "tests/support/QtWindows.h"
 #include "tests/support/TestSupport.h"
 
 using namespace webtest;
@@ -344,6 +348,81 @@ TEST(WebBrowser, ShownFormShowsThePageAndItsRightClickAsksTheHost) {
   form.Hide();
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   EXPECT_EQ(QWebEngineView::forPage(PageOf(*browser)), nullptr);
+}
+
+// While the page has the focus its keys are its own, as in any browser: Enter breaks a line in a text
+// area and submits a form, Tab and Shift+Tab go between the page's fields, Escape reaches the page's
+// script. Neither the form's default nor its cancel button sees them; past the page's last field Tab
+// goes on to the form's next control, and in that edit Enter and Escape reach the buttons again.
+TEST(WebBrowser, ThePageTakesTabEnterAndEscapeWhileItHasTheFocus) {
+  testsupport::TTempDir dir;
+  testsupport::WriteFileBytes(dir / "keys.html",
+                              "<textarea id='area'></textarea>"
+                              "<form onsubmit='window.submitted = (window.submitted || 0) + 1; return false;'>"
+                              "<input id='one'><input id='two'><button id='send'>Send</button></form>"
+                              "<script>window.escapes = 0;"
+                              "addEventListener('keydown', e => { if (e.key === 'Escape') ++window.escapes; });</script>");
+  TShownPage shown(dir.Native("keys.html"));
+  TForm& form = shown.Form;
+  form.SetBounds(0, 0, 400, 300);
+  TCppWebBrowser* browser = shown.Browser;
+  browser->SetParent(&form);
+  browser->SetBounds(0, 0, 400, 200);
+  auto* edit = new TEdit(&form);
+  edit->SetParent(&form);
+  edit->SetBounds(10, 210, 100, 21);
+  int ok = 0, cancel = 0;
+  const auto addButton = [&form](int left, int& clicks) {
+    auto* button = new TButton(&form);
+    button->SetParent(&form);
+    button->SetBounds(left, 240, 75, 25);
+    button->OnClick = [&clicks](TObject*) { ++clicks; };
+    return button;
+  };
+  addButton(10, ok)->SetDefault(true);
+  addButton(90, cancel)->SetCancel(true);
+  testsupport::ShowActive(form);
+  FocusControl(browser);
+  ASSERT_EQ(QWebEngineView::forPage(PageOf(*browser))->focusProxy(), QApplication::focusWidget());
+  const auto pageHas = [&](const QString& script, const std::string& expected) {
+    EXPECT_TRUE(WaitUntil([&] { return Js(*browser, "return " + script + ";") == expected; }))
+        << script.toStdString() << " is " << Js(*browser, "return " + script + ";");
+  };
+
+  // Keys go where a user's would: to whichever widget has the focus.
+  const auto press = [](Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+    QTest::keyClick(QApplication::focusWidget(), key, modifiers);
+  };
+  Js(*browser, "document.getElementById('area').focus(); return 0;");
+  QTest::keyClicks(QApplication::focusWidget(), "line1");
+  press(Qt::Key_Return);
+  QTest::keyClicks(QApplication::focusWidget(), "line2");
+  pageHas("document.getElementById('area').value", "\"line1\\nline2\"");
+  press(Qt::Key_Tab);
+  press(Qt::Key_Tab);
+  pageHas("document.activeElement.id", "\"two\"");
+  press(Qt::Key_Backtab, Qt::ShiftModifier);
+  pageHas("document.activeElement.id", "\"one\"");
+  press(Qt::Key_Return);
+  pageHas("window.submitted", "1");
+  press(Qt::Key_Escape);
+  pageHas("window.escapes", "1");
+  EXPECT_EQ(browser, form.ActiveControl());
+  EXPECT_EQ(0, ok);
+  EXPECT_EQ(0, cancel);
+
+  // Past the page's last field (its button) Tab goes on to the form's next control.
+  press(Qt::Key_Tab);
+  press(Qt::Key_Tab);
+  pageHas("document.activeElement.id", "\"send\"");
+  press(Qt::Key_Tab);
+  EXPECT_TRUE(WaitUntil([&] { return form.ActiveControl() == edit; }));
+  EXPECT_EQ(WidgetOf(*edit), QApplication::focusWidget());
+  press(Qt::Key_Return);
+  press(Qt::Key_Escape);
+  EXPECT_EQ(1, ok);
+  EXPECT_EQ(1, cancel);
+  form.Hide();
 }
 
 }  // namespace
