@@ -246,18 +246,22 @@ TEST_F(TAutorunTest, AHugeRecipientListIsRefusedInsteadOfReadWhole) {
   // Read whole, either took all the memory and the run was killed: a sparse file of 3 GiB, and a file
   // whose size says 0 but that reads on for ever.
   const auto list = Folder / "dBaseStatusRecipients.txt";
-  const std::function<void()> plants[] = {
-      [&] { std::filesystem::resize_file(list, 3ll << 30); },
-      [&] {
-        std::filesystem::remove(list);
-        std::filesystem::create_symlink("/proc/self/pagemap", list);
-      },
+  const struct {
+    std::function<void()> Plant;
+    const char* Reason;
+  } plants[] = {
+      {[&] { std::filesystem::resize_file(list, 3ll << 30); }, "The file is larger than 1048576 bytes"},
+      {[&] {
+         std::filesystem::remove(list);
+         std::filesystem::create_symlink("/proc/self/pagemap", list);
+       },
+       "/pagemap\" is on a proc file system, not on a disk."},
   };
   for (const auto& plant : plants) {
-    plant();
+    plant.Plant();
     const TRun run = RunQuorvel(Folder.Path(), {"AUTORUN"}, Server.Port());
     EXPECT_EQ(run.ExitStatus, 1) << run.Errors;
-    EXPECT_NE(run.Errors.find("The file is larger than 1048576 bytes"), std::string::npos) << run.Errors;
+    EXPECT_NE(run.Errors.find(plant.Reason), std::string::npos) << run.Errors;
   }
 }
 
