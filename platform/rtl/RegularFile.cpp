@@ -52,33 +52,36 @@ UnicodeString WhyNotInput(int fd, const struct stat& info, const TTrustedPlace& 
 TRegularFile::TRegularFile(const UnicodeString& path, int access) {
   TTrustedPlace place;
   if (!place.Walk(ToNativePath(path), TLastLink::Follow)) {
+    FError = errno;
     FFailure = place.Failure();
+    errno = FError;
     return;
   }
   const int fd = ::openat(place.Folder(), place.Name().c_str(),
                           access | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
   if (fd < 0) {
+    FError = errno;
     // A link put at the name since it was walked is not followed.
-    FFailure = errno == ELOOP && place.Shared() ? LinkInSharedFolderText(place.Path()) : OpenFailureText(errno);
+    FFailure = FError == ELOOP && place.Shared() ? LinkInSharedFolderText(place.Path()) : OpenFailureText(FError);
+    errno = FError;
     return;
   }
   struct stat info {};
-  int failure = 0;
   if (::fstat(fd, &info) != 0)
-    failure = errno;
+    FError = errno;
   else if (S_ISDIR(info.st_mode))
-    failure = EISDIR;
+    FError = EISDIR;
   else if (!S_ISREG(info.st_mode))
-    failure = ENXIO;
-  if (failure == 0) {
+    FError = ENXIO;
+  if (FError == 0) {
     FFailure = WhyNotInput(fd, info, place);
-    if (!FFailure.IsEmpty()) failure = EPERM;
+    if (!FFailure.IsEmpty()) FError = EPERM;
   }
-  if (failure == 0 && ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK) != 0) failure = errno;
-  if (failure != 0) {
+  if (FError == 0 && ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK) != 0) FError = errno;
+  if (FError != 0) {
     ::close(fd);
-    if (FFailure.IsEmpty()) FFailure = OpenFailureText(failure);
-    errno = failure;
+    if (FFailure.IsEmpty()) FFailure = OpenFailureText(FError);
+    errno = FError;
     return;
   }
   FFd = fd;
