@@ -41,9 +41,9 @@ const wchar_t* PseudoFileSystemKind(int fd) {
 UnicodeString WhyNotInput(int fd, const struct stat& info, const TTrustedPlace& place) {
   const UnicodeString name = L"\"" + UnicodeString::FromUtf8(place.Path()) + L"\"";
   if (place.Shared() && (info.st_uid == ::geteuid() || info.st_uid == 0) && info.st_nlink > 1)
-    return name + L" has more than one name in a folder other users can change.";
+    return name + L" has more than one name in a folder other users can change";
   if (const wchar_t* kind = PseudoFileSystemKind(fd))
-    return name + L" is on a " + kind + L" file system, not on a disk.";
+    return name + L" is on a " + kind + L" file system, not on a disk";
   return {};
 }
 

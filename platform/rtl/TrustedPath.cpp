@@ -89,7 +89,7 @@ bool IsFolderOthersCanChange(const struct stat& folder) {
 }
 
 UnicodeString LinkInSharedFolderText(const std::string& path) {
-  return L"\"" + UnicodeString::FromUtf8(path) + L"\" is a link in a folder other users can change.";
+  return L"\"" + UnicodeString::FromUtf8(path) + L"\" is a link in a folder other users can change";
 }
 
 TTrustedPlace::~TTrustedPlace() {

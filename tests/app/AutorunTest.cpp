@@ -241,7 +241,7 @@ TEST_F(TAutorunTest, AFifoOrAKernelFileInPlaceOfATableOrTheRecipientListCannotHo
       // It never ends, and each read takes the messages away from the system's log.
       {"the kernel's log",
        [](const std::filesystem::path& path) { std::filesystem::create_symlink("/proc/kmsg", path); },
-       "\"/proc/kmsg\" is on a proc file system, not on a disk."},
+       "\"/proc/kmsg\" is on a proc file system, not on a disk"},
   };
   std::size_t sent = 0;
   for (const auto& plant : plants) {
@@ -315,13 +315,13 @@ TEST_F(TAutorunTest, FilesOnlyRootMayReadAreNotReadThroughWhatAnotherUserPlanted
          std::filesystem::create_symlink(vault / "secret", at);
          ASSERT_EQ(lchown(at.c_str(), other->Uid, other->Gid), 0);
        },
-       "\" is a link in a folder other users can change."},
+       "\" is a link in a folder other users can change"},
       {"root's link to a secret table, moved there", "ZOVEDEZA.DBF",
        [&](const std::filesystem::path& at) { std::filesystem::create_symlink(vault / "table.dbf", at); },
-       "\" is a link in a folder other users can change."},
+       "\" is a link in a folder other users can change"},
       {"a second name of the secret as the list", "dBaseStatusRecipients.txt",
        [&](const std::filesystem::path& at) { ASSERT_EQ(link((vault / "secret").c_str(), at.c_str()), 0); },
-       "\" has more than one name in a folder other users can change."},
+       "\" has more than one name in a folder other users can change"},
   };
   int run = 0;
   for (const auto& kind : kSharedFolders) {
@@ -387,7 +387,7 @@ TEST_F(TAutorunTest, AReportFolderAnotherUserRedirectedIsNotWrittenAndTheAlertSa
 
   EXPECT_EQ(run.ExitStatus, 1) << run.Errors;
   const std::string reason = "Cannot create file \"C:\\Extracts\\DBErrors.txt\". \"" + (driveC / "Extracts").string() +
-                             "\" is a link in a folder other users can change.";
+                             "\" is a link in a folder other users can change";
   EXPECT_NE(run.Errors.find(reason), std::string::npos) << run.Errors;
   EXPECT_TRUE(std::filesystem::is_empty(vault));
   const auto messages = Server.WaitForMessages(1);
@@ -409,7 +409,7 @@ TEST_F(TAutorunTest, AHugeRecipientListIsRefusedInsteadOfReadWhole) {
          std::filesystem::remove(list);
          std::filesystem::create_symlink("/proc/self/pagemap", list);
        },
-       "/pagemap\" is on a proc file system, not on a disk."},
+       "/pagemap\" is on a proc file system, not on a disk"},
   };
   for (const auto& plant : plants) {
     plant.Plant();

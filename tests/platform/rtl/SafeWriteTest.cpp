@@ -194,7 +194,7 @@ TEST(SafeWrite, ANameOnlyOthersCouldHavePutThereIsNeverWrittenThroughNorLendsIts
       const std::string failure = FailureOf([&] { rtl::WriteFileSafely(UnicodeString::FromUtf8(target.string()), "new"); });
 
       if (expected == TWritten::Refused) {
-        EXPECT_NE(failure.find("\"" + (drop / "Extracts").string() + "\" is a link in a folder other users can change."),
+        EXPECT_NE(failure.find("\"" + (drop / "Extracts").string() + "\" is a link in a folder other users can change"),
                   std::string::npos)
             << failure;
       } else {
