@@ -12,7 +12,8 @@ function(quorvel_library target)
 endfunction()
 
 # quorvel_tests(<name> [DEPS <targets>...])
-# One test program from every .cpp of the calling tests folder, each test registered with CTest.
+# One test program from every .cpp of the calling tests folder, each test registered with CTest (after
+# the second local user is made, before it is removed: see tests/support/account).
 function(quorvel_tests name)
   cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
   file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
@@ -24,7 +25,8 @@ function(quorvel_tests name)
   gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST
     # One variable per property: a list in ENVIRONMENT would be split among the properties.
     PROPERTIES ENVIRONMENT "QUORVEL_FIXTURES=${PROJECT_SOURCE_DIR}/tests/fixtures"
-               ENVIRONMENT_MODIFICATION "QT_QPA_PLATFORM=set:offscreen")
+               ENVIRONMENT_MODIFICATION "QT_QPA_PLATFORM=set:offscreen"
+               FIXTURES_REQUIRED quorvel_other_user)
 endfunction()
 
 # quorvel_form_files(<target>)

@@ -5,6 +5,7 @@
 #include <exception>
 
 #include "platform/net/Curl.h"
+#include "platform/rtl/RegularFile.h"
 
 VX_IMPLEMENT_CLASS(TIdHTTP, TComponent)
 
@@ -113,6 +114,17 @@ std::string ProxyUrl(const TIdProxyConnectionInfo& proxy) {
   return "http://" + host + ":" + std::to_string(proxy.ProxyPort);
 }
 
+// A file of trusted certificates is a few hundred kilobytes at most.
+constexpr std::size_t kMaxCertificateFileBytes = 4u << 20;
+
+std::string ReadCertificates(const UnicodeString& fileName) {
+  const rtl::TRegularFile file(fileName);
+  std::string bytes;
+  UnicodeString failure = file.Failure();
+  if (file.IsOpen() && rtl::ReadAll(file, bytes, failure, kMaxCertificateFileBytes)) return bytes;
+  throw Exception(L"The certificate file \"" + fileName + L"\" cannot be read: " + failure);
+}
+
 }  // namespace
 
 TIdHTTP::TIdHTTP(TComponent* owner) : TComponent(owner) {}
@@ -126,10 +138,13 @@ void TIdHTTP::SetOptions(TCurlHandle& handle, const std::string& url) const {
   handle.Set(CURLOPT_SSL_VERIFYPEER, 1L);
   handle.Set(CURLOPT_SSL_VERIFYHOST, 2L);
   if (!CAFile.IsEmpty()) {
-    // The file replaces the system's certificates: libcurl's folder of them would be consulted too.
-    handle.Set(CURLOPT_CAINFO, CAFile.ToUtf8().c_str());
+    // The file replaces the system's certificates: libcurl's folder of them would be consulted too. It
+    // is read here, as every file of the user's is, and handed over as bytes.
+    std::string certificates = ReadCertificates(CAFile);
+    curl_blob blob{certificates.data(), certificates.size(), CURL_BLOB_COPY};
+    handle.Set(CURLOPT_CAINFO, static_cast<const char*>(nullptr));
     handle.Set(CURLOPT_CAPATH, static_cast<const char*>(nullptr));
-    handle.Set(CURLOPT_CAINFO_BLOB, static_cast<curl_blob*>(nullptr));
+    handle.Set(CURLOPT_CAINFO_BLOB, &blob);
 #if LIBCURL_VERSION_NUM >= 0x075700
     handle.Set(CURLOPT_CA_CACHE_TIMEOUT, 0L);
 #endif

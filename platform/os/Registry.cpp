@@ -1,11 +1,12 @@
 // The read-only registry over its text file (see Registry.h).
 #include "platform/os/Registry.h"
 
+#include <cerrno>
 #include <cstdlib>
-#include <fstream>
 #include <sstream>
 
 #include "platform/rtl/Paths.h"
+#include "platform/rtl/RegularFile.h"
 #include "platform/rtl/SysUtils.h"
 
 namespace os {
@@ -219,23 +220,19 @@ TRegistry::TRegistry() = default;
 void TRegistry::Load() {
   if (FLoaded) return;
   const UnicodeString fileName = os::RegistryFileName();
-  const std::string native = rtl::ToNativePath(fileName);
-  std::ifstream in(native, std::ios::binary);
-  if (!in) {
+  const rtl::TRegularFile file(fileName);
+  if (!file.IsOpen()) {
     // No file is a registry without keys, as on a fresh account.
-    if (!FileExists(fileName)) {
+    if (file.Error() == ENOENT) {
       FLoaded = true;
       return;
     }
-    throw ERegistryException(L"The registry file \"" + fileName + L"\" cannot be read: " + rtl::LastSystemErrorText());
+    throw ERegistryException(L"The registry file \"" + fileName + L"\" cannot be read: " + file.Failure());
   }
   std::string bytes;
-  char buffer[65536];
-  while (in.read(buffer, sizeof buffer) || in.gcount() > 0) {
-    bytes.append(buffer, static_cast<std::size_t>(in.gcount()));
-    if (bytes.size() > os::kMaxRegistryBytes)
-      throw ERegistryException(L"The registry file \"" + fileName + L"\" is too large to be a registry file");
-  }
+  UnicodeString failure;
+  if (!rtl::ReadAll(file, bytes, failure, os::kMaxRegistryBytes))
+    throw ERegistryException(L"The registry file \"" + fileName + L"\" cannot be read: " + failure);
   FKeys = os::ParseRegistryText(bytes);
   FLoaded = true;
 }

@@ -1,34 +1,87 @@
 #include "platform/rtl/RegularFile.h"
 
+#include <linux/magic.h>
 #include <sys/stat.h>
+#include <sys/vfs.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
 
 #include "platform/rtl/Paths.h"
+#include "platform/rtl/TrustedPath.h"
 
 namespace rtl {
 
+namespace {
+
+// Not in every system's <linux/magic.h>.
+constexpr unsigned long kConfigFsMagic = 0x62656570;
+
+// The kinds of file system whose files are made up by the kernel as they are read: a file there may
+// never end (/proc/kmsg), block, or take something away from the system with each read.
+const wchar_t* PseudoFileSystemKind(int fd) {
+  struct statfs system {};
+  if (::fstatfs(fd, &system) != 0) return nullptr;
+  switch (static_cast<unsigned long>(system.f_type)) {
+    case PROC_SUPER_MAGIC: return L"proc";
+    case SYSFS_MAGIC: return L"sysfs";
+    case DEBUGFS_MAGIC: return L"debugfs";
+    case TRACEFS_MAGIC: return L"tracefs";
+    case SECURITYFS_MAGIC: return L"securityfs";
+    case kConfigFsMagic: return L"configfs";
+    case CGROUP_SUPER_MAGIC: return L"cgroup";
+    case CGROUP2_SUPER_MAGIC: return L"cgroup2";
+    default: return nullptr;
+  }
+}
+
+// Why the open file is not read; empty when it may be. A file of this user's or root's with more than
+// one name in a folder others can change may be another user's hard link to a file they cannot read.
+UnicodeString WhyNotInput(int fd, const struct stat& info, const TTrustedPlace& place) {
+  const UnicodeString name = L"\"" + UnicodeString::FromUtf8(place.Path()) + L"\"";
+  if (place.Shared() && (info.st_uid == ::geteuid() || info.st_uid == 0) && info.st_nlink > 1)
+    return name + L" has more than one name in a folder other users can change";
+  if (const wchar_t* kind = PseudoFileSystemKind(fd))
+    return name + L" is on a " + kind + L" file system, not on a disk";
+  return {};
+}
+
+}  // namespace
+
 TRegularFile::TRegularFile(const UnicodeString& path, int access) {
-  const int fd = ::open(ToNativePath(path).c_str(), access | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+  TTrustedPlace place;
+  if (!place.Walk(ToNativePath(path), TLastLink::Follow)) {
+    FError = errno;
+    FFailure = place.Failure();
+    errno = FError;
+    return;
+  }
+  const int fd = ::openat(place.Folder(), place.Name().c_str(),
+                          access | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
   if (fd < 0) {
-    FFailure = OpenFailureText(errno);
+    FError = errno;
+    // A link put at the name since it was walked is not followed.
+    FFailure = FError == ELOOP && place.Shared() ? LinkInSharedFolderText(place.Path()) : OpenFailureText(FError);
+    errno = FError;
     return;
   }
   struct stat info {};
-  int failure = 0;
   if (::fstat(fd, &info) != 0)
-    failure = errno;
+    FError = errno;
   else if (S_ISDIR(info.st_mode))
-    failure = EISDIR;
+    FError = EISDIR;
   else if (!S_ISREG(info.st_mode))
-    failure = ENXIO;
-  if (failure == 0 && ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK) != 0) failure = errno;
-  if (failure != 0) {
+    FError = ENXIO;
+  if (FError == 0) {
+    FFailure = WhyNotInput(fd, info, place);
+    if (!FFailure.IsEmpty()) FError = EPERM;
+  }
+  if (FError == 0 && ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK) != 0) FError = errno;
+  if (FError != 0) {
     ::close(fd);
-    FFailure = OpenFailureText(failure);
-    errno = failure;
+    if (FFailure.IsEmpty()) FFailure = OpenFailureText(FError);
+    errno = FError;
     return;
   }
   FFd = fd;

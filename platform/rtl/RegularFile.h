@@ -1,5 +1,8 @@
 // Opening outside files for reading without ever blocking: only regular files are opened, so a folder,
-// FIFO, socket or device in a file's place is "cannot open" like a missing file.
+// FIFO, socket or device in a file's place is "cannot open" like a missing file. The path is walked as
+// TrustedPath.h says: a link in a folder other users can change is not followed, and neither a file of
+// this user's or root's with more than one name there nor a file the kernel makes up as it is read
+// (proc, sysfs and the like) is opened; Failure() says why.
 #pragma once
 
 #include <fcntl.h>
@@ -15,8 +18,9 @@ namespace rtl {
 // was opened; the descriptor is blocking again once it is known to be a regular file.
 class TRegularFile {
 public:
-  // access: O_RDONLY or O_RDWR. When the file cannot be opened, errno is set (EISDIR for a folder,
-  // ENXIO for anything else that is not a regular file) and Failure() says why.
+  // access: O_RDONLY or O_RDWR. When the file cannot be opened, errno and Error() are set (EISDIR for a
+  // folder, ENXIO for anything else that is not a regular file, EPERM for a file or link refused) and
+  // Failure() says why.
   explicit TRegularFile(const UnicodeString& path, int access = O_RDONLY);
   ~TRegularFile();
   TRegularFile(const TRegularFile&) = delete;
@@ -28,6 +32,7 @@ public:
   int Release();
   long long Size() const { return FSize; }
   const UnicodeString& Failure() const { return FFailure; }
+  int Error() const { return FError; }
   // A name under which the same open file can be opened once more (by stream classes that only take
   // names), whatever happens meanwhile to the name it was opened by.
   std::string ReopenPath() const;
@@ -35,6 +40,7 @@ public:
 private:
   int FFd = -1;
   long long FSize = 0;
+  int FError = 0;
   UnicodeString FFailure;
 };
 

@@ -9,18 +9,20 @@
 #include <string>
 #include <string_view>
 
+#include "platform/rtl/TrustedPath.h"
 #include "platform/rtl/UnicodeString.h"
 
 namespace rtl {
 
 class TSafeFileWriter {
 public:
-  // A target that is a symbolic link: the file it points to is replaced and the link stays (a user's own
-  // files; in a sticky folder that others than its owner may write to, only links of this user or of the
-  // folder's owner are followed, any other is replaced like a file), or the link itself is replaced by
-  // the new file (a file of the program's own in a shared folder, which nothing planted there may
-  // redirect). Only regular files are replaced: a device, FIFO or folder at the name, or where a followed
-  // link leads, is an error naming the target.
+  // The target's folders are walked as TrustedPath.h says: a link in a folder that users other than this
+  // one and root can change is refused anywhere on the way, which raises EFCreateError naming that link.
+  // A target that is itself a symbolic link: the file it points to is replaced and the link stays (a
+  // user's own files, in a folder only they or root can change; a link in any other folder is replaced
+  // like a file), or the link itself is replaced by the new file (a file of the program's own, which
+  // nothing planted there may redirect). Only regular files are replaced: a device, FIFO or folder at the
+  // name, or where a followed link leads, is an error naming the target.
   enum class TLinks { Follow, Replace };
 
   // Creates the temporary file (exclusively, never following a link) beside the target, which may be a
@@ -31,18 +33,20 @@ public:
   TSafeFileWriter& operator=(const TSafeFileWriter&) = delete;
 
   // For writers that need a file of their own (image and PDF writers): write to this native path, then
-  // Commit. The file exists and is empty until then.
+  // Commit. The file exists and is empty until then; the path names the file created, not a name in
+  // its folder.
   const std::string& TemporaryPath() const { return FTemporary; }
   int Descriptor() const { return FDescriptor; }
 
   // Appends bytes; raises EWriteError naming the target (a full disk, a file size limit).
   void Write(std::string_view bytes);
-  // Syncs the temporary file, gives it the permissions of the regular file it replaces (not those of a
-  // file that another user planted in a shared folder: the usual ones for a new file then) and renames it
-  // over the target. Raises EWriteError naming the target and the reason.
+  // Syncs the temporary file, gives it permissions and renames it over the target in the folder held
+  // since the writer was made. Raises EWriteError naming the target and the reason. The replaced file
+  // lends its permission bits (0777, never set-user-ID, set-group-ID or sticky) only when it is a regular
+  // file of this user's with a single name in a folder only this user or root can change: anything else
+  // may be another user's, planted or hard-linked there. Otherwise 0666 less the umask.
   void Commit();
-  // The same for an installed program: the permissions of the one it replaces only when that was this
-  // user's own (another's could lend a set-user-ID bit to this user's file), otherwise 0777 less the umask.
+  // The same for an installed program: otherwise 0777 less the umask.
   void CommitProgram();
   // The same with the given permissions instead (a file only its owner may read: 0600).
   void Commit(unsigned mode);
@@ -54,7 +58,8 @@ private:
   void Discard() noexcept;
 
   UnicodeString FTarget;
-  std::string FNativeTarget;
+  TTrustedPlace FPlace;
+  std::string FTemporaryName;  // in the folder held
   std::string FTemporary;
   int FDescriptor = -1;
   bool FCommitted = false;

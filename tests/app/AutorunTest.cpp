@@ -230,34 +230,192 @@ TEST_F(TAutorunTest, ATableThatCannotBeReadIsReportedAsTheWorstCase) {
   EXPECT_NE(messages.back().Body().find("Unable to open the file TVSTATIO.DBF"), std::string::npos);
 }
 
-TEST_F(TAutorunTest, AFifoInPlaceOfATableOrTheRecipientListCannotHoldTheRun) {
-  for (const char* name : {"ZOVEDEZA.DBF", "dBaseStatusRecipients.txt"}) {
-    std::filesystem::rename(Folder / name, Folder / "aside");
-    ASSERT_EQ(mkfifo((Folder / name).c_str(), 0600), 0);
-    const TRun run = RunQuorvel(Folder.Path(), {"AUTORUN"}, Server.Port());
-    EXPECT_EQ(run.ExitStatus, 1) << name << run.Errors;
-    EXPECT_LT(run.Took, std::chrono::seconds(20)) << name;  // it used to wait for a writer for ever
-    std::filesystem::remove(Folder / name);
-    std::filesystem::rename(Folder / "aside", Folder / name);
+TEST_F(TAutorunTest, AFifoOrAKernelFileInPlaceOfATableOrTheRecipientListCannotHoldTheRun) {
+  std::filesystem::create_directories(Folder / "drive-c" / "Extracts");
+  const struct {
+    const char* Name;
+    std::function<void(const std::filesystem::path&)> Plant;
+    const char* Reason;  // what standard error says of it
+  } plants[] = {
+      {"a FIFO", [](const std::filesystem::path& path) { ASSERT_EQ(mkfifo(path.c_str(), 0600), 0); }, "Not a regular file"},
+      // It never ends, and each read takes the messages away from the system's log.
+      {"the kernel's log",
+       [](const std::filesystem::path& path) { std::filesystem::create_symlink("/proc/kmsg", path); },
+       "\"/proc/kmsg\" is on a proc file system, not on a disk"},
+  };
+  std::size_t sent = 0;
+  for (const auto& plant : plants) {
+    for (const char* name : {"ZOVEDEZA.DBF", "dBaseStatusRecipients.txt"}) {
+      SCOPED_TRACE(std::string(plant.Name) + " as " + name);
+      std::filesystem::rename(Folder / name, Folder / "aside");
+      plant.Plant(Folder / name);
+      const TRun run = RunQuorvel(Folder.Path(), {"AUTORUN"}, Server.Port());
+      EXPECT_EQ(run.ExitStatus, 1) << run.Errors;
+      EXPECT_LT(run.Took, std::chrono::seconds(20));  // it used to wait for a writer, or the kernel, for ever
+      // The list's reason is on standard error; the table's in the mail, which without its recipient
+      // list the run cannot send.
+      std::string said = run.Errors;
+      if (std::string(name) == "ZOVEDEZA.DBF") {
+        const auto messages = Server.WaitForMessages(++sent);
+        ASSERT_EQ(messages.size(), sent) << Server.Log();
+        said = messages.back().Body();
+        EXPECT_NE(said.find("Unable to open the file ZOVEDEZA.DBF\r\n"), std::string::npos) << said;
+      }
+      EXPECT_NE(said.find(plant.Reason), std::string::npos) << said;
+      std::filesystem::remove(Folder / name);
+      std::filesystem::rename(Folder / "aside", Folder / name);
+    }
   }
+}
+
+// A folder that the second local user can change, as the run finds it.
+struct TSharedFolder {
+  const char* Name;
+  mode_t Mode;
+  bool TheirOwner;
+  bool TheirGroup;
+};
+
+const TSharedFolder kSharedFolders[] = {
+    {"root's, writable by the other user's group", 0775, false, true},
+    {"the other user's", 0755, true, false},
+    {"root's, sticky and writable by all", 01777, false, false},
+};
+
+void MakeShared(const std::filesystem::path& folder, const TSharedFolder& kind, const testsupport::TLocalUser& other) {
+  std::filesystem::create_directories(folder);
+  ASSERT_EQ(chown(folder.c_str(), kind.TheirOwner ? other.Uid : 0, kind.TheirGroup ? other.Gid : 0), 0);
+  ASSERT_EQ(chmod(folder.c_str(), kind.Mode), 0);
+}
+
+TEST_F(TAutorunTest, FilesOnlyRootMayReadAreNotReadThroughWhatAnotherUserPlanted) {
+  const auto other = testsupport::OtherLocalUser();
+  if (!other) GTEST_SKIP() << "only root can make a second local user";
+  // What another user would like to see in the messages or the mail: a key, a shadow-style line that
+  // passes as an address, and a table whose bad values are printed.
+  const auto vault = Folder / "vault";
+  std::filesystem::create_directory(vault);
+  ASSERT_EQ(chmod(vault.c_str(), 0700), 0);
+  testsupport::WriteFileBytes(vault / "secret",
+                              "-----BEGIN PRIVATE KEY-----\nMIIEvQSECRETKEY\n-----END PRIVATE KEY-----\n"
+                              "root:$y$j9T$SECRETHASH:19000:0:99999:7:::backup@corp.internal\n");
+  tools::TDbfTableWriter secretTable = tools::StationTable();
+  for (int i = 0; i < 3; ++i) secretTable.AddRecord({"CBFT", "2", "SECRETVALUE"});
+  secretTable.Save(vault / "table.dbf");
+  for (const char* file : {"secret", "table.dbf"}) ASSERT_EQ(chmod((vault / file).c_str(), 0600), 0);
+
+  const struct {
+    const char* Name;
+    const char* At;  // the name in the run's folder
+    std::function<void(const std::filesystem::path& at)> Plant;
+    const char* Reason;
+  } plants[] = {
+      {"their link to the secret as the list", "dBaseStatusRecipients.txt",
+       [&](const std::filesystem::path& at) {
+         std::filesystem::create_symlink(vault / "secret", at);
+         ASSERT_EQ(lchown(at.c_str(), other->Uid, other->Gid), 0);
+       },
+       "\" is a link in a folder other users can change"},
+      {"root's link to a secret table, moved there", "ZOVEDEZA.DBF",
+       [&](const std::filesystem::path& at) { std::filesystem::create_symlink(vault / "table.dbf", at); },
+       "\" is a link in a folder other users can change"},
+      {"a second name of the secret as the list", "dBaseStatusRecipients.txt",
+       [&](const std::filesystem::path& at) { ASSERT_EQ(link((vault / "secret").c_str(), at.c_str()), 0); },
+       "\" has more than one name in a folder other users can change"},
+  };
+  int run = 0;
+  for (const auto& kind : kSharedFolders) {
+    for (const auto& plant : plants) {
+      SCOPED_TRACE(std::string(kind.Name) + ": " + plant.Name);
+      const auto folder = Folder / ("run" + std::to_string(++run));
+      MakeShared(folder, kind, *other);
+      for (const char* name : {"ZOVEDEZA.DBF", "TVSTATIO.DBF", "dBaseStatusRecipients.txt"})
+        std::filesystem::copy_file(Folder / name, folder / name);
+      std::filesystem::create_directories(folder / "drive-c" / "Extracts");
+      std::filesystem::remove(folder / plant.At);
+      plant.Plant(folder / plant.At);
+      TSmtpServer server;
+
+      const TRun result = RunQuorvel(folder, {"AUTORUN"}, server.Port());
+
+      EXPECT_EQ(result.ExitStatus, 1) << result.Errors;
+      // The list's reason is on standard error; the table's in the mail (the list is not touched).
+      const bool table = std::string(plant.At) == "ZOVEDEZA.DBF";
+      std::string received = server.Log();
+      const auto messages = table ? server.WaitForMessages(1) : server.Messages();
+      EXPECT_EQ(messages.size(), table ? 1u : 0u) << server.Log();
+      for (const auto& mail : messages) {
+        received += mail.MailFrom + "\n" + mail.Data;
+        for (const auto& recipient : mail.Recipients) received += recipient + "\n";
+      }
+      const std::string& said = table ? received : result.Errors;
+      EXPECT_NE(said.find("\"" + (folder / plant.At).string() + plant.Reason), std::string::npos) << said;
+      for (const auto& text : {result.Errors, received}) {
+        EXPECT_EQ(text.find("SECRET"), std::string::npos) << text;
+        EXPECT_EQ(text.find("backup@corp.internal"), std::string::npos) << text;
+      }
+    }
+  }
+
+  // A list of theirs that is a file of its own is read: others deliver the public files.
+  const auto folder = Folder / "theirs";
+  MakeShared(folder, kSharedFolders[1], *other);
+  for (const char* name : {"ZOVEDEZA.DBF", "TVSTATIO.DBF"}) std::filesystem::copy_file(Folder / name, folder / name);
+  testsupport::WriteFileBytes(folder / "dBaseStatusRecipients.txt", "ops@example.org\r\n");
+  ASSERT_EQ(chown((folder / "dBaseStatusRecipients.txt").c_str(), other->Uid, other->Gid), 0);
+  std::filesystem::create_directories(folder / "drive-c" / "Extracts");
+  TSmtpServer server;
+  const TRun result = RunQuorvel(folder, {"AUTORUN"}, server.Port());
+  EXPECT_EQ(result.ExitStatus, 0) << result.Errors;
+  const auto messages = server.WaitForMessages(1);
+  ASSERT_EQ(messages.size(), 1u) << server.Log();
+  EXPECT_EQ(messages[0].Recipients, std::vector<std::string>{"ops@example.org"});
+}
+
+TEST_F(TAutorunTest, AReportFolderAnotherUserRedirectedIsNotWrittenAndTheAlertSaysSo) {
+  const auto other = testsupport::OtherLocalUser();
+  if (!other) GTEST_SKIP() << "only root can make a second local user";
+  // Drive C: a folder everybody may write to, as /var/tmp; the other user's Extracts leads to root's own.
+  const auto driveC = Folder / "drive-c", vault = Folder / "vault";
+  std::filesystem::create_directory(vault);
+  ASSERT_EQ(chmod(vault.c_str(), 0700), 0);
+  MakeShared(driveC, kSharedFolders[2], *other);
+  std::filesystem::create_symlink(vault, driveC / "Extracts");
+  ASSERT_EQ(lchown((driveC / "Extracts").c_str(), other->Uid, other->Gid), 0);
+
+  const TRun run = RunQuorvel(Folder.Path(), {"AUTORUN"}, Server.Port());
+
+  EXPECT_EQ(run.ExitStatus, 1) << run.Errors;
+  const std::string reason = "Cannot create file \"C:\\Extracts\\DBErrors.txt\". \"" + (driveC / "Extracts").string() +
+                             "\" is a link in a folder other users can change";
+  EXPECT_NE(run.Errors.find(reason), std::string::npos) << run.Errors;
+  EXPECT_TRUE(std::filesystem::is_empty(vault));
+  const auto messages = Server.WaitForMessages(1);
+  ASSERT_EQ(messages.size(), 1u) << Server.Log();
+  EXPECT_NE(messages[0].Body().find("\r\nThe error report could not be written: " + reason + "\r\n"), std::string::npos)
+      << messages[0].Body();
 }
 
 TEST_F(TAutorunTest, AHugeRecipientListIsRefusedInsteadOfReadWhole) {
   // Read whole, either took all the memory and the run was killed: a sparse file of 3 GiB, and a file
   // whose size says 0 but that reads on for ever.
   const auto list = Folder / "dBaseStatusRecipients.txt";
-  const std::function<void()> plants[] = {
-      [&] { std::filesystem::resize_file(list, 3ll << 30); },
-      [&] {
-        std::filesystem::remove(list);
-        std::filesystem::create_symlink("/proc/self/pagemap", list);
-      },
+  const struct {
+    std::function<void()> Plant;
+    const char* Reason;
+  } plants[] = {
+      {[&] { std::filesystem::resize_file(list, 3ll << 30); }, "The file is larger than 1048576 bytes"},
+      {[&] {
+         std::filesystem::remove(list);
+         std::filesystem::create_symlink("/proc/self/pagemap", list);
+       },
+       "/pagemap\" is on a proc file system, not on a disk"},
   };
   for (const auto& plant : plants) {
-    plant();
+    plant.Plant();
     const TRun run = RunQuorvel(Folder.Path(), {"AUTORUN"}, Server.Port());
     EXPECT_EQ(run.ExitStatus, 1) << run.Errors;
-    EXPECT_NE(run.Errors.find("The file is larger than 1048576 bytes"), std::string::npos) << run.Errors;
+    EXPECT_NE(run.Errors.find(plant.Reason), std::string::npos) << run.Errors;
   }
 }
 

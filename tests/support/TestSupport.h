@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "platform/rtl/UnicodeString.h"
 
@@ -58,12 +59,34 @@ private:
 };
 
 // A second local user for files and links that someone else planted: made with useradd under a fixed
-// name the first time any test asks (test programs running at once may ask together) and kept. None when
-// this process is not root.
+// name the first time any test asks (test programs running at once may ask together). None when this
+// process is not root. The account is removed when the tests end, even when some failed: CTest makes it
+// before all tests and removes it after them (the fixture quorvel_other_user), and a test program run
+// alone that had to make it removes it as it ends. An account of that name the tests did not make is
+// left alone.
 struct TLocalUser {
   uid_t Uid;
   gid_t Gid;
 };
 std::optional<TLocalUser> OtherLocalUser();
+// For CTest's fixture: made for the whole run, and removed after it.
+void MakeOtherLocalUserForTheRun();
+void RemoveOtherLocalUser();
+
+// While it lives, this process acts as the user (its effective user and group, no other groups), for
+// cases that root would pass whatever the permissions; root again afterwards.
+class TActingAs {
+public:
+  explicit TActingAs(const TLocalUser& user);
+  ~TActingAs();
+  TActingAs(const TActingAs&) = delete;
+  TActingAs& operator=(const TActingAs&) = delete;
+
+private:
+  std::vector<gid_t> FGroups;
+};
+
+// Gives the folder and everything in it to the user.
+void GiveTree(const std::filesystem::path& folder, const TLocalUser& user);
 
 }  // namespace testsupport

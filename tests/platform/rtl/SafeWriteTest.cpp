@@ -110,60 +110,111 @@ TEST(SafeWrite, AWriterDroppedBeforeCommitChangesNothing) {
   EXPECT_EQ(EntriesIn(dir.Path()), 1u);
 }
 
-// What another local user planted under the name in a sticky folder that others may write to.
-struct TPlanted {
+// A report folder as a second local user may find it.
+struct TReportFolder {
   const char* Name;
-  mode_t FolderMode;
-  bool FolderTheirs;  // the folder belongs to the other user
-  bool Link;          // a link of theirs to aside/file; otherwise a file of theirs at the name
-  mode_t FileMode;    // of the planted file or of the file the link points to
-  bool Followed;      // the file the link points to is rewritten and the link stays
+  mode_t Mode;
+  bool TheirOwner;  // the folder belongs to the other user
+  bool TheirGroup;  // the folder's group is the other user's
+  bool Shared;      // the other user can change its entries
 };
 
-TEST(SafeWrite, ANameAnotherUserPlantedInASharedFolderIsReplacedAndLendsNoPermissions) {
+// What is found at the report's name (or on its way) before the write: made by the other user where
+// the folder lets them, by us where only we can change it.
+enum class TPlant { Link, OurLink, File, HardLink, LinkHigherUp };
+
+// How the write ends.
+enum class TWritten {
+  Fresh,    // a new regular file of ours at the name, with the usual permissions; the victim untouched
+  Through,  // the link is kept and the file it leads to holds the report
+  Lent,     // a new file at the name with the permission bits of the file replaced
+  Refused,  // nothing written, the error names the link on the way
+};
+
+TEST(SafeWrite, ANameOnlyOthersCouldHavePutThereIsNeverWrittenThroughNorLendsItsPermissions) {
   const auto other = OtherLocalUser();
   if (!other) GTEST_SKIP() << "only root can make a second local user";
-  const TPlanted cases[] = {
-      {"their link in a world-writable folder", 01777, false, true, 04755, false},
-      {"their link in a group-writable folder", 01770, false, true, 0600, false},
-      {"their file in a world-writable folder", 01777, false, false, 0777, false},
-      {"a link of the folder's owner", 01777, true, true, 0640, true},
+  const TReportFolder folders[] = {
+      {"root's, writable by the other user's group", 0775, false, true, true},
+      {"the other user's", 0755, true, false, true},
+      {"the other user's, sticky and writable by all", 01777, true, false, true},
+      {"root's, sticky and writable by all", 01777, false, false, true},
+      {"root's alone", 0755, false, false, false},
   };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.Name);
-    TTempDir dir;
-    const auto shared = dir / "shared", aside = dir / "aside";
-    std::filesystem::create_directory(shared);
-    std::filesystem::create_directory(aside);
-    ASSERT_EQ(chmod(shared.c_str(), c.FolderMode), 0);
-    if (c.FolderTheirs) {
-      ASSERT_EQ(chown(shared.c_str(), other->Uid, other->Gid), 0);
-    }
-    const auto planted = c.Link ? aside / "file" : shared / "report.txt";
-    WriteFileBytes(planted, "theirs");
-    ASSERT_EQ(chown(planted.c_str(), other->Uid, other->Gid), 0);
-    ASSERT_EQ(chmod(planted.c_str(), c.FileMode), 0);
-    if (c.Link) {
-      std::filesystem::create_symlink(planted, shared / "report.txt");
-      ASSERT_EQ(lchown((shared / "report.txt").c_str(), other->Uid, other->Gid), 0);
-    }
+  const struct {
+    const char* Name;
+    TPlant Plant;
+    TWritten InShared, InOurs;
+  } plants[] = {
+      {"a link to a root-only file", TPlant::Link, TWritten::Fresh, TWritten::Through},
+      {"a link of ours moved there", TPlant::OurLink, TWritten::Fresh, TWritten::Through},
+      {"a file with every permission bit", TPlant::File, TWritten::Fresh, TWritten::Lent},
+      {"a hard link to a set-user-ID program", TPlant::HardLink, TWritten::Fresh, TWritten::Fresh},
+      {"a link to a root-only folder on the way", TPlant::LinkHigherUp, TWritten::Refused, TWritten::Through},
+  };
+  for (const auto& folder : folders) {
+    for (const auto& plant : plants) {
+      SCOPED_TRACE(std::string(folder.Name) + ": " + plant.Name);
+      TTempDir dir;
+      const auto drop = dir / "drop", vault = dir / "vault";
+      std::filesystem::create_directory(drop);
+      std::filesystem::create_directory(vault);
+      ASSERT_EQ(chown(drop.c_str(), folder.TheirOwner ? other->Uid : 0, folder.TheirGroup ? other->Gid : 0), 0);
+      ASSERT_EQ(chmod(drop.c_str(), folder.Mode), 0);
+      ASSERT_EQ(chmod(vault.c_str(), 0700), 0);
+      const auto victim = vault / "victim";
+      WriteFileBytes(victim, "root only");
+      ASSERT_EQ(chmod(victim.c_str(), plant.Plant == TPlant::HardLink ? 04755 : 0600), 0);
+      // Who made what was planted: the other user where they can write, we ourselves elsewhere.
+      const uid_t planter = folder.Shared && plant.Plant != TPlant::OurLink ? other->Uid : geteuid();
+      std::filesystem::path target = drop / "report.txt";
+      switch (plant.Plant) {
+        case TPlant::Link:
+        case TPlant::OurLink:
+          std::filesystem::create_symlink(victim, target);
+          ASSERT_EQ(lchown(target.c_str(), planter, planter == geteuid() ? getegid() : other->Gid), 0);
+          break;
+        case TPlant::File:
+          WriteFileBytes(target, "theirs");
+          ASSERT_EQ(chown(target.c_str(), planter, planter == geteuid() ? getegid() : other->Gid), 0);
+          ASSERT_EQ(chmod(target.c_str(), 06777), 0);
+          break;
+        case TPlant::HardLink:
+          ASSERT_EQ(link(victim.c_str(), target.c_str()), 0);
+          break;
+        case TPlant::LinkHigherUp:
+          std::filesystem::create_symlink(vault, drop / "Extracts");
+          ASSERT_EQ(lchown((drop / "Extracts").c_str(), planter, planter == geteuid() ? getegid() : other->Gid), 0);
+          target = drop / "Extracts" / "victim";
+          break;
+      }
+      const struct stat victimBefore = LinkStatus(victim);
 
-    rtl::WriteFileSafely(dir.Native("shared/report.txt"), "new");
+      const TWritten expected = folder.Shared ? plant.InShared : plant.InOurs;
+      const std::string failure = FailureOf([&] { rtl::WriteFileSafely(UnicodeString::FromUtf8(target.string()), "new"); });
 
-    if (c.Followed) {
-      EXPECT_TRUE(std::filesystem::is_symlink(shared / "report.txt"));
-      EXPECT_EQ(ReadFileBytes(planted), "new");
-      EXPECT_EQ(LinkStatus(planted).st_mode & 07777, c.FileMode);
-      continue;
-    }
-    const struct stat made = LinkStatus(shared / "report.txt");
-    EXPECT_TRUE(S_ISREG(made.st_mode));
-    EXPECT_EQ(made.st_uid, geteuid());
-    EXPECT_EQ(made.st_mode & 07777, NewFileMode(0666));
-    EXPECT_EQ(ReadFileBytes(shared / "report.txt"), "new");
-    if (c.Link) {
-      EXPECT_EQ(ReadFileBytes(planted), "theirs");
-      EXPECT_EQ(LinkStatus(planted).st_mode & 07777, c.FileMode);
+      if (expected == TWritten::Refused) {
+        EXPECT_NE(failure.find("\"" + (drop / "Extracts").string() + "\" is a link in a folder other users can change"),
+                  std::string::npos)
+            << failure;
+      } else {
+        EXPECT_EQ(failure, "no failure");
+      }
+      if (expected == TWritten::Through) {
+        EXPECT_EQ(ReadFileBytes(victim), "new");
+        EXPECT_EQ(LinkStatus(victim).st_mode & 07777, 0600u);
+        continue;
+      }
+      EXPECT_EQ(ReadFileBytes(victim), "root only");
+      EXPECT_EQ(LinkStatus(victim).st_mode & 07777, victimBefore.st_mode & 07777);
+      EXPECT_EQ(EntriesIn(vault), 1u);
+      if (expected == TWritten::Refused) continue;
+      const struct stat made = LinkStatus(drop / "report.txt");
+      EXPECT_TRUE(S_ISREG(made.st_mode));
+      EXPECT_EQ(made.st_uid, geteuid());
+      EXPECT_EQ(made.st_nlink, 1u);
+      EXPECT_EQ(made.st_mode & 07777, expected == TWritten::Lent ? 0777u : NewFileMode(0666));
+      EXPECT_EQ(ReadFileBytes(drop / "report.txt"), "new");
     }
   }
 }
@@ -174,11 +225,14 @@ TEST(SafeWrite, AProgramKeepsThePermissionsOfTheOneItReplacesOnlyWhenThatWasOurs
   const struct {
     const char* Name;
     bool Theirs;
+    bool SecondName;  // the installed file has a hard link elsewhere
     mode_t Installed;
     mode_t Expected;
   } cases[] = {
-      {"ours", false, 0750, 0750},
-      {"theirs with a set-user-ID bit", true, 04755, NewFileMode(0777)},
+      {"ours", false, false, 0750, 0750},
+      {"ours with a set-user-ID bit", false, false, 04750, 0750},
+      {"ours with a second name", false, true, 04755, NewFileMode(0777)},
+      {"theirs with a set-user-ID bit", true, false, 04755, NewFileMode(0777)},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.Name);
@@ -188,6 +242,9 @@ TEST(SafeWrite, AProgramKeepsThePermissionsOfTheOneItReplacesOnlyWhenThatWasOurs
       ASSERT_EQ(chown((dir / "program").c_str(), other->Uid, other->Gid), 0);
     }
     ASSERT_EQ(chmod((dir / "program").c_str(), c.Installed), 0);
+    if (c.SecondName) {
+      ASSERT_EQ(link((dir / "program").c_str(), (dir / "second").c_str()), 0);
+    }
     rtl::TSafeFileWriter writer(dir.Native("program"));
     writer.Write("new");
     writer.CommitProgram();

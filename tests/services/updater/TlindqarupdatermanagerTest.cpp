@@ -12,6 +12,7 @@
 #include <cerrno>
 #include <chrono>
 #include <cstring>
+#include <optional>
 #include <sstream>
 
 #include "platform/rtl/SysUtils.h"
@@ -213,12 +214,27 @@ TEST(TlindqarupdatermanagerTest, AnOversizedOrEndlessDownloadIsCutShort) {
 }
 
 TEST(TlindqarupdatermanagerTest, AnUnwritableFolderFailsCleanly) {
-  if (geteuid() == 0) GTEST_SKIP() << "root writes into any folder";
+  // Root writes into any folder: as root, the case is the second local user's, in a sandbox of theirs.
+  const auto other = testsupport::OtherLocalUser();
   TUpdaterSandbox sandbox;
   sandbox.Install(VersionedImage({1, 0, 0, 0}));
   sandbox.Server.PublishWithChecksum("LindqarUpdater.exe", "new");
+  if (other) {
+    fs::copy_file(sandbox.Server.CAFile(), sandbox.Path("ca.pem"));
+    sandbox.Environment().Set("QUORVEL_UPDATE_CA_FILE", sandbox.Path("ca.pem").string());
+    testsupport::GiveTree(sandbox.Path("."), *other);
+  }
   fs::permissions(sandbox.UpdaterFolder(), fs::perms(0555));
-  EXPECT_THROW(vx::TLindqarUpdaterManager(vx::lgEnglish).UpdateLindqarUpdater(), Exception);
+  {
+    std::optional<testsupport::TActingAs> acting;
+    if (other) acting.emplace(*other);
+    try {
+      vx::TLindqarUpdaterManager(vx::lgEnglish).UpdateLindqarUpdater();
+      ADD_FAILURE() << "the update went through";
+    } catch (const Exception& e) {
+      EXPECT_TRUE(Contains(e.Message, "Permission denied")) << e.Message;
+    }
+  }
   fs::permissions(sandbox.UpdaterFolder(), fs::perms(0755));
   EXPECT_EQ(VersionedImage({1, 0, 0, 0}), ReadFileBytes(sandbox.UpdaterExe()));
 }

@@ -1,0 +1,177 @@
+#include "platform/rtl/TrustedPath.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <climits>
+#include <cstdlib>
+#include <deque>
+#include <utility>
+#include <vector>
+
+#include "platform/rtl/Paths.h"
+
+namespace rtl {
+
+namespace {
+
+// As many links as the system itself follows for one name.
+constexpr int kMostLinks = 40;
+
+// The components of a path, in order, before those still pending; "" and "." name nothing.
+void PushComponents(const std::string& path, std::deque<std::string>& pending) {
+  std::vector<std::string> parts;
+  std::size_t start = 0;
+  while (start <= path.size()) {
+    const std::size_t slash = std::min(path.find('/', start), path.size());
+    const std::string part = path.substr(start, slash - start);
+    if (!part.empty() && part != ".") parts.push_back(part);
+    start = slash + 1;
+  }
+  pending.insert(pending.begin(), parts.begin(), parts.end());
+}
+
+std::string ParentOf(const std::string& shown) {
+  const auto slash = shown.rfind('/');
+  return slash == std::string::npos ? std::string() : shown.substr(0, slash);
+}
+
+bool ReadLink(int folder, const std::string& name, std::string& target) {
+  std::vector<char> text(PATH_MAX);
+  const ssize_t length = readlinkat(folder, name.c_str(), text.data(), text.size());
+  if (length < 0) return false;
+  if (length == 0 || static_cast<std::size_t>(length) >= text.size()) {
+    errno = length == 0 ? ENOENT : ENAMETOOLONG;
+    return false;
+  }
+  target.assign(text.data(), static_cast<std::size_t>(length));
+  return true;
+}
+
+// A folder opened for walking, with its status.
+struct TOpenFolder {
+  int Fd = -1;
+  struct stat Status {};
+
+  ~TOpenFolder() { Close(); }
+  void Close() {
+    if (Fd >= 0) close(Fd);
+    Fd = -1;
+  }
+  // Takes the folder at name in from (or the path itself when from is AT_FDCWD); false with errno.
+  bool Open(int from, const char* name) {
+    const int fd = openat(from, name, O_PATH | O_NOFOLLOW | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return false;
+    struct stat status {};
+    const int error = fstat(fd, &status) != 0 ? errno : S_ISDIR(status.st_mode) ? 0 : ENOTDIR;
+    if (error != 0) {
+      close(fd);
+      errno = error;
+      return false;
+    }
+    Close();
+    Fd = fd;
+    Status = status;
+    return true;
+  }
+  int Release() {
+    const int fd = Fd;
+    Fd = -1;
+    return fd;
+  }
+};
+
+}  // namespace
+
+bool IsFolderOthersCanChange(const struct stat& folder) {
+  return (folder.st_uid != geteuid() && folder.st_uid != 0) || (folder.st_mode & (S_IWGRP | S_IWOTH)) != 0;
+}
+
+UnicodeString LinkInSharedFolderText(const std::string& path) {
+  return L"\"" + UnicodeString::FromUtf8(path) + L"\" is a link in a folder other users can change";
+}
+
+TTrustedPlace::~TTrustedPlace() {
+  if (FFolder >= 0) close(FFolder);
+}
+
+TTrustedPlace::TTrustedPlace(TTrustedPlace&& other) noexcept { *this = std::move(other); }
+
+TTrustedPlace& TTrustedPlace::operator=(TTrustedPlace&& other) noexcept {
+  if (this == &other) return *this;
+  if (FFolder >= 0) close(FFolder);
+  FFolder = std::exchange(other.FFolder, -1);
+  FName = std::move(other.FName);
+  FPath = std::move(other.FPath);
+  FShared = other.FShared;
+  FFailure = std::move(other.FFailure);
+  return *this;
+}
+
+bool TTrustedPlace::Fail(int error, const UnicodeString& why) {
+  FFailure = why;
+  errno = error;
+  return false;
+}
+
+bool TTrustedPlace::Status(struct stat& status) const {
+  return fstatat(FFolder, FName.c_str(), &status, AT_SYMLINK_NOFOLLOW) == 0;
+}
+
+bool TTrustedPlace::Walk(const std::string& path, TLastLink last) {
+  *this = TTrustedPlace();
+  if (path.empty()) return Fail(ENOENT, SystemErrorText(ENOENT));
+  std::deque<std::string> pending;
+  PushComponents(path, pending);
+  if (path.front() != '/') {
+    char* current = getcwd(nullptr, 0);
+    if (!current) return Fail(errno, LastSystemErrorText());
+    PushComponents(current, pending);
+    std::free(current);
+  }
+  TOpenFolder folder;
+  if (!folder.Open(AT_FDCWD, "/")) return Fail(errno, LastSystemErrorText());
+  std::string shown;  // the folder's path as walked ("" for the root)
+  int links = 0;
+  while (!pending.empty()) {
+    const std::string part = pending.front();
+    pending.pop_front();
+    const bool lastPart = pending.empty();
+    const std::string at = shown + "/" + part;
+    const bool shared = IsFolderOthersCanChange(folder.Status);
+    if (part == "..") {
+      if (!folder.Open(folder.Fd, "..")) return Fail(errno, LastSystemErrorText());
+      shown = ParentOf(shown);
+      continue;
+    }
+    struct stat entry {};
+    const bool link = fstatat(folder.Fd, part.c_str(), &entry, AT_SYMLINK_NOFOLLOW) == 0 && S_ISLNK(entry.st_mode);
+    if (lastPart && (!link || last == TLastLink::Keep || (last == TLastLink::FollowWhereOurs && shared))) {
+      FFolder = folder.Release();
+      FName = part;
+      FPath = at;
+      FShared = shared;
+      return true;
+    }
+    if (!link) {
+      // Opened without following: a link put there since is not a folder.
+      if (!folder.Open(folder.Fd, part.c_str())) return Fail(errno, LastSystemErrorText());
+      shown = at;
+      continue;
+    }
+    if (shared) return Fail(EPERM, LinkInSharedFolderText(at));
+    if (++links > kMostLinks) return Fail(ELOOP, SystemErrorText(ELOOP));
+    std::string target;
+    if (!ReadLink(folder.Fd, part, target)) return Fail(errno, LastSystemErrorText());
+    PushComponents(target, pending);
+    if (target.front() == '/') {
+      if (!folder.Open(AT_FDCWD, "/")) return Fail(errno, LastSystemErrorText());
+      shown.clear();
+    }
+  }
+  // The path names a folder, not a name in one ("/", "a/..").
+  return Fail(EISDIR, SystemErrorText(EISDIR));
+}
+
+}  // namespace rtl

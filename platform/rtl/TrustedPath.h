@@ -1,0 +1,68 @@
+// Finding the file a path names without letting another local user redirect it. A name is trusted only
+// when no one else can change it, and that holds for every folder on its way: the path is walked from
+// "/" one component at a time, each folder held open, so nothing can be swapped behind the walk.
+//
+// A folder someone else can change is one owned by a user other than this process's and other than
+// root, or one its group or others may write to (sticky or not). A symbolic link met in such a folder is
+// refused, whoever made it: its target is where the other user wants this process to go. A link in a
+// folder only we (or root) can change is followed, its target walked by the same rule.
+#pragma once
+
+#include <sys/stat.h>
+
+#include <string>
+
+#include "platform/rtl/UnicodeString.h"
+
+namespace rtl {
+
+// What to do with a symbolic link at the last component of the path.
+enum class TLastLink {
+  Follow,          // followed where its folder is trusted; refused in a folder someone else can change
+  FollowWhereOurs, // followed where its folder is trusted; the link itself is the place elsewhere
+  Keep,            // never followed: the link itself is the place
+};
+
+// A name in a folder held open. The name need not exist yet.
+class TTrustedPlace {
+public:
+  TTrustedPlace() = default;
+  ~TTrustedPlace();
+  TTrustedPlace(TTrustedPlace&& other) noexcept;
+  TTrustedPlace& operator=(TTrustedPlace&& other) noexcept;
+  TTrustedPlace(const TTrustedPlace&) = delete;
+  TTrustedPlace& operator=(const TTrustedPlace&) = delete;
+
+  // Walks the native path (relative ones from the current folder's full path). False, with errno set
+  // and Failure() saying why, when a folder on the way is missing or refused.
+  bool Walk(const std::string& path, TLastLink last);
+
+  // The folder, opened with O_PATH: for the *at calls on the name.
+  int Folder() const { return FFolder; }
+  const std::string& Name() const { return FName; }
+  // The path as walked, links replaced by what they lead to: for messages.
+  const std::string& Path() const { return FPath; }
+  // Users other than this one and root can change the folder's entries.
+  bool Shared() const { return FShared; }
+  const UnicodeString& Failure() const { return FFailure; }
+
+  // The status of the name itself (a link is not followed); false with errno when it is not there.
+  bool Status(struct stat& status) const;
+
+private:
+  bool Fail(int error, const UnicodeString& why);
+
+  int FFolder = -1;
+  std::string FName;
+  std::string FPath;
+  bool FShared = false;
+  UnicodeString FFailure;
+};
+
+// Whether users other than this one and root can change the entries of the folder with this status.
+bool IsFolderOthersCanChange(const struct stat& folder);
+
+// The reason given for a link that is not followed.
+UnicodeString LinkInSharedFolderText(const std::string& path);
+
+}  // namespace rtl
