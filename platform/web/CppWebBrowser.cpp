@@ -6,6 +6,7 @@
 
 #include "platform/rtl/Exception.h"
 #include "platform/rtl/Paths.h"
+#include "platform/vcl/Application.h"
 #include "platform/web/ComObject.h"
 #include "platform/web/WebBridge.h"
 
@@ -33,6 +34,16 @@ UnicodeString AbsoluteUrl(const UnicodeString& url) {
   if (parsed.isValid() && parsed.scheme().size() > 1) return url;
   const QString path = QString::fromStdString(rtl::ToNativePath(url));
   return UnicodeString(QUrl::fromLocalFile(QDir(path).absolutePath()).toString().toStdWString());
+}
+
+// Runs a page's call as the application runs any event: forms released meanwhile are freed when it
+// ends. Nothing of the browser is used once the call has begun, since the callback may free it (with
+// its form); the external object is held until the call has returned.
+std::string AnswerCall(IDispatch& external, const TBridgeRequest& request) {
+  std::string reply = BridgeError(L"window.external." + request.Name + L": " + HResultText(E_FAIL));
+  Application->Dispatch(nullptr, [&] { reply = CallExternal(external, request); });
+  external.Release();
+  return reply;
 }
 
 }  // namespace
@@ -159,11 +170,13 @@ std::string TCppWebBrowser::AnswerBridgeRequest(const UnicodeString& origin, std
   const bool allowed = request.Token == FBridgeToken &&
                        (local ? OriginOf(request.Page) == kLocalOrigin && IsTrustedOrigin(request.Page)
                               : IsTrustedOrigin(origin));
+  // A page that is refused is offered the members all the same, so that its calls are told why they fail.
+  const bool describing = request.Kind == TBridgeRequest::Describe;
   IDispatch* external = nullptr;
-  if (allowed)
+  if (allowed || (describing && request.Token == FBridgeToken))
     if (IDocHostUIHandler* handler = UIHandler())
       if (FAILED(handler->GetExternal(&external))) external = nullptr;
-  if (request.Kind == TBridgeRequest::Describe) {
+  if (describing) {
     VARIANT offered;
     offered.vt = VT_BOOL;
     offered.boolVal = external ? VARIANT_TRUE : VARIANT_FALSE;
@@ -171,7 +184,5 @@ std::string TCppWebBrowser::AnswerBridgeRequest(const UnicodeString& origin, std
     return BridgeReply(offered);
   }
   if (!external) return BridgeError(L"window.external." + request.Name + L": " + HResultText(E_ACCESSDENIED));
-  std::string reply = CallExternal(*external, request);
-  external->Release();
-  return reply;
+  return AnswerCall(*external, request);
 }

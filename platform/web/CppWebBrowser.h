@@ -80,6 +80,8 @@ public:
   // The secret every request of the page's bridge script carries; pages cannot read it.
   const std::string& BridgeToken() const { return FBridgeToken; }
   // Answers one bridge request (JSON, UTF-8) made by a page of the given origin; the reply is JSON too.
+  // A call runs as any event of the application: forms released meanwhile are freed once it has
+  // returned, and its callback may free this browser.
   std::string AnswerBridgeRequest(const UnicodeString& origin, std::string_view request);
 
 private:

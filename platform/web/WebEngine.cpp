@@ -1,5 +1,6 @@
 #include "platform/web/WebEngine.h"
 
+#include <QApplication>
 #include <QMenu>
 #include <QPointer>
 #include <QWebEnginePage>
@@ -25,6 +26,9 @@ public:
   void Detach() { FBrowser = nullptr; }
   // Whether a script call is being answered right now (its callback may be what ends the browser).
   bool Answering() const { return FAnswering > 0; }
+  // Deletes the page once the call being answered has returned to it. Not before: the callback may
+  // process messages meanwhile, and with them a deletion posted now.
+  void DeleteWhenAnswered() { FDeleteWhenAnswered = true; }
 
 protected:
   bool javaScriptPrompt(const QUrl& securityOrigin, const QString& msg, const QString& defaultValue,
@@ -38,9 +42,17 @@ protected:
     ++FAnswering;
     const std::string answer =
         FBrowser->AnswerBridgeRequest(FromQ(securityOrigin.toString()), {request.constData(), size_t(request.size())});
-    --FAnswering;
+    if (--FAnswering == 0 && FDeleteWhenAnswered) deleteLater();
     *result = QString::fromStdString(answer);
     return true;
+  }
+  // Every local file is one origin to the engine: a frame showing one could script the page around it
+  // and call the program through it. A trusted page's frames show local files of trusted folders only.
+  bool acceptNavigationRequest(const QUrl& url, NavigationType type, bool isMainFrame) override {
+    if (!isMainFrame && url.isLocalFile() && FBrowser && FBrowser->IsTrustedOrigin(FromQ(this->url().toString())) &&
+        !FBrowser->IsTrustedOrigin(FromQ(url.toString())))
+      return false;
+    return QWebEnginePage::acceptNavigationRequest(url, type, isMainFrame);
   }
   void javaScriptAlert(const QUrl&, const QString& msg) override {
     if (FBrowser) ShowMessage(FromQ(msg));
@@ -52,6 +64,7 @@ protected:
 private:
   TCppWebBrowser* FBrowser;
   int FAnswering = 0;
+  bool FDeleteWhenAnswered = false;
 };
 
 class TQtWebEngine : public TWebEngine {
@@ -71,7 +84,9 @@ public:
                      [this, &browser](bool) { browser.LoadFinished(FromQ(FPage->url().toString())); });
   }
   ~TQtWebEngine() override {
-    // A view still showing the page goes first; its peer learns it through its guarded pointer.
+    // A view still showing the page goes first; its peer learns it through its guarded pointer. Having
+    // the focus, it gives it up before: hidden as it goes, it would pass a Tab to the page it takes down.
+    if (FView && FView->isAncestorOf(QApplication::focusWidget())) QApplication::focusWidget()->clearFocus();
     delete FView;
     FPage->disconnect();
     FPage->Detach();
@@ -80,7 +95,7 @@ public:
       // the call has returned to it, and its profile after it, as Qt requires.
       QWebEngineProfile* profile = FProfile.release();
       QObject::connect(FPage.get(), &QObject::destroyed, profile, &QObject::deleteLater);
-      FPage.release()->deleteLater();
+      FPage.release()->DeleteWhenAnswered();
       return;
     }
     // The page before its profile, which Qt requires.

@@ -117,7 +117,10 @@ TEST_F(WebHost, OnlyTrustedOriginsWithTheTokenReachTheCallback) {
   Browser->AddTrustedOrigin(L"https://listed.example");
   const std::string describe = R"({"token":")" + Browser->BridgeToken() + R"(","op":"describe"})";
   EXPECT_TRUE(Parse(Browser->AnswerBridgeRequest(L"http://127.0.0.1:8080", describe)).Value.toBool());
-  EXPECT_FALSE(Parse(Browser->AnswerBridgeRequest(L"http://127.0.0.1:8081", describe)).Value.toBool());
+  // A refused page gets the members too, so that its calls are told they are refused (below).
+  EXPECT_TRUE(Parse(Browser->AnswerBridgeRequest(L"http://127.0.0.1:8081", describe)).Value.toBool());
+  EXPECT_FALSE(Parse(Browser->AnswerBridgeRequest(L"http://127.0.0.1:8080", R"({"token":"0","op":"describe"})"))
+                   .Value.toBool());
 
   struct TCase {
     UnicodeString Origin;

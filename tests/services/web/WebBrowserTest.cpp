@@ -8,16 +8,20 @@
 #include <QElapsedTimer>
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QPointer>
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QTest>
 #include <QThread>
+#include <QTimer>
 #include <QWebEnginePage>
 #include <QWebEngineView>
 #include <filesystem>
 #include <map>
 
 #include "platform/qt/QtPlatform.h"
+#include "platform/qt/QtWidgetSet.h"
+#include "platform/vcl/Application.h"
 #include "platform/vcl/Focus.h"
 #include "platform/vcl/Forms.h"
 #include "platform/vcl/Menus.h"
@@ -246,7 +250,7 @@ struct TShownPage {
 // What a page's own script got from one call, kept where the test can read it.
 const char* const kRecordCall =
     "<script>try { window.external.SayHello1(location.pathname); window.result = 'called'; }"
-    " catch (e) { window.result = 'refused'; }</script>";
+    " catch (e) { window.result = e.message; }</script>";
 
 // Every local file has the same origin: a page that another user planted in a shared folder, reached by a
 // link from our own page, must not reach the program; a page beside ours does.
@@ -262,7 +266,9 @@ TEST(WebBrowser, LocalPagesReachTheProgramOnlyFromTheFolderNavigatedTo) {
   const struct {
     const char* Link;  // from the page before
     const char* Result;
-  } links[] = {{"next.html", "called"}, {"sub/deeper.html", "refused"}, {"../../shared/planted.html", "refused"}};
+  } links[] = {{"next.html", "called"},
+               {"sub/deeper.html", "window.external.SayHello1: Access is denied."},
+               {"../../shared/planted.html", "window.external.SayHello1: Access is denied."}};
   for (const auto& link : links) {
     SCOPED_TRACE(link.Link);
     Js(*browser, QStringLiteral("window.location.href = '%1'; return 0;").arg(link.Link));
@@ -322,6 +328,100 @@ TEST(WebBrowser, CallbackMayDestroyTheBrowserItWasCalledFrom) {
   PageOf(*browser)->runJavaScript(QStringLiteral("setTimeout(() => document.getElementById('close').click(), 0);"));
   ASSERT_TRUE(WaitUntil([&] { return !callBack.Form; }));
   WaitUntil([] { return false; }, 200);  // the page and its profile go meanwhile
+}
+
+// A recording callback whose SayHello1 also does what the test asks, as a page's "Close" or "Run" link would.
+class TActingCallBack : public TRecordingCallBack {
+public:
+  std::function<void()> Action;
+  void SayHello1(const UnicodeString& param1) override {
+    TRecordingCallBack::SayHello1(param1);
+    if (Action) Action();
+  }
+};
+
+// A shown window that frees itself when closed, as most of the program's windows do, with a browser
+// showing a local page whose scripts call the callback.
+struct TFreedFormPage {
+  explicit TFreedFormPage(const std::string& html) {
+    testsupport::WriteFileBytes(Dir / "page.html", html);
+    Form->OnClose = [](TObject*, TCloseAction& action) { action = caFree; };
+    Form->OnDestroy = [this](TObject*) { Destroyed = true; };
+    Form->SetBounds(0, 0, 400, 300);
+    Browser->SetParent(Form);
+    Browser->SetBounds(0, 0, 400, 300);
+    Form->Show();
+    Browser->Navigate(Dir.Native("page.html"));
+    WaitLoaded(*Browser);
+    Page = PageOf(*Browser);
+  }
+  ~TFreedFormPage() {
+    if (!Destroyed) Form->Free();
+  }
+  testsupport::TTempDir Dir;
+  TForm* Form = new TForm(nullptr);
+  TCppWebBrowser* Browser = new TCppWebBrowser(Form);
+  bool Destroyed = false;
+  TActingCallBack CallBack;
+  vx::TCppWebBrowserActiveXHandler Host{*Browser, CallBack};
+  QPointer<QWebEnginePage> Page;
+};
+
+// A long job in a callback keeps the window alive by processing messages; meanwhile the user closes the
+// window, or a command frees the browser. The page, the bridge and the callback's call stay whole until
+// the call has returned; then the page goes, and a closed window with it.
+TEST(WebBrowser, WindowOrBrowserMayGoWhileACallProcessesMessages) {
+  for (const bool userCloses : {true, false}) {
+    SCOPED_TRACE(userCloses ? "the user closes the window" : "a command frees the browser");
+    TFreedFormPage shown("<p>Job</p>");
+    shown.CallBack.Action = [&] {
+      bool happened = false;
+      QTimer::singleShot(0, [&] {
+        if (userCloses) WidgetOf(*shown.Form)->close();
+        else Application->Dispatch(nullptr, [&] { shown.Browser->Free(); });
+        happened = true;
+      });
+      while (!happened) Application->ProcessMessages();
+      for (int i = 0; i < 5; ++i) Application->ProcessMessages();
+    };
+    shown.Page->runJavaScript(QStringLiteral("setTimeout(() => window.external.SayHello1('job'), 0);"));
+    EXPECT_TRUE(WaitUntil([&] {
+      Application->ProcessMessages();
+      return !shown.Page;
+    }));
+    EXPECT_EQ(shown.Destroyed, userCloses);
+    EXPECT_EQ(shown.CallBack.Calls, std::vector<std::string>{"SayHello1:job"});
+  }
+}
+
+// A page asks the program to close its window: the window is freed, as after any other event, and its
+// page, which kept calling the program, calls it no more.
+TEST(WebBrowser, WindowClosedFromACallIsFreedAndItsPageCallsNoMore) {
+  TFreedFormPage shown("<script>setInterval(() => { try { window.external.SayHello(); } catch (e) {} }, 20);</script>");
+  shown.CallBack.Action = [&] { shown.Form->Close(); };
+  // Only the application's event processing runs here, as in its message loop, which frees nothing itself.
+  ASSERT_TRUE(WaitUntil([&] { return !shown.CallBack.Calls.empty(); }));
+  shown.Page->runJavaScript(QStringLiteral("window.external.SayHello1('close');"));
+  EXPECT_TRUE(WaitUntil([&] { return shown.Destroyed; }, 5000));
+  const std::size_t calls = shown.CallBack.Calls.size();
+  WaitUntil([] { return false; }, 300);
+  EXPECT_EQ(shown.CallBack.Calls.size(), calls);
+}
+
+// Every local file is one origin to the engine: a local page of another folder shown in a frame of a
+// trusted page could call the program through its parent. It is not shown; a frame of the same folder is.
+TEST(WebBrowser, TrustedPagesFrameLocalPagesOfTheirFolderOnly) {
+  testsupport::TTempDir dir;
+  std::filesystem::create_directories(dir / "own");
+  std::filesystem::create_directories(dir / "shared");
+  const char* const callParent =
+      "<script>for (const w of [parent, top]) try { w.external.SayHello1(location.pathname); } catch (e) {}</script>";
+  for (const char* page : {"own/beside.html", "shared/planted.html"}) testsupport::WriteFileBytes(dir / page, callParent);
+  testsupport::WriteFileBytes(dir / "own" / "page.html",
+                              "<iframe src='../shared/planted.html'></iframe><iframe src='beside.html'></iframe>");
+  TShownPage shown(dir.Native("own/page.html"));
+  const std::string beside = "SayHello1:" + (dir / "own" / "beside.html").string();
+  EXPECT_EQ(shown.CallBack.Calls, (std::vector<std::string>{beside, beside}));
 }
 
 TEST(WebBrowser, ShownFormShowsThePageAndItsRightClickAsksTheHost) {
