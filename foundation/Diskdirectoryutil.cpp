@@ -20,7 +20,8 @@ bool IsRegularOrOther(const std::string& native) {
   return ::stat(native.c_str(), &st) == 0 && !S_ISDIR(st.st_mode);
 }
 
-// A search with wildcards in the last component, as the original's file search allows.
+// A search with wildcards in the last component only, as Windows file searches take them: the
+// callers' patterns are written that way.
 bool AnyFileMatches(const std::string& native) {
   std::string::size_type slash = native.rfind('/');
   std::string folder = slash == std::string::npos ? "." : (slash == 0 ? "/" : native.substr(0, slash));

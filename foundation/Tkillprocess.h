@@ -15,7 +15,8 @@ public:
 
   // A handle on the first running process of that name, its id stored; no handle when none runs.
   os::TProcessHandle FindProcess(const wchar_t* exeName, unsigned long& processId);
-  // The two search routes of the original system; both are the one /proc search here.
+  // The two ways Windows lists processes, kept by name for their callers; both are the one /proc
+  // search here.
   os::TProcessHandle THFindProcess(const wchar_t* exeName, unsigned long& processId);
   os::TProcessHandle NTFindProcess(const wchar_t* exeName, unsigned long& processId);
   // Asks the process to close when it is the one with that id; true, so that a caller walking several

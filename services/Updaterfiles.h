@@ -9,7 +9,9 @@
 
 namespace vx {
 
-// Only the first characters of the version text matter; more than this is not read.
+// The longest version text and checksum listing read from the server. A longer one is refused, not cut
+// short: with a longer version text the check answers "no update", and a longer listing counts as
+// missing, so the updater is not replaced.
 constexpr std::size_t kMaxVersionTextBytes = 4096;
 constexpr std::size_t kMaxChecksumTextBytes = 4096;
 // No reply of the update server, the updater itself included, may be longer than this.

@@ -4,6 +4,8 @@
 #include <unordered_set>
 
 #include "platform/rtl/SysUtils.h"
+#include "platform/vcl/ComCtrls.h"
+#include "platform/vcl/ExtCtrls.h"
 #include "platform/vcl/FormReader.h"
 #include "platform/vcl/FormWriter.h"
 #include "platform/vcl/StdCtrls.h"
@@ -110,6 +112,45 @@ const TKindRule KindRules[] = {
 const TKindRule* RuleOf(TComponentType kind) {
   for (const TKindRule& rule : KindRules)
     if (rule.Kind == kind) return &rule;
+  return nullptr;
+}
+
+// The list's own members for the kinds with items or parts: the kinds of one entry have none.
+struct TKindMembers {
+  TComponentType Kind;
+  void (TTranslatedControlsList::*Add)(TComponent* component, vx::TLanguage language);
+  void (TTranslatedControlsList::*Adjust)(TComponent* component, int& position, vx::TLanguage language);
+};
+
+using TControlsList = TTranslatedControlsList;
+
+const TKindMembers KindMembers[] = {
+    {ctRadioGroup, &TControlsList::AddRadioGroup, &TControlsList::AdjustRadioGroup},
+    {ctRzRadioGroup, &TControlsList::AddRzRadioGroup, &TControlsList::AdjustRzRadioGroup},
+    {ctTabControl, &TControlsList::AddTabControl, &TControlsList::AdjustTabControl},
+    {ctComboBox, &TControlsList::AddCustomComboBox, &TControlsList::AdjustCustomComboBox},
+    {ctListBox, &TControlsList::AddCustomListBox, &TControlsList::AdjustCustomListBox},
+    {ctLabeledEdit, &TControlsList::AddLabeledEdit, &TControlsList::AdjustLabeledEdit},
+    {ctStatusBar, &TControlsList::AddStatusBar, &TControlsList::AdjustStatusBar},
+    {ctRzCheckGroup, &TControlsList::AddRzCheckGroup, &TControlsList::AdjustRzCheckGroup},
+    {ctRzGroup, &TControlsList::AddRzGroup, &TControlsList::AdjustRzGroup},
+    {ctRzDialogButtons, &TControlsList::AddRzDialogButtons, &TControlsList::AdjustRzDialogButtons},
+    {ctTopoSettings, &TControlsList::AddTopoSettings, &TControlsList::AdjustTopoSettings},
+};
+
+const TKindMembers* MembersOf(TComponentType kind) {
+  for (const TKindMembers& members : KindMembers)
+    if (members.Kind == kind) return &members;
+  return nullptr;
+}
+
+// The items of the controls that keep them in a string list: radio and check groups, combo and list
+// boxes. Null for a control of any other class.
+TStrings* ItemStringsOf(TComponent* component) {
+  if (auto* box = dynamic_cast<TCustomListControl*>(component)) return box->Items();
+  if (auto* group = dynamic_cast<TCustomRadioGroup*>(component)) return group->Items();
+  if (auto* group = dynamic_cast<TRzCustomRadioGroup*>(component)) return group->Items();
+  if (auto* group = dynamic_cast<TRzCustomCheckGroup*>(component)) return group->Items();
   return nullptr;
 }
 
@@ -232,10 +273,8 @@ bool TTranslatedControlsList::SearchTranslatedControl(int& position, const Unico
 
 void TTranslatedControlsList::AddComponent(TComponent* component, vx::TLanguage language) {
   const TComponentType kind = GetComponentType(component);
-  if (const TKindRule* rule = RuleOf(kind)) AddByRule(*rule, component, language);
-  else if (kind == ctLabeledEdit) AddLabeledEdit(component, language);
-  else if (kind == ctRzDialogButtons) AddRzDialogButtons(component, language);
-  else if (kind == ctTopoSettings) AddTopoSettings(component, language);
+  if (const TKindMembers* members = MembersOf(kind)) (this->*members->Add)(component, language);
+  else if (const TKindRule* rule = RuleOf(kind)) AddByRule(*rule, component, language);
 }
 
 void TTranslatedControlsList::AdjustList(const TObjectsList& objects, vx::TLanguage language) {
@@ -249,10 +288,8 @@ void TTranslatedControlsList::AdjustList(const TObjectsList& objects, vx::TLangu
       AddComponent(object.Component, language);
       continue;
     }
-    if (const TKindRule* rule = RuleOf(kind)) AdjustByRule(*rule, object.Component, position, language);
-    else if (kind == ctLabeledEdit) AdjustLabeledEdit(object.Component, position, language);
-    else if (kind == ctRzDialogButtons) AdjustRzDialogButtons(object.Component, position, language);
-    else if (kind == ctTopoSettings) AdjustTopoSettings(object.Component, position, language);
+    if (const TKindMembers* members = MembersOf(kind)) (this->*members->Adjust)(object.Component, position, language);
+    else if (const TKindRule* rule = RuleOf(kind)) AdjustByRule(*rule, object.Component, position, language);
   }
   if (!FEntries.empty()) Sort();
 }
@@ -261,29 +298,47 @@ bool TTranslatedControlsList::IsRetained(TTranslatedControl& entry, const TObjec
                                          vx::TLanguage language) const {
   for (const TNamedComponent& object : objects) {
     if (SameTranslationName(entry.NamePath, object.Name)) return true;
-    if (!IsTranslationPartOf(entry.NamePath, object.Name)) continue;
-    const UnicodeString& name = entry.NamePath;
-    // Only item entries stand for items (the matchers renumber them); an entry of another class under
-    // an item's name is dropped.
-    auto* item = dynamic_cast<TTranslatedControlItem*>(&entry);
-    TComponent* component = object.Component;
-    const TComponentType kind = GetComponentType(component);
-    bool retained = false;
-    // A status bar keeps its own entry by the whole name its list gives it, not by "SimpleText" found
-    // anywhere in the name: in a bar named "SimpleTextBar" every panel entry holds it, and the entries of
-    // removed panels would stay and hand their translations to the panels that moved up.
-    if (const TKindRule* rule = RuleOf(kind))
-      retained = SameTranslationName(name, Trim(object.Name) + rule->OwnSuffix) ||
-                 (item && rule->TextsOf && IsItemStillThere(item, rule->TextsOf(component), language));
-    else if (kind == ctLabeledEdit)
-      retained = name.Pos(L"Label") > 0;
-    else if (kind == ctRzDialogButtons)
-      retained = name.Pos(L"Cancel_Btn") > 0 || name.Pos(L"Help_Btn") > 0 || name.Pos(L"OK_Btn") > 0;
-    else if (kind == ctTopoSettings)
-      retained = IsTranslatedTopoSettingsSectionActive(component, &entry);
-    if (retained) return true;
+    if (IsTranslationPartOf(entry.NamePath, object.Name) && IsPartRetained(entry, object, language)) return true;
   }
   return false;
+}
+
+bool TTranslatedControlsList::IsPartRetained(TTranslatedControl& entry, const TNamedComponent& object,
+                                             vx::TLanguage language) {
+  const UnicodeString& name = entry.NamePath;
+  // Only item entries stand for items (the matchers renumber them); an entry of another class under
+  // an item's name is dropped.
+  auto* item = dynamic_cast<TTranslatedControlItem*>(&entry);
+  TComponent* component = object.Component;
+  const TComponentType kind = GetComponentType(component);
+  switch (kind) {
+    case ctRadioGroup:
+    case ctRzRadioGroup:
+    case ctComboBox:
+    case ctListBox:
+    case ctRzCheckGroup: {
+      TStrings* items = ItemStringsOf(component);
+      return item && items && IsTranslatedControlItemInControlList(item, *items, language);
+    }
+    case ctTabControl: return item && IsTabSheetsRemoved(component, item, language);
+    case ctStatusBar: {
+      // A status bar keeps its own entry by the whole name its list gives it, not by "SimpleText" found
+      // anywhere in the name: in a bar named "SimpleTextBar" every panel entry holds it, and the entries
+      // of removed panels would stay and hand their translations to the panels that moved up.
+      if (SameTranslationName(name, Trim(object.Name) + RuleOf(kind)->OwnSuffix)) return true;
+      auto* bar = dynamic_cast<TStatusBar*>(component);
+      return item && bar && IsTranslatedControlItemInCollection(item, bar->Panels(), kind, language);
+    }
+    case ctRzGroup: {
+      auto* group = dynamic_cast<TRzGroup*>(component);
+      return item && group && IsTranslatedControlItemInCollection(item, group->Items(), kind, language);
+    }
+    case ctLabeledEdit: return name.Pos(L"Label") > 0;
+    case ctRzDialogButtons:
+      return name.Pos(L"Cancel_Btn") > 0 || name.Pos(L"Help_Btn") > 0 || name.Pos(L"OK_Btn") > 0;
+    case ctTopoSettings: return IsTranslatedTopoSettingsSectionActive(component, &entry);
+    default: return false;
+  }
 }
 
 void TTranslatedControlsList::RemoveAllDeletedControl(const TObjectsList& objects, vx::TLanguage language) {

@@ -138,6 +138,9 @@ private:
   void AddKind(TComponentType kind, TComponent* component, vx::TLanguage language);
   void AdjustKind(TComponentType kind, TComponent* component, int& position, vx::TLanguage language);
   bool IsRetained(TTranslatedControl& entry, const TObjectsList& objects, vx::TLanguage language) const;
+  // Whether an entry of a part or an item of the object still has its part or item; the object's kind
+  // decides.
+  static bool IsPartRetained(TTranslatedControl& entry, const TNamedComponent& object, vx::TLanguage language);
   // Index of the entry of that name, -1 when there is none; the search starts at from.
   int FindEntry(const UnicodeString& name, int from = 0) const;
   // Appends the entry and gives it its first capture.

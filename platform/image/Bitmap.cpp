@@ -87,7 +87,7 @@ void TBitmap::Assign(const TPersistent* source) {
 std::unique_ptr<TGraphic> TBitmap::Clone() const { return std::make_unique<TBitmap>(FImage); }
 
 void TBitmap::SaveToStream(TStream& stream) const {
-  if (Empty()) return;  // an empty bitmap has no bytes, as on the original platform
+  if (Empty()) return;  // an empty bitmap writes nothing: it has no picture to store
   const QByteArray bytes = image::EncodeImage(FImage, image::TImageKind::Bmp);
   if (bytes.isEmpty()) throw EInvalidGraphic(L"The bitmap could not be encoded");
   stream.WriteBuffer(bytes.constData(), bytes.size());

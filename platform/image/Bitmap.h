@@ -1,6 +1,6 @@
 // The platform's bitmap: a picture of pixels held as a QImage (32 bits a pixel, opaque unless it came
 // with an alpha channel), sized within the limits of ImageCodec.h. Draw on it with a QPainter on
-// Image(); its stream and file form is BMP, as the original platform's bitmap.
+// Image(); its stream and file form is BMP, as the stored forms and Windows programs keep bitmaps.
 #pragma once
 
 #include <QImage>
@@ -26,7 +26,8 @@ public:
   void SetWidth(int width) { SetSize(width, Height()); }
   void SetHeight(int height) { SetSize(Width(), height); }
 
-  // The colour of a pixel as 0x00BBGGRR, clNone outside the bitmap (as the canvas of the original).
+  // The colour of a pixel as 0x00BBGGRR, as Windows colours are written; clNone outside the bitmap,
+  // which no pixel has, so that a point off the picture is told from every colour.
   TColor Pixel(int x, int y) const;
   // Sets a pixel, opaque; nothing outside the bitmap.
   void SetPixel(int x, int y, TColor color);

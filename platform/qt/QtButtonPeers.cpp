@@ -27,7 +27,7 @@ bool ButtonTextToFit(const QAbstractButton& button, const TControl& control, QSt
 
 namespace {
 
-// Every kind of push button: the original's own, the third-party ones, speed and tool buttons.
+// Every kind of push button: the standard ones, the third-party ones, speed and tool buttons.
 class TButtonPeer : public TTypedPeer<QPushButton> {
 public:
   explicit TButtonPeer(TControl& button) : TTypedPeer(button, new QPushButton) {

@@ -14,7 +14,7 @@ int ButtonChrome(const QAbstractButton& button);
 // A button's caption has the control's width less the button's own chrome.
 bool ButtonTextToFit(const QAbstractButton& button, const TControl& control, QString& text, int& room);
 
-// Every kind of push button: the original's own, the third-party ones, speed and tool buttons.
+// Every kind of push button: the standard ones, the third-party ones, speed and tool buttons.
 std::unique_ptr<TQtPeer> MakeButtonPeer(TControl& button);
 std::unique_ptr<TQtPeer> MakeCheckBoxPeer(TCheckBox& box);
 std::unique_ptr<TQtPeer> MakeRadioButtonPeer(TRadioButton& button);

@@ -36,7 +36,7 @@ private:
 
 // An edit shares its caret and selection with the widget: the user's moves reach the edit, and the
 // edit's (entering selects) show in the widget. A click that enters a Raize edit keeps the selection its
-// entering made; in a plain edit it places the caret, as on the original platform.
+// entering made; in a plain edit it places the caret, as a Windows edit does.
 class TEditPeer : public TTypedPeer<QLineEdit> {
 public:
   explicit TEditPeer(TCustomEdit& edit)
@@ -62,7 +62,7 @@ protected:
       what = TPeerChange::Selection;
     }
     if (what == TPeerChange::Selection) {
-      // The caret ends where the selection ends, as on the original platform.
+      // The caret ends where the selection ends, as in a Windows edit.
       if (FEdit.SelLength() > 0) FTyped->setSelection(FEdit.SelStart(), FEdit.SelLength());
       else FTyped->setCursorPosition(FEdit.SelStart());
     }
@@ -92,7 +92,8 @@ public:
 
 protected:
   void Apply(TPeerChange what) override {
-    // The lines show from the first, with the caret before it, as after the original's loading.
+    // The lines show from the first, with the caret before it, as a Windows memo shows the text its
+    // form gave it.
     if (what == TPeerChange::Text) FTyped->setPlainText(MemoToQ(FMemo.Text()));
     if (what == TPeerChange::ReadOnly) FTyped->setReadOnly(FMemo.ReadOnly());
     if (what == TPeerChange::WordWrap)

@@ -69,7 +69,7 @@ bool NavigationKey(const QKeyEvent& event, unsigned short& key, bool& shift) {
   }
 }
 
-// Focus marks show once the keyboard moves about a window, as on the original platform: the focus moves
+// Focus marks show once the keyboard moves about a window, as Windows shows them: the focus moves
 // the component model makes do not tell Qt that they came from a key.
 void ShowFocusMarks(QWidget* focused, const QKeyEvent& event) {
   switch (event.key()) {

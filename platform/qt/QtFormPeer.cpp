@@ -100,7 +100,8 @@ bool TFormPeer::FixedSize() const {
 }
 
 void TFormPeer::ApplyBounds() {
-  // The menu bar takes room above the client area, as the window's frame does on the original.
+  // The menu bar takes room above the client area, as it does in a Windows window's frame: the stored
+  // forms give the client size without it.
   const int menuHeight = MenuHeight();
   const int width = FForm.ClientWidth(), height = FForm.ClientHeight() + menuHeight;
   // A maximised or minimised window keeps what the window system gave it; the form's bounds follow it.

@@ -52,7 +52,7 @@ void TQtPeer::Dispatch(F&& handler) {
 // The control font as Qt's.
 QFont ToQFont(const TFont& font);
 
-// The forms were laid out in the narrower fonts of the original system: a text that would be cut in
+// The stored forms were laid out in the narrower fonts of Windows: a text that would be cut in
 // its room in ours gets the font condensed (down to three quarters) so that it ends inside; a text
 // that fits keeps the font as it is.
 QFont FittedFont(QFont font, const QString& text, int room);

@@ -1,5 +1,5 @@
-// Dates and times as the original platform counts them: days since 30 December 1899, the time of day
-// as the fraction. "Now" comes from one clock that tests can set.
+// Dates and times as the stored dates count them: days since 30 December 1899, the time of day as
+// the fraction. "Now" comes from one clock that tests can set.
 #pragma once
 
 #include <optional>

@@ -17,7 +17,8 @@ UnicodeString SystemErrorText(int code);
 
 }  // namespace rtl
 
-// Path pieces, with '\', '/' and ':' as delimiters as on the original platform.
+// Path pieces, with '\', '/' and ':' as delimiters, so that the Windows paths in stored settings and
+// files split as ours do.
 UnicodeString ExtractFilePath(const UnicodeString& path);  // with its trailing delimiter
 UnicodeString ExtractFileDir(const UnicodeString& path);   // without it
 UnicodeString ExtractFileName(const UnicodeString& path);

@@ -30,7 +30,7 @@ public:
   void Exchange(int a, int b);
   void Move(int from, int to);
 
-  // Every line followed by CR LF, as the original platform gives it.
+  // Every line followed by CR LF, as Windows text has its lines.
   UnicodeString Text() const;
   void SetText(const UnicodeString& text);  // splits at CR, LF or CR LF
   UnicodeString CommaText() const;

@@ -53,7 +53,8 @@ bool ParseUnsignedDigits(const std::wstring& s, std::size_t start, int base, uns
 }
 
 // Parses the strict integer syntax into a magnitude and sign; hexadecimal values may use the whole
-// unsigned range of the target (so $FFFFFFFF is -1 for 32 bits, as the original platform reads it).
+// unsigned range of the target (so $FFFFFFFF is -1 for 32 bits, as a 32-bit word written in
+// hexadecimal means it).
 bool ParseInteger(const UnicodeString& text, bool is64, long long& value) {
   const std::wstring& s = text.Std();
   std::size_t i = 0;

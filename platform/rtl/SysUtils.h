@@ -45,7 +45,8 @@ UnicodeString Format(const UnicodeString& format, const Args&... args) {
 
 UnicodeString IntToStr(long long value);
 UnicodeString IntToHex(long long value, int digits);
-// Shortest of up to 15 significant digits, as the original platform's FloatToStr: 2.5 -> "2.5", 3.0 -> "3".
+// Shortest of up to 15 significant digits, as numbers are written in the stored files: 2.5 -> "2.5",
+// 3.0 -> "3".
 UnicodeString FloatToStr(double value);
 
 // Strict integer conversion: optional sign, then decimal digits, or hexadecimal digits after '$', 'x',

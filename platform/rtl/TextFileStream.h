@@ -1,5 +1,5 @@
 // One-byte text files opened as wide file streams: each character is one Windows-1252 byte, lines are
-// written with CR LF and read from CR LF or LF, as the original's text-mode wide streams did.
+// written with CR LF, as Windows text files have them, and read from CR LF or LF.
 #pragma once
 
 #include <cwchar>

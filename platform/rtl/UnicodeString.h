@@ -1,5 +1,5 @@
 // The platform's string: a small value class over std::wstring with the member functions our units use.
-// Character positions are 1-based where the original platform's are (SubString, Pos, Delete, Insert, []).
+// Character positions are 1-based in SubString, Pos, Delete, Insert and [], as our units count them.
 #pragma once
 
 #include <cstddef>

@@ -46,7 +46,7 @@ public:
   int ParamCount() const { return FArguments.empty() ? 0 : static_cast<int>(FArguments.size()) - 1; }
   UnicodeString ParamStr(int index) const;
   // What followed the program name, the arguments joined by one blank each and an argument with
-  // blanks (or an empty one) between double quotes, as the command line of the original shows it.
+  // blanks (or an empty one) between double quotes, as a Windows command line writes it.
   UnicodeString CommandLineTail() const;
 
   // Runs an event handler: an exception it raises goes to HandleException instead of further.

@@ -1,6 +1,6 @@
-// Class information of the component model: each class has a name and a parent class, as on the
-// original platform, so that code can recognise components by the names of their class and ancestors;
-// a registry from class name to factory lets form files create components by name.
+// Class information of the component model: each class has a name and a parent class, the names the
+// form files and translation records use, so that code can recognise components by the names of their
+// class and ancestors; a registry from class name to factory lets form files create components by name.
 #pragma once
 
 #include <memory>

@@ -288,7 +288,7 @@ void TControl::DeclareProperties(TPropertyList& p) {
 TWinControl::TWinControl(TComponent* owner) : TControl(owner) {}
 
 TWinControl::~TWinControl() {
-  // As on the original platform, a windowed control takes its child controls with it.
+  // A windowed control takes its child controls with it, as a Windows window takes its child windows.
   Destroying();
   DestroyPeer();
   while (!FControls.empty()) {

@@ -63,7 +63,7 @@ public:
   virtual void SetClientWidth(int value) { SetWidth(value); }
   virtual void SetClientHeight(int value) { SetHeight(value); }
 
-  // Caption and Text are the same text, as on the original platform.
+  // Caption and Text are the same text, a Windows window's text: the stored forms set either.
   UnicodeString Caption() const { return FText; }
   void SetCaption(const UnicodeString& text) { SetText(text); }
   UnicodeString Text() const { return FText; }
@@ -76,7 +76,7 @@ public:
   void SetParentShowHint(bool value);
   // Whether the hint shows as a tooltip: ShowHint set here, or taken from the parent through
   // ParentShowHint (a control whose ShowHint was read as true shows it whatever ParentShowHint says,
-  // as setting ShowHint clears ParentShowHint on the original platform).
+  // since setting ShowHint clears ParentShowHint, whatever order the stored forms give them in).
   bool HintShown() const;
 
   bool Visible() const { return FVisible; }

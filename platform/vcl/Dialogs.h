@@ -70,7 +70,7 @@ struct TFileDialogRequest {
   bool Save = false;
   UnicodeString Title;
   UnicodeString Filter;
-  int FilterIndex = 1;  // 1-based, as the original counts filters
+  int FilterIndex = 1;  // 1-based, as Windows file dialogs count filters
   UnicodeString DefaultExt;
   UnicodeString InitialDir;
   UnicodeString FileName;  // proposed, and the one chosen

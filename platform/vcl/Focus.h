@@ -1,4 +1,4 @@
-// Keyboard focus inside a form and the routing of a key press, as the original platform does it: the
+// Keyboard focus inside a form and the routing of a key press, as in a Windows dialog: the
 // focused control of a form is its ActiveControl, moving the focus runs the exit events of the controls
 // left and the enter events of those entered, Tab and the arrows move through the tab order, Enter and
 // Escape reach the form's default and cancel buttons unless the focused control asks for them.

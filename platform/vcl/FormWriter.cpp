@@ -90,9 +90,9 @@ TFormValue ScalarValue(const TPropInfo& info, const TPropValue& value) {
 
 namespace {
 
-// Controls are written as the original platform writes them: Tag, then the geometry, then the other
-// properties in alphabetical order, then the events in alphabetical order. Other classes keep the
-// order in which they declare their properties.
+// Controls are written in the order of the stored form files, so that a form read and written again
+// keeps its bytes: Tag, then the geometry, then the other properties in alphabetical order, then the
+// events in alphabetical order. Other classes keep the order in which they declare their properties.
 std::vector<const TPropInfo*> WritingOrder(const TObject& instance) {
   std::vector<const TPropInfo*> order = instance.ClassType().AllProperties();
   if (!instance.InheritsFrom<TControl>()) return order;
@@ -135,7 +135,7 @@ void TWriter::WriteProperties(TPersistent& instance, const UnicodeString& prefix
         if (TPersistent* inner = info->GetObject(instance)) WriteProperties(*inner, name + L".", component, out);
         break;
       case TPropKind::Collection: {
-        // Written even when empty ("Panels = <>"), as the original platform does.
+        // Written even when empty ("Panels = <>"), as the stored form files have it.
         auto* collection = dynamic_cast<TCollection*>(info->GetObject(instance));
         if (!collection) break;
         TFormValue value;

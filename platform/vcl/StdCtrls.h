@@ -1,6 +1,7 @@
 // Standard controls: labels, edits, memos, list and combo boxes, buttons, check boxes, radio
-// buttons, group boxes and static texts, with the class chains of the original platform
-// (TButton, TCheckBox and TRadioButton under TButtonControl; TCheckListBox beside TListBox).
+// buttons, group boxes and static texts, with the class chains that the form files and the
+// translation units expect (TButton, TCheckBox and TRadioButton under TButtonControl; TCheckListBox
+// beside TListBox).
 #pragma once
 
 #include <memory>
@@ -223,7 +224,8 @@ public:
   using TCustomListBox::TCustomListBox;
 };
 
-// A list box with a check box per item; not a TListBox, as on the original platform.
+// A list box with a check box per item; beside TListBox, not a kind of it, as the code that tells
+// list boxes by their class expects.
 class TCheckListBox : public TCustomListBox {
   VX_CLASS(TCheckListBox, TCustomListBox)
 public:

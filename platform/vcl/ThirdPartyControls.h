@@ -1,4 +1,4 @@
-// Components of the third-party packs the original forms used, under their own class names and
+// Components of the third-party packs the stored forms use, under their own class names and
 // ancestor chains, since the translation units recognise components by class name: Raize panels,
 // group boxes, radio and check groups, buttons, tab controls, combo and list boxes, group bars and
 // groups, dialog-button panels and tool buttons; DevExpress grid columns; the report pack's page

@@ -70,7 +70,7 @@ TEST(ShownForms, AShownFormFocusesItsActiveControl) {
 }
 
 // Enter clicks the focused button, else the default one, and Escape the cancel one, whoever made the
-// button: Raize buttons are read with Default and Cancel from the form file as the original's are.
+// button: Raize buttons are read with Default and Cancel from the form file as standard buttons are.
 TEST(ShownForms, EnterAndEscapeClickRaizeButtonsAsTheFormFileSets) {
   RegisterVclClasses();
   TForm form(nullptr);

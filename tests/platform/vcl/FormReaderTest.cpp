@@ -418,7 +418,7 @@ TEST_F(FormReader, PropertiesKeepTheFileOrderAndOthersFollowThePlatformsOrder) {
       << written;
   EXPECT_GT(written.Pos(L"    OnClick = Button1Click\n    Caption = 'Go'\n    Left = 1\n"), 0);
   // A control built in code: geometry first, then properties and events alphabetically, as the
-  // original platform writes them (the main form's file reads back to the same bytes this way).
+  // stored form files have them (the main form's file reads back to the same bytes this way).
   TCheckerForm built(nullptr);
   built.SetName(L"Built");
   auto* button = new TButton(&built);

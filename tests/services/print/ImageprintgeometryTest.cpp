@@ -57,6 +57,18 @@ TEST(ImagePrintGeometry, OrientationFollowsTheRatio) {
   EXPECT_EQ(vx::roPortrait, vx::ChooseReportOrientation(10, 1000));
 }
 
+// The zoom on a screen of that width and resolution; the screen is left as it was.
+double ZoomOnScreen(int screenWidth, int ppi, int orientation) {
+  const int oldPpi = Screen->PixelsPerInch();
+  const int oldWidth = Screen->Width(), oldHeight = Screen->Height();
+  Screen->SetSize(screenWidth, 768);
+  Screen->SetPixelsPerInch(ppi);
+  const double zoom = vx::GetZoomToFitPageWidth_percent(orientation);
+  Screen->SetSize(oldWidth, oldHeight);
+  Screen->SetPixelsPerInch(oldPpi);
+  return zoom;
+}
+
 // A few places of the zoom table: the 120 pixels-per-inch column, "other" for any other resolution (not
 // only 96), and 100 % for a width the table does not know or an orientation other than 0 and 1.
 TEST(ZoomToFitPageWidth, ByScreenWidthAndResolution) {
@@ -68,16 +80,30 @@ TEST(ZoomToFitPageWidth, ByScreenWidthAndResolution) {
       {1024, 120, 0, 100.8}, {1024, 121, 0, 123.0}, {800, 144, 0, 95.6}, {1152, 120, 1, 80.4},
       {1280, 72, 1, 119.3},  {1366, 120, 0, 100.0}, {1024, 96, 2, 100.0}, {1024, 96, -1, 100.0},
   };
-  const int ppi = Screen->PixelsPerInch();
-  const int width = Screen->Width(), height = Screen->Height();
-  for (const TRow& r : rows) {
-    Screen->SetSize(r.Width, 768);
-    Screen->SetPixelsPerInch(r.Ppi);
-    EXPECT_DOUBLE_EQ(r.Zoom, vx::GetZoomToFitPageWidth_percent(r.Orientation))
+  for (const TRow& r : rows)
+    EXPECT_DOUBLE_EQ(r.Zoom, ZoomOnScreen(r.Width, r.Ppi, r.Orientation))
         << r.Width << " px at " << r.Ppi << " ppi, orientation " << r.Orientation;
+}
+
+// Every cell of the table, each typed in by hand: a value mistyped in the program shows here.
+TEST(ZoomToFitPageWidth, EveryCellOfTheTable) {
+  struct TRow {
+    int Width;
+    double Portrait120, PortraitOther, Landscape120, LandscapeOther;
+  };
+  const TRow rows[] = {
+      {800, 78.2, 95.6, 55.3, 73.9},
+      {1024, 100.8, 123.0, 71.3, 95.1},
+      {1152, 113.7, 138.7, 80.4, 107.2},
+      {1280, 126.6, 154.4, 89.5, 119.3},
+  };
+  for (const TRow& r : rows) {
+    SCOPED_TRACE(testing::Message() << r.Width << " px");
+    EXPECT_DOUBLE_EQ(r.Portrait120, ZoomOnScreen(r.Width, 120, vx::roPortrait));
+    EXPECT_DOUBLE_EQ(r.PortraitOther, ZoomOnScreen(r.Width, 96, vx::roPortrait));
+    EXPECT_DOUBLE_EQ(r.Landscape120, ZoomOnScreen(r.Width, 120, vx::roLandscape));
+    EXPECT_DOUBLE_EQ(r.LandscapeOther, ZoomOnScreen(r.Width, 96, vx::roLandscape));
   }
-  Screen->SetSize(width, height);
-  Screen->SetPixelsPerInch(ppi);
 }
 
 }  // namespace

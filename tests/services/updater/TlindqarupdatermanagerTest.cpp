@@ -142,6 +142,11 @@ TEST(TlindqarupdatermanagerTest, AFailedDownloadKeepsTheInstalledUpdater) {
   }
   // A listing that is wrong, missing or too long to be one gives the checksum message.
   const std::string listing = testsupport::Sha256Hex(offered) + "  LindqarUpdater.exe\n";
+  // A well-formed listing of many files that names the updater rightly, only too long to be read.
+  std::string longListing;
+  for (int i = 0; longListing.size() <= 4096; ++i)
+    longListing += testsupport::Sha256Hex("file " + std::to_string(i)) + "  Other" + std::to_string(i) + ".exe\n";
+  longListing += listing;
   const struct {
     const char* Name;
     std::string Listing;  // "<404>": none
@@ -150,7 +155,7 @@ TEST(TlindqarupdatermanagerTest, AFailedDownloadKeepsTheInstalledUpdater) {
       {"wrong", std::string(64, 'b') + "  LindqarUpdater.exe\n", "{}"},
       {"missing", "<404>", "{}"},
       {"status 500", listing, "{\"" + exe + ".sha256\": {\"status\": 500}}"},
-      {"over 4 KiB", listing + std::string(5000, '#') + "\n", "{}"},
+      {"over 4 KiB", longListing, "{}"},
   };
   sandbox.Install(installed);
   sandbox.Server.Publish("LindqarUpdater.exe", offered);
