@@ -343,8 +343,10 @@ void TForm1::LeaveOutInvalidRecipients() {
   }
   if (invalid.empty()) return;
   FOutcome.Mail.Invalid = invalid;
-  ShowMessage(L"These recipient addresses are not valid e-mail addresses and were left out:\n" +
-              JoinLines(invalid, L"\n"));
+  // One line each, shown as written but for control characters, which a terminal would obey.
+  UnicodeString shown;
+  for (const UnicodeString& address : invalid) shown += L"\n" + EscapeControlCharacters(address);
+  ShowMessage(L"These recipient addresses are not valid e-mail addresses and were left out:" + shown);
 }
 
 void TForm1::SendStatusEmail() {
