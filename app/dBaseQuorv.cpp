@@ -51,6 +51,9 @@ UnicodeString JoinLines(const std::vector<UnicodeString>& lines, const wchar_t* 
   return text;
 }
 
+// Started as "quorvel AUTORUN": nobody is at the window.
+bool Unattended() { return UpperCase(CommandLine) == L"AUTORUN"; }
+
 }  // namespace
 
 TForm1::TForm1(TComponent* owner) : TForm(owner) {
@@ -90,7 +93,7 @@ void TForm1::BindComponents() {
 }
 
 void TForm1::FormShow(TObject*) {
-  if (UpperCase(CommandLine) != L"AUTORUN") return;
+  if (!Unattended()) return;
   RunUnattended();
 }
 
@@ -320,8 +323,10 @@ void TForm1::PrepareStatusEmail() {
     WCout << L"Unable to load file dBaseStatusRecipients.txt ontaining the list of recipients " << waNewLine
           << L"This file must contain emailaddress in the standard format seperated" << waNewLine
           << L"a semicolon " << waNewLine << e.Message << wdmError << waShow;
-    // The attempt goes on without recipients and the window stays open; the run counts as failed.
+    // The attempt goes on without recipients and the run counts as failed. A run with a window ends
+    // once control is back in the message loop; an unattended run ends as it always does.
     FOutcome.Mail.RecipientListMissing = true;
+    if (!Unattended()) Application->Terminate();
   }
   // The lines are joined with nothing between them: only semicolons separate addresses.
   UnicodeString addresses;
@@ -343,8 +348,10 @@ void TForm1::LeaveOutInvalidRecipients() {
   }
   if (invalid.empty()) return;
   FOutcome.Mail.Invalid = invalid;
-  ShowMessage(L"These recipient addresses are not valid e-mail addresses and were left out:\n" +
-              JoinLines(invalid, L"\n"));
+  // One line each, shown as written but for control characters, which a terminal would obey.
+  UnicodeString shown;
+  for (const UnicodeString& address : invalid) shown += L"\n" + EscapeControlCharacters(address);
+  ShowMessage(L"These recipient addresses are not valid e-mail addresses and were left out:" + shown);
 }
 
 void TForm1::SendStatusEmail() {

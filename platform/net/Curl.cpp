@@ -2,6 +2,7 @@
 #include "platform/net/Curl.h"
 
 #include "platform/rtl/Exception.h"
+#include "platform/rtl/SysUtils.h"
 
 namespace {
 
@@ -49,8 +50,10 @@ int TCurlHandle::Progress(void* self, curl_off_t, curl_off_t, curl_off_t, curl_o
 }
 
 UnicodeString TCurlHandle::ErrorText(CURLcode code) const {
+  // Both may hold the server's own words: a terminal is to show them, not obey them.
   const UnicodeString text = UnicodeString::FromUtf8(FError[0] ? FError : curl_easy_strerror(code));
-  return FRefusal.empty() ? text : text + L" (the server replied \"" + UnicodeString::FromUtf8(FRefusal) + L"\")";
+  return EscapeControlCharacters(
+      FRefusal.empty() ? text : text + L" (the server replied \"" + UnicodeString::FromUtf8(FRefusal) + L"\")");
 }
 
 int TCurlHandle::Trace(CURL*, curl_infotype type, char* data, std::size_t size, void* self) {

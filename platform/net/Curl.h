@@ -24,7 +24,7 @@ public:
   // Runs the transfer as set up; returns libcurl's result and keeps what went wrong for ErrorText.
   CURLcode Perform();
   // Why the last Perform failed: libcurl's text, followed by the server's own words when it refused
-  // something.
+  // something; control characters escaped.
   UnicodeString ErrorText(CURLcode code) const;
 
   // Called with each line the server sends (CURLINFO_HEADER_IN) and each command sent to it

@@ -95,7 +95,8 @@ void TSmtpClient::Prepare(TCurlHandle& handle) {
     }
     const bool last = line.size() < 4 || line[3] != '-';
     if (!FLastRecipient.empty() && !line.empty() && (line[0] == '4' || line[0] == '5') && last)
-      FRefused.push_back(UnicodeString::FromUtf8(FLastRecipient + " (" + std::string(line) + ")"));
+      FRefused.push_back(
+          EscapeControlCharacters(UnicodeString::FromUtf8(FLastRecipient + " (" + std::string(line) + ")")));
     if (last) FLastRecipient.clear();
   };
   handle.OnProgress = [this] {

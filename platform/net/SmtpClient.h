@@ -42,7 +42,8 @@ public:
   // passes, and when the server refuses the message or every recipient. Recipients the server refuses
   // while it takes others do not stop the message: see RefusedRecipients.
   void Send(const TMailMessage& message);
-  // The recipients the server refused during the last Send, each followed by its reply in brackets.
+  // The recipients the server refused during the last Send, each followed by its reply in brackets
+  // (control characters escaped).
   const std::vector<UnicodeString>& RefusedRecipients() const { return FRefused; }
   // Ends the session; harmless when not connected.
   void Disconnect();

@@ -268,6 +268,22 @@ UnicodeString Trim(const UnicodeString& text) { return text.Trim(); }
 UnicodeString TrimLeft(const UnicodeString& text) { return text.TrimLeft(); }
 UnicodeString TrimRight(const UnicodeString& text) { return text.TrimRight(); }
 
+UnicodeString EscapeControlCharacters(const UnicodeString& text) {
+  static const wchar_t kHexDigits[] = L"0123456789abcdef";
+  std::wstring shown;
+  shown.reserve(text.Std().size());
+  for (const wchar_t c : text.Std()) {
+    if ((c < 0x20 && c != L'\t') || (c >= 0x7F && c <= 0x9F)) {
+      shown += L"\\x";
+      shown += kHexDigits[c >> 4];
+      shown += kHexDigits[c & 0xF];
+    } else {
+      shown += c;
+    }
+  }
+  return UnicodeString(std::move(shown));
+}
+
 wchar_t UpCaseChar(wchar_t c) {
   if (c < 0x80) return (c >= L'a' && c <= L'z') ? c - 32 : c;
   if (c >= 0xE0 && c <= 0xFE && c != 0xF7) return c - 32;

@@ -72,6 +72,11 @@ UnicodeString Trim(const UnicodeString& text);
 UnicodeString TrimLeft(const UnicodeString& text);
 UnicodeString TrimRight(const UnicodeString& text);
 
+// Text from outside the program (a server's reply, a file's line, a file name) made safe to print:
+// every control character but tab (C0, DEL, C1) becomes \xNN, so that it can neither move the caret
+// nor start an escape sequence on a terminal or in a log. Everything else stays as it is.
+UnicodeString EscapeControlCharacters(const UnicodeString& text);
+
 // Upper- and lower-casing by one Unicode rule of our own (Latin, Greek, Cyrillic), independent of the
 // machine's installed locales. The Ansi forms are the same rule: they exist because callers name them.
 wchar_t UpCaseChar(wchar_t c);

@@ -452,6 +452,33 @@ TEST_F(TAutorunTest, RecipientsAreCheckedAndOneRefusedDoesNotStopTheOthers) {
   EXPECT_NE(none.Errors.find(", gone@example.org (550"), std::string::npos) << none.Errors;
 }
 
+TEST_F(TAutorunTest, ControlCharactersFromOutsideReachStandardErrorEscaped) {
+  // A server's reply that would retitle the terminal and ring its bell, recipient entries with control
+  // characters, and a report link to a FIFO whose name clears the screen.
+  TSmtpServer server({"gone@example.org"}, {}, {}, "452 \x1b]0;pwned\x07 try later");
+  testsupport::WriteFileBytes(Folder / "dBaseStatusRecipients.txt",
+                              "ops@example.org;gone@example.org;\r\nops\x1b[31mred@example.org;\x7f"
+                              "del@example.org\r\n");
+  const auto extracts = Folder / "drive-c" / "Extracts";
+  std::filesystem::create_directories(extracts);
+  const auto fifo = Folder / "\x1b[2Jdiscard";
+  ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+  std::filesystem::create_symlink(fifo, extracts / "DBErrors.txt");
+  const TRun run = RunQuorvel(Folder.Path(), {"AUTORUN"}, server.Port());
+  EXPECT_EQ(run.ExitStatus, 1);
+  const std::vector<std::string> escaped = {
+      "The server refused gone@example.org (452 \\x1b]0;pwned\\x07 try later)",
+      "left out:\nops\\x1b[31mred@example.org\n\\x7f" "del@example.org\n",
+      "\"" + (Folder / "\\x1b[2Jdiscard").string() + "\" is a FIFO",
+  };
+  for (const std::string& shown : escaped)
+    EXPECT_NE(run.Errors.find(shown), std::string::npos) << shown << "\n" << testing::PrintToString(run.Errors);
+  EXPECT_EQ(run.Errors.find_first_of("\x1b\x07\x7f"), std::string::npos) << testing::PrintToString(run.Errors);
+  const auto messages = server.WaitForMessages(1);
+  ASSERT_EQ(messages.size(), 1u) << server.Log();
+  EXPECT_EQ(messages[0].Recipients, std::vector<std::string>{"ops@example.org"});
+}
+
 TEST_F(TAutorunTest, AStallingServerCannotHoldTheRunPastTheMailDeadline) {
   std::filesystem::create_directories(Folder / "drive-c" / "Extracts");
   TSmtpServer server({}, {}, {"DATA"});

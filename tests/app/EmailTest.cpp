@@ -105,6 +105,12 @@ TEST_F(TEmailTest, SendsAnEmptyReportWhenNothingWasChecked) {
 }
 
 TEST_F(TEmailTest, WithoutTheRecipientListItSaysWhyAndGoesOn) {
+  // Unattended: a run with a window would end the application (see the window tests).
+  struct TUnattended {
+    UnicodeString Saved = CommandLine;
+    TUnattended() { CommandLine = L"AUTORUN"; }
+    ~TUnattended() { CommandLine = Saved; }
+  } unattended;
   const auto list = Folder / "dBaseStatusRecipients.txt";
   const struct {
     bool folder;  // a folder in the list's place, else none at all
@@ -124,7 +130,7 @@ TEST_F(TEmailTest, WithoutTheRecipientListItSaysWhyAndGoesOn) {
     EXPECT_EQ(Dialogs->Shown[0].Type, mtError);
     EXPECT_EQ(Dialogs->Shown[1].Text,
               L"There was a problem sending the First E-mail contacts\nThe message has no recipients");
-    EXPECT_FALSE(Application->Terminated()) << "the window stays open";
+    EXPECT_FALSE(Application->Terminated()) << "the run ends as it always does, once the e-mail is done";
     EXPECT_EQ(Form->ExitStatus(), 1);
   }
 }

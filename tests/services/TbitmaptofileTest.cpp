@@ -46,6 +46,9 @@ struct TRoundTrip {
   int width, height;
 };
 
+// The file and its size in test output, in place of their bytes.
+void PrintTo(const TRoundTrip& c, std::ostream* out) { *out << c.name << " " << c.width << "x" << c.height; }
+
 class TBitmapToFileRoundTrip : public testing::TestWithParam<TRoundTrip> {};
 
 TEST_P(TBitmapToFileRoundTrip, PixelsComeBack) {

@@ -123,12 +123,16 @@ std::string TReceivedMail::Body() const {
 }
 
 TSmtpServer::TSmtpServer(const std::vector<std::string>& rejectedRecipients, const std::string& account,
-                         const std::vector<std::string>& stallAt) {
+                         const std::vector<std::string>& stallAt, const std::string& rejectReply) {
   const std::string script = (fs::path(QUORVEL_TEST_SUPPORT_DIR) / "SmtpServer.py").string();
   std::vector<std::string> args{PythonPath, script, FFolder.Path().string()};
   for (const auto& address : rejectedRecipients) {
     args.push_back("--reject-rcpt");
     args.push_back(address);
+  }
+  if (!rejectReply.empty()) {
+    args.push_back("--reject-reply");
+    args.push_back(rejectReply);
   }
   if (!account.empty()) {
     args.push_back("--auth");

@@ -34,11 +34,12 @@ struct TReceivedMail {
 // folder. Every wait is bounded.
 class TSmtpServer {
 public:
-  // Recipients listed in rejectedRecipients are refused with a 550 reply to their RCPT TO. A
-  // "user:password" account makes the server offer authentication and take that account. The commands
-  // of stallAt ("MAIL", "DATA" for the end of the data, "QUIT") are never answered.
+  // Recipients listed in rejectedRecipients are refused with a 550 reply to their RCPT TO, or with the
+  // whole reply line rejectReply when it is given. A "user:password" account makes the server offer
+  // authentication and take that account. The commands of stallAt ("MAIL", "DATA" for the end of the
+  // data, "QUIT") are never answered.
   explicit TSmtpServer(const std::vector<std::string>& rejectedRecipients = {}, const std::string& account = {},
-                       const std::vector<std::string>& stallAt = {});
+                       const std::vector<std::string>& stallAt = {}, const std::string& rejectReply = {});
   ~TSmtpServer();
   TSmtpServer(const TSmtpServer&) = delete;
   TSmtpServer& operator=(const TSmtpServer&) = delete;

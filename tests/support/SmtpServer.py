@@ -1,14 +1,14 @@
 #!/usr/bin/python3
 """Loopback SMTP server for the e-mail tests: keeps every message it receives as files of one folder.
 
-Usage: SmtpServer.py FOLDER [--reject-rcpt ADDRESS]... [--auth USER:PASSWORD] [--stall-at COMMAND]...
-                       [--max-seconds N]
+Usage: SmtpServer.py FOLDER [--reject-rcpt ADDRESS]... [--reject-reply REPLY] [--auth USER:PASSWORD]
+                       [--stall-at COMMAND]... [--max-seconds N]
 
 Listens on a free port of 127.0.0.1 and writes that port to FOLDER/port once it accepts connections.
 Message N (counted from 1) is kept as N.from (envelope sender), N.rcpt (accepted recipients, one a
 line) and N.data (the data as received, dot-stuffing undone); N.done appears last, once the other three
 are complete, so a reader never sees half a message. A recipient named by --reject-rcpt is refused with
-550. With --auth the server offers AUTH PLAIN and LOGIN (without TLS, on loopback only) and takes that
+550, or with the whole reply line --reject-reply gives. With --auth the server offers AUTH PLAIN and LOGIN (without TLS, on loopback only) and takes that
 one account; it does not require authentication. A COMMAND named by --stall-at (MAIL, DATA for the
 end of the data, QUIT) is never answered. The server stops on SIGTERM, and by itself after --max-seconds so that a crashed test leaves
 nothing running.
@@ -33,9 +33,10 @@ def text_bytes(text):
 
 
 class Handler:
-    def __init__(self, folder, rejected, stalls):
+    def __init__(self, folder, rejected, reject_reply, stalls):
         self.folder = folder
         self.rejected = {a.lower() for a in rejected}
+        self.reject_reply = reject_reply
         self.stalls = set(stalls)
         self.count = 0
 
@@ -55,7 +56,7 @@ class Handler:
 
     async def handle_RCPT(self, server, session, envelope, address, rcpt_options):
         if address.lower() in self.rejected:
-            return '550 5.1.1 <%s>: Recipient address rejected' % address
+            return self.reject_reply or '550 5.1.1 <%s>: Recipient address rejected' % address
         envelope.rcpt_tos.append(address)
         return '250 OK'
 
@@ -81,7 +82,7 @@ def authenticator_for(account):
 
 async def serve(args):
     loop = asyncio.get_running_loop()
-    handler = Handler(args.folder, args.reject_rcpt, args.stall_at)
+    handler = Handler(args.folder, args.reject_rcpt, args.reject_reply, args.stall_at)
     options = {'hostname': 'quorvel-test', 'decode_data': False}
     if args.auth:
         options.update(authenticator=authenticator_for(args.auth), auth_require_tls=False)
@@ -103,6 +104,7 @@ def main():
     parser = argparse.ArgumentParser()
     parser.add_argument('folder')
     parser.add_argument('--reject-rcpt', action='append', default=[])
+    parser.add_argument('--reject-reply')
     parser.add_argument('--auth')
     parser.add_argument('--stall-at', action='append', default=[], choices=['MAIL', 'DATA', 'QUIT'])
     parser.add_argument('--max-seconds', type=float, default=900)

@@ -37,6 +37,9 @@ struct TFlagShape {
   bool Caption, Hint, Top, Left, Height, Width;
 };
 
+// The shape's name in test output, in place of its bytes.
+void PrintTo(const TFlagShape& shape, std::ostream* out) { *out << shape.Name; }
+
 class RecordShapeTest : public testing::TestWithParam<TFlagShape> {};
 
 TEST_P(RecordShapeTest, ReadsBackBetweenOtherRecords) {

@@ -165,18 +165,36 @@ TEST_F(MainFormWindow, ALongCheckShowsItsProgressAndKeepsTheButtonsFromStartingA
   }
 }
 
-TEST_F(MainFormWindow, EmailWithoutARecipientListGoesOnAndTheWindowStays) {
-  QTest::mouseClick(Widget<QPushButton>(Form->Button2), Qt::LeftButton);
+TEST_F(MainFormWindow, EmailWithoutARecipientListGoesOnThenEndsTheApplication) {
+  // An application of its own, so that its end does not end the other tests' modal runs.
+  TApplication application(nullptr);
+  TApplication* const saved = Application;
+  Application = &application;
+  // The user clicks the e-mail button in the running message loop; the loop is ended by hand only when
+  // nothing else ended it.
+  QTimer::singleShot(0, [this] { QTest::mouseClick(Widget<QPushButton>(Form->Button2), Qt::LeftButton); });
+  bool endedByHand = false;
+  QTimer fallback;
+  fallback.setSingleShot(true);
+  QObject::connect(&fallback, &QTimer::timeout, [&] {
+    endedByHand = true;
+    application.Terminate();
+  });
+  fallback.start(10000);
+  application.Run();
+  Application = saved;
+
+  EXPECT_FALSE(endedByHand) << "the message loop went on after the e-mail";
+  EXPECT_TRUE(application.Terminated());
   ASSERT_EQ(2u, Dialogs->Shown.size());
   EXPECT_EQ(Dialogs->Shown[0].Text,
             L"Unable to load file dBaseStatusRecipients.txt ontaining the list of recipients \n"
             L"This file must contain emailaddress in the standard format seperated\na semicolon \n"
             L"Cannot open file \"dBaseStatusRecipients.txt\". No such file or directory");
+  // The attempt went on without recipients, and failed.
   EXPECT_EQ(1, Dialogs->Shown[1].Text.Pos(L"Some error Connecting to E-mail Server\n")) << "then the reason";
-  QApplication::processEvents();
-  EXPECT_FALSE(Application->Terminated());
-  EXPECT_TRUE(Form->Visible());
-  EXPECT_TRUE(WidgetOf(*Form)->isVisible());
+  EXPECT_TRUE(Form->Outcome().Mail.Tried);
+  EXPECT_EQ(1, Form->ExitStatus());
 }
 
 }  // namespace

@@ -6,9 +6,13 @@
 namespace {
 
 struct TAddressCase {
+  const char* Name;
   const char* Text;
   std::vector<std::pair<std::string, std::string>> Expected;  // address, name
 };
+
+// The case's text in test output, in place of its bytes.
+void PrintTo(const TAddressCase& c, std::ostream* out) { *out << testing::PrintToString(std::string(c.Text)); }
 
 class AddressListTest : public testing::TestWithParam<TAddressCase> {};
 
@@ -26,28 +30,34 @@ TEST_P(AddressListTest, ParsesTheAddressText) {
 INSTANTIATE_TEST_SUITE_P(
     Texts, AddressListTest,
     testing::Values(
-        TAddressCase{"", {}},
-        TAddressCase{" ; ,, ;", {}},
-        TAddressCase{"a@x.org", {{"a@x.org", ""}}},
-        TAddressCase{"a@x.org;b@y.org", {{"a@x.org", ""}, {"b@y.org", ""}}},
-        TAddressCase{"  a@x.org , b@y.org ;\tc@z.org; ", {{"a@x.org", ""}, {"b@y.org", ""}, {"c@z.org", ""}}},
-        TAddressCase{"Bea Roy <b@y.org>; <c@z.org>", {{"b@y.org", "Bea Roy"}, {"c@z.org", ""}}},
-        TAddressCase{"\"Roy, Bea\" <b@y.org>, a@x.org", {{"b@y.org", "Roy, Bea"}, {"a@x.org", ""}}},
+        TAddressCase{"Empty", "", {}},
+        TAddressCase{"OnlySeparators", " ; ,, ;", {}},
+        TAddressCase{"OneAddress", "a@x.org", {{"a@x.org", ""}}},
+        TAddressCase{"TwoBySemicolon", "a@x.org;b@y.org", {{"a@x.org", ""}, {"b@y.org", ""}}},
+        TAddressCase{"BlanksAndTabsAroundSeparators",
+                     "  a@x.org , b@y.org ;\tc@z.org; ",
+                     {{"a@x.org", ""}, {"b@y.org", ""}, {"c@z.org", ""}}},
+        TAddressCase{"NamedAndBracketed", "Bea Roy <b@y.org>; <c@z.org>",
+                     {{"b@y.org", "Bea Roy"}, {"c@z.org", ""}}},
+        TAddressCase{"QuotedNameWithComma", "\"Roy, Bea\" <b@y.org>, a@x.org",
+                     {{"b@y.org", "Roy, Bea"}, {"a@x.org", ""}}},
         // Lines of a recipient file joined without separators: kept as one address for the server to judge.
-        TAddressCase{"a@x.orgb@y.org", {{"a@x.orgb@y.org", ""}}},
-        TAddressCase{"not an address", {{"not an address", ""}}},
+        TAddressCase{"LinesRunTogether", "a@x.orgb@y.org", {{"a@x.orgb@y.org", ""}}},
+        TAddressCase{"NotAnAddress", "not an address", {{"not an address", ""}}},
         // An address and a named one run together: the name would hide the first address, so the
         // whole entry stays one address, which is no mailbox.
-        TAddressCase{"a@x.org Bea Roy <b@y.org>;c@z.org", {{"a@x.org Bea Roy <b@y.org>", ""}, {"c@z.org", ""}}},
-        TAddressCase{"a@x.orgBea <b@y.org>", {{"a@x.orgBea <b@y.org>", ""}}},
-        TAddressCase{"Ops: <b@y.org>", {{"Ops: <b@y.org>", ""}}},
-        TAddressCase{"\"Roy <b@y.org>", {{"\"Roy <b@y.org>", ""}}},
+        TAddressCase{"AddressBeforeANamedOne", "a@x.org Bea Roy <b@y.org>;c@z.org",
+                     {{"a@x.org Bea Roy <b@y.org>", ""}, {"c@z.org", ""}}},
+        TAddressCase{"AddressRunIntoAName", "a@x.orgBea <b@y.org>", {{"a@x.orgBea <b@y.org>", ""}}},
+        TAddressCase{"NameWithAColon", "Ops: <b@y.org>", {{"Ops: <b@y.org>", ""}}},
+        TAddressCase{"UnclosedQuote", "\"Roy <b@y.org>", {{"\"Roy <b@y.org>", ""}}},
         // What a display name may hold: quoted '@' and escapes, dots, comments, letters beyond ASCII.
-        TAddressCase{"\"a@x.org\" <b@y.org>", {{"b@y.org", "a@x.org"}}},
-        TAddressCase{"\"Bea \\\"B\\\" Roy\" <b@y.org>", {{"b@y.org", "Bea \"B\" Roy"}}},
-        TAddressCase{"\"a<b\" <b@y.org>", {{"b@y.org", "a<b"}}},
-        TAddressCase{"B. Roy (night shift) <b@y.org>", {{"b@y.org", "B. Roy (night shift)"}}},
-        TAddressCase{"\xC3\x89mile Roy <e@y.org>", {{"e@y.org", "\xC3\x89mile Roy"}}}));
+        TAddressCase{"QuotedAtSign", "\"a@x.org\" <b@y.org>", {{"b@y.org", "a@x.org"}}},
+        TAddressCase{"EscapedQuotes", "\"Bea \\\"B\\\" Roy\" <b@y.org>", {{"b@y.org", "Bea \"B\" Roy"}}},
+        TAddressCase{"QuotedAngleBracket", "\"a<b\" <b@y.org>", {{"b@y.org", "a<b"}}},
+        TAddressCase{"DotsAndAComment", "B. Roy (night shift) <b@y.org>", {{"b@y.org", "B. Roy (night shift)"}}},
+        TAddressCase{"NameBeyondAscii", "\xC3\x89mile Roy <e@y.org>", {{"e@y.org", "\xC3\x89mile Roy"}}}),
+    [](const auto& info) { return std::string(info.param.Name); });
 
 TEST(MailAddressTest, AMailboxIsOneAddressWithinTheLengthsServersTake) {
   const std::string local64(64, 'l'), domain(189, 'd');  // 64 + 1 + 189 = 254

@@ -237,6 +237,20 @@ TEST(SmtpClientRefusalTest, ARefusedRecipientDoesNotStopTheOthers) {
   EXPECT_EQ(mails[0].Recipients, (std::vector<std::string>{"a@x.example.org", "b@x.example.org"}));
 }
 
+TEST(SmtpClientRefusalTest, ControlCharactersInTheServersReplyAreEscaped) {
+  // A reply that would retitle the terminal it is printed on, and ring its bell.
+  TSmtpServer server({"gone@x.example.org"}, {}, {}, "452 \x1b]0;pwned\x07 try later");
+  TLoopbackClient client(server.Port());
+  client.Connect();
+  client.Send(StatusMessage("a@x.example.org; gone@x.example.org"));
+  EXPECT_EQ(client.RefusedRecipients(),
+            std::vector<UnicodeString>{L"gone@x.example.org (452 \\x1b]0;pwned\\x07 try later)"});
+  // Refused alone, the reply is in the failure.
+  const std::string failure = FailureOf([&] { client.Send(StatusMessage("gone@x.example.org")); });
+  EXPECT_NE(failure.find("\"452 \\x1b]0;pwned\\x07 try later\""), std::string::npos) << failure;
+  EXPECT_EQ(failure.find_first_of("\x1b\x07"), std::string::npos);
+}
+
 TEST(SmtpClientRefusalTest, NothingGoesOutWhenNoRecipientCanTakeIt) {
   struct TCase {
     const char* Recipients;

@@ -123,6 +123,29 @@ TEST(UnicodeString, OneBasedEditing) {
   EXPECT_EQ(UnicodeString("février").Length(), 7);
 }
 
+TEST(EscapeControlCharacters, ShowsEveryControlButTabEscaped) {
+  const struct {
+    const char* Text;  // UTF-8
+    const char* Shown;
+  } cases[] = {
+      // A terminal's title and a bell; C0 at both ends of its range; line breaks make no line of their own.
+      {"452 \x1b]0;pwned\x07 try later", "452 \\x1b]0;pwned\\x07 try later"},
+      {"a\x01" "b\x1f", "a\\x01b\\x1f"},
+      {"line\r\nnext", "line\\x0d\\x0anext"},
+      // DEL, and C1 as UTF-8, the one-character CSI among them.
+      {"\x7f", "\\x7f"},
+      {"\xc2\x80 \xc2\x9b[2J \xc2\x9f", "\\x80 \\x9b[2J \\x9f"},
+      // Kept: tab, letters beyond ASCII (é, a no-break space, €), backslashes, nothing at all.
+      {"call\tsign", "call\tsign"},
+      {"Montr\xc3\xa9" "al \xc2\xa0\xe2\x82\xac ~", "Montr\xc3\xa9" "al \xc2\xa0\xe2\x82\xac ~"},
+      {"C:\\Extracts\\DBErrors.txt", "C:\\Extracts\\DBErrors.txt"},
+      {"", ""},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(EscapeControlCharacters(UnicodeString::FromUtf8(c.Text)).ToUtf8(), c.Shown)
+        << testing::PrintToString(std::string(c.Text));
+}
+
 }  // namespace
 
 namespace {
