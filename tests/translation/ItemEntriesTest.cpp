@@ -254,6 +254,26 @@ TEST_F(ItemEntriesTest, ATabControlWithoutItsOwnEntryGetsOneBack) {
   EXPECT_EQ(L"Cc", list[3]->FrenchProperties.Caption);
 }
 
+// A tab taken away loses its entry at the next adjustment, on both kinds of tab control; the tab that
+// moved up keeps its own translation.
+TEST_F(ItemEntriesTest, ARemovedTabLosesItsEntry) {
+  auto* tabs = Add<TTabControl>(L"TC1");
+  tabs->Tabs()->SetText(L"A\nB\nC");
+  auto* raize = Add<TRzTabControl>(L"RzTC1");
+  for (const wchar_t* caption : {L"A", L"B", L"C"}) raize->Tabs()->Add()->SetCaption(caption);
+  Load({Captions(L"TTabControlItem", L"TC1->Tab000", L"A", L"Aa"), Captions(L"TTabControlItem", L"TC1->Tab001", L"B", L"Bb"),
+        Captions(L"TTabControlItem", L"TC1->Tab002", L"C", L"Cc"), Captions(L"TTabControlItem", L"RzTC1->Tab000", L"A", L"Aa"),
+        Captions(L"TTabControlItem", L"RzTC1->Tab001", L"B", L"Bb"), Captions(L"TTabControlItem", L"RzTC1->Tab002", L"C", L"Cc")});
+  Adjust(vx::lgEnglish);
+  tabs->Tabs()->Delete(1);
+  raize->Tabs()->Delete(1);
+  Adjust(vx::lgEnglish);
+  EXPECT_EQ((std::vector<UnicodeString>{L"RzTC1", L"RzTC1->Tab000", L"RzTC1->Tab001", L"TC1", L"TC1->Tab000", L"TC1->Tab001"}),
+            Names());
+  EXPECT_EQ(L"Cc", Entry(L"TC1->Tab001")->FrenchProperties.Caption);
+  EXPECT_EQ(L"Cc", Entry(L"RzTC1->Tab001")->FrenchProperties.Caption);
+}
+
 TEST_F(ItemEntriesTest, StatusBarPanelsThenItsSimpleText) {
   auto* bar = Add<TStatusBar>(L"StatusBar1");
   bar->SetSimpleText(L"Ready  ");

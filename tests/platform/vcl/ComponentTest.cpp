@@ -37,7 +37,7 @@ private:
 VX_IMPLEMENT_CLASS(TDerivedForm, TForm)
 VX_IMPLEMENT_CLASS(TWatched, TComponent)
 
-TEST(ClassInfo, AncestorChainsAreThoseOfTheOriginalPlatform) {
+TEST(ClassInfo, AncestorChainsAreThoseTheFormFilesName) {
   TComponent owner(nullptr);
   EXPECT_EQ(Chain(*new TButton(&owner)), (std::vector<std::wstring>{L"TButton", L"TButtonControl", L"TWinControl",
                                                                       L"TControl", L"TComponent", L"TPersistent",
