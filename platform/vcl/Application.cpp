@@ -36,6 +36,8 @@ void TApplication::ReleaseForm(TCustomForm* form) {
   if (form && std::find(FReleased.begin(), FReleased.end(), form) == FReleased.end()) FReleased.push_back(form);
 }
 
+void TApplication::CancelRelease(TCustomForm* form) { std::erase(FReleased, form); }
+
 void TApplication::FreeReleasedForms() {
   while (!FReleased.empty()) {
     TCustomForm* form = FReleased.back();
@@ -125,7 +127,7 @@ void TApplication::Notification(TComponent* component, TOperation operation) {
 
 void TApplication::Forget(TCustomForm* form) {
   if (FMainForm == form) FMainForm = nullptr;
-  std::erase(FReleased, form);
+  CancelRelease(form);
 }
 
 TOtherFormsDisabled::TOtherFormsDisabled(const TCustomForm* keep) {

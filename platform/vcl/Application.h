@@ -63,6 +63,8 @@ public:
   }
   // Frees the form later, when no event handler of it can still be running (Release, caFree).
   void ReleaseForm(TCustomForm* form);
+  // The form is being freed otherwise: it is no longer to be freed later.
+  void CancelRelease(TCustomForm* form);
   void FreeReleasedForms();
   // Called inside a catch block: OnException when assigned, else the exception box.
   void HandleException(TObject* sender);

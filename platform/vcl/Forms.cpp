@@ -35,6 +35,8 @@ TCustomForm::TCustomForm(TComponent* owner) : TScrollingWinControl(owner), FPixe
 TCustomForm::~TCustomForm() {
   // The menu outlives this part of the form while the components are destroyed.
   if (FMenu) FMenu->OnChange = nullptr;
+  // Freed now, a released form is no longer to be freed when the OnDestroy handler's dispatch ends.
+  Application->CancelRelease(this);
   if (OnDestroy) Application->Dispatch(this, [this] { OnDestroy(this); });
   Application->Forget(this);
   Screen->RemoveForm(this);

@@ -180,6 +180,18 @@ TEST(Forms, FormFreedOnCloseGoesOnlyOnceItsHandlerHasReturned) {
   EXPECT_TRUE(destroyed);
 }
 
+// A form released, then freed by its owner before any handler ended: its OnDestroy runs once and the
+// end of that handler's dispatch does not free it a second time.
+TEST(Forms, ReleasedFormFreedDirectlyGoesOnce) {
+  TForm* form = new TForm(nullptr);
+  int destroyed = 0;
+  form->OnDestroy = [&](TObject*) { ++destroyed; };
+  form->Release();
+  delete form;
+  EXPECT_EQ(destroyed, 1);
+  Application->FreeReleasedForms();
+}
+
 TEST(Forms, FormWhoseFileSaysVisibleShowsOnceComplete) {
   TForm form(nullptr);
   int shows = 0;
