@@ -5,6 +5,7 @@
 #include "platform/vcl/FormReader.h"
 #include "platform/vcl/FormWriter.h"
 #include "platform/vcl/Menus.h"
+#include "platform/vcl/SizeConstraints.h"
 #include "platform/vcl/StdCtrls.h"
 
 VX_IMPLEMENT_CLASS(TScrollingWinControl, TWinControl)
@@ -88,6 +89,52 @@ void TCustomForm::SetWindowState(TWindowState value) {
   if (value == FWindowState) return;
   FWindowState = value;
   NotifyPeer(TPeerChange::Style);
+  if (FRestoredBoundsChanged && !SizedByWindowState())
+    SetBounds(FRestoredBounds.Left, FRestoredBounds.Top, FRestoredBounds.Width, FRestoredBounds.Height);
+}
+
+bool TCustomForm::SizedByWindowState() const {
+  return Peer() && !FLayingOutRestored && (FWindowState == wsMinimized || (FWindowState == wsMaximized && Sizeable()));
+}
+
+void TCustomForm::SetBounds(int left, int top, int width, int height) {
+  if (SizedByWindowState()) {
+    Constraints()->Constrain(width, height);
+    const TBounds bounds{left, top, width, height};
+    if (bounds == FRestoredBounds) return;
+    FRestoredBounds = bounds;
+    FRestoredBoundsChanged = true;
+    return;
+  }
+  if (!FLayingOutRestored) FRestoredBoundsChanged = false;
+  TScrollingWinControl::SetBounds(left, top, width, height);
+}
+
+TBounds TCustomForm::BoundsToChange() const {
+  return SizedByWindowState() ? FRestoredBounds : TScrollingWinControl::BoundsToChange();
+}
+
+void TCustomForm::BoundsChanged() {
+  if (!SizedByWindowState()) {
+    if (FLayingOutRestored && Bounds() != FRestoredBounds) FRestoredBoundsChanged = true;
+    FRestoredBounds = Bounds();
+  }
+  TScrollingWinControl::BoundsChanged();
+}
+
+void TCustomForm::BeginRestoredLayout() {
+  if (!SizedByWindowState()) return;
+  FWindowBounds = Bounds();
+  FLayingOutRestored = true;
+  // The window stays as it is: only the form and its controls take the restored size.
+  const TBounds restored = FRestoredBounds;
+  UpdateBoundsFromPeer(restored.Left, restored.Top, restored.Width, restored.Height);
+}
+
+void TCustomForm::EndRestoredLayout() {
+  if (!FLayingOutRestored) return;
+  FLayingOutRestored = false;
+  UpdateBoundsFromPeer(FWindowBounds.Left, FWindowBounds.Top, FWindowBounds.Width, FWindowBounds.Height);
 }
 
 void TCustomForm::SetVisible(bool visible) {

@@ -12,9 +12,14 @@
 #include <QTableWidget>
 #include <QTest>
 #include <functional>
+#include <map>
 #include <memory>
 
 #include "platform/qt/QtWidgetSet.h"
+#include "platform/vcl/ImageControl.h"
+#include "platform/vcl/RichEdit.h"
+#include "platform/vcl/RzLabel.h"
+#include "platform/vcl/RzNumericEdit.h"
 #include "services/Tformchartdisplayer.h"
 #include "services/Tformemailsettings.h"
 #include "services/Tformhttpconnectionfailed.h"
@@ -74,6 +79,75 @@ TEST_F(ServiceFormsInUse, ChartTabsShowAboveTheChartAndAClickShowsThatTabsChart)
   }
   EXPECT_EQ((std::vector<int>{2, 1, 0}), shown);
   window->grab().save("/tmp/quorvel-in-use-chart.png");
+}
+
+// Where a control's widget is in its window.
+QRect RectInWindow(const TControl& control) {
+  const QWidget* widget = WidgetOf(control);
+  return QRect(widget->mapTo(widget->window(), QPoint(0, 0)), widget->size());
+}
+
+// Shows a form that opens maximised and waits until the form has the window's size.
+QWidget* ShowMaximised(TCustomForm& form) {
+  form.Show();
+  QWidget* window = WidgetOf(form);
+  testsupport::SettleUntil([&] { return window->isMaximized() && form.ClientWidth() == window->width(); });
+  EXPECT_TRUE(window->isMaximized());
+  return window;
+}
+
+// Where every control that shows on a form is in its window, by name.
+std::map<std::string, QRect> ControlRects(const TCustomForm& form) {
+  std::map<std::string, QRect> rects;
+  for (int i = 0; i < form.ComponentCount(); ++i)
+    if (auto* control = dynamic_cast<TControl*>(form.Components(i)))
+      if (QWidget* widget = WidgetOf(*control); widget && widget->isVisibleTo(widget->window()))
+        rects[control->Name().ToUtf8()] = RectInWindow(*control);
+  return rects;
+}
+
+// Forms that open maximised, switched to French while shown: the window stays maximised with every
+// control where the form built in French has it; restored, the window has the size the French design
+// stores and its controls are inside it.
+TEST_F(ServiceFormsInUse, AMaximisedFormSwitchedToFrenchKeepsItsLayoutAndIsRestoredToTheFrenchSize) {
+  const struct {
+    const char* name;
+    std::function<std::unique_ptr<TCustomForm>()> make;
+    std::function<void(TCustomForm&)> toFrench;
+    QSize french;  // the French design's size
+  } forms[] = {
+      {"chart", [] { return std::make_unique<TFormChartDisplayer>(nullptr); },
+       [](TCustomForm& f) { static_cast<TFormChartDisplayer&>(f).ChangeLanguage(vx::lgFrench); }, {1046, 732}},
+      {"print", [] { return std::make_unique<vx::TFormPrintImage>(nullptr, vx::lgEnglish); },
+       [](TCustomForm& f) { static_cast<vx::TFormPrintImage&>(f).SetLanguage(vx::lgFrench); }, {800, 577}},
+  };
+  for (const auto& f : forms) {
+    std::unique_ptr<TCustomForm> built = f.make();
+    f.toFrench(*built);
+    ShowMaximised(*built);
+    const std::map<std::string, QRect> expected = ControlRects(*built);
+    built->Hide();
+
+    std::unique_ptr<TCustomForm> form = f.make();
+    QWidget* window = ShowMaximised(*form);
+    const QSize screen = window->size();
+    f.toFrench(*form);
+    testsupport::Settle();
+    EXPECT_TRUE(window->isMaximized()) << f.name;
+    EXPECT_EQ(screen, window->size()) << f.name;
+    EXPECT_EQ(screen.width(), form->ClientWidth()) << f.name;
+    const std::map<std::string, QRect> shown = ControlRects(*form);
+    EXPECT_GT(shown.size(), 5u) << f.name;
+    EXPECT_EQ(expected, shown) << f.name;
+
+    form->SetWindowState(wsNormal);
+    testsupport::SettleUntil([&] { return !window->isMaximized() && window->width() == form->ClientWidth(); });
+    EXPECT_EQ(f.french, QSize(form->Width(), form->Height())) << f.name;
+    EXPECT_EQ(QSize(form->ClientWidth(), form->ClientHeight()), window->size()) << f.name;
+    for (const auto& [name, rect] : ControlRects(*form))
+      EXPECT_TRUE(window->rect().contains(rect)) << f.name << " " << name << " inside the restored window";
+    form->Hide();
+  }
 }
 
 // The label widgets of a shown form: each as wide and tall as its text (one line of its font, when it
