@@ -8,6 +8,7 @@
 #include <QChartView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QRadioButton>
 #include <QTabBar>
 #include <QTableWidget>
 #include <QTest>
@@ -265,6 +266,50 @@ TEST_F(ServiceFormsInUse, AnEditEnteredByTabIsTypedOverAndAClickPlacesTheCaret) 
   ASSERT_EQ(name, QApplication::focusWidget());
   QTest::keyClicks(name, "!");
   EXPECT_EQ(L"Me!", form.EditSenderName->Text());
+}
+
+// A language switch leaves the keyboard where it was: on the radio group's button that had it, where the
+// arrows still move the choice, and in an edit, whatever the kind of control.
+TEST_F(ServiceFormsInUse, TheFocusStaysWhereItWasAcrossALanguageSwitch) {
+  vx::TEmailSettings record;
+  record.SendingMethod = 1;
+  vx::TFormEmailSettings form(nullptr, record, vx::lgEnglish);
+  testsupport::ShowActive(form);
+  TRzRadioGroup& group = *form.RzRadioGroupEmailSendingMethod;
+  QWidget* frame = WidgetOf(group);
+  const auto buttons = [frame] { return frame->findChildren<QRadioButton*>(); };
+  ASSERT_EQ(2, buttons().size());
+  ASSERT_EQ(buttons()[1], QApplication::focusWidget()) << "the window opens with the keyboard on the chosen method";
+  const QString english = buttons()[1]->text();
+  form.SetLanguage(vx::lgFrench);
+  testsupport::Settle();
+  ASSERT_EQ(2, buttons().size());
+  EXPECT_NE(english, buttons()[1]->text());
+  EXPECT_EQ(buttons()[1], QApplication::focusWidget());
+  EXPECT_EQ(&group, form.ActiveControl());
+  ASSERT_NE(nullptr, QApplication::focusWidget());
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Left);
+  EXPECT_EQ(0, group.ItemIndex()) << "Left chooses the method before";
+  EXPECT_EQ(buttons()[0], QApplication::focusWidget());
+
+  auto* server = qobject_cast<QLineEdit*>(WidgetOf(*form.EditSmtpServerName));
+  ASSERT_NE(nullptr, server);
+  QTest::mouseClick(server, Qt::LeftButton);
+  ASSERT_EQ(server, QApplication::focusWidget());
+  form.SetLanguage(vx::lgEnglish);
+  testsupport::Settle();
+  EXPECT_EQ(server, QApplication::focusWidget());
+  QTest::keyClicks(QApplication::focusWidget(), "mail.example.org");
+  EXPECT_EQ(L"mail.example.org", form.EditSmtpServerName->Text());
+
+  // A row of tabs, whose tabs are set anew.
+  vx::TFormProxiesSettings proxies(nullptr, vx::ptsAll, vx::lgEnglish);
+  testsupport::ShowActive(proxies);
+  QWidget* tabs = QApplication::focusWidget();
+  ASSERT_NE(nullptr, qobject_cast<QTabBar*>(tabs));
+  proxies.Translator->SetLanguage(vx::lgFrench);
+  testsupport::Settle();
+  EXPECT_EQ(tabs, QApplication::focusWidget());
 }
 
 // Every character of the text shows in the line edit: neither end scrolled out of sight.
