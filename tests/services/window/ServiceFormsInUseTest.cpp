@@ -17,6 +17,7 @@
 #include <memory>
 
 #include "platform/qt/QtWidgetSet.h"
+#include "platform/vcl/FileCtrl.h"
 #include "platform/vcl/ImageControl.h"
 #include "platform/vcl/RichEdit.h"
 #include "platform/vcl/RzLabel.h"
@@ -201,6 +202,28 @@ TEST_F(ServiceFormsInUse, EveryLabelIsWholeAndInsideItsWindowInBothLanguages) {
     ExpectLabelsWholeAndInside(pdf, "PDF created" + in);
     vx::TFormPrintImage print(nullptr, language);
     ExpectLabelsWholeAndInside(print, "print" + in);
+  }
+}
+
+// The updating notice's progress label is auto-sized: given the progress after its language stored a
+// width for it, it takes the width of its text and shows it in its own font, never condensed.
+TEST_F(ServiceFormsInUse, TheUpdatingNoticeShowsItsProgressInTheLabelsOwnFont) {
+  for (vx::TLanguage language : {vx::lgEnglish, vx::lgFrench}) {
+    const char* in = language == vx::lgEnglish ? "English" : "French";
+    vx::TFormUpdatingLindqarUpdater form(nullptr, language);
+    form.Show();
+    form.ShowProgress(35, 100);
+    QApplication::processEvents();
+    const TLabel& progress = *form.Label2;
+    EXPECT_EQ(TextWidth(*progress.Font(), progress.Caption()), progress.Width()) << in << ": as wide as its text";
+    auto* label = qobject_cast<QLabel*>(WidgetOf(progress));
+    ASSERT_NE(nullptr, label);
+    EXPECT_TRUE(label->font().stretch() == QFont::AnyStretch || label->font().stretch() == QFont::Unstretched)
+        << in << ": condensed to " << label->font().stretch() << "%";
+    EXPECT_EQ(13, label->font().pixelSize()) << in;
+    EXPECT_LE(QFontMetrics(label->font()).horizontalAdvance(label->text()), label->width()) << in;
+    if (language == vx::lgFrench) WidgetOf(form)->grab().save("/tmp/quorvel-in-use-updating-fr.png");
+    form.Hide();
   }
 }
 
