@@ -57,6 +57,8 @@ void TCustomForm::Loaded() {
   int screenPpi = Screen->PixelsPerInch();
   if (FScaled && FPixelsPerInch > 0 && FPixelsPerInch != screenPpi) ScaleBy(screenPpi, FPixelsPerInch);
   FPixelsPerInch = screenPpi;
+  FDesignWidth = Width();
+  FDesignHeight = Height();
 }
 
 void TCustomForm::ChangeScale(int numerator, int denominator) {
@@ -106,7 +108,8 @@ void TCustomForm::SetBounds(int left, int top, int width, int height) {
     FRestoredBoundsChanged = true;
     return;
   }
-  if (!FLayingOutRestored) FRestoredBoundsChanged = false;
+  if (FLayingOutRestored) FLayoutBoundsSet = true;
+  else FRestoredBoundsChanged = false;
   TScrollingWinControl::SetBounds(left, top, width, height);
 }
 
@@ -115,25 +118,31 @@ TBounds TCustomForm::BoundsToChange() const {
 }
 
 void TCustomForm::BoundsChanged() {
-  if (!SizedByWindowState()) {
-    if (FLayingOutRestored && Bounds() != FRestoredBounds) FRestoredBoundsChanged = true;
-    FRestoredBounds = Bounds();
-  }
+  if (!SizedByWindowState()) FRestoredBounds = Bounds();
   TScrollingWinControl::BoundsChanged();
 }
 
 void TCustomForm::BeginRestoredLayout() {
   if (!SizedByWindowState()) return;
   FWindowBounds = Bounds();
+  FLayoutRestored = FRestoredBounds;
+  FLayoutBoundsSet = false;
   FLayingOutRestored = true;
-  // The window stays as it is: only the form and its controls take the restored size.
-  const TBounds restored = FRestoredBounds;
-  UpdateBoundsFromPeer(restored.Left, restored.Top, restored.Width, restored.Height);
+  // The design's geometry is made for the form's size as it was designed: the form and its controls
+  // start from there (the window stays as it is).
+  TBounds start = FRestoredBounds;
+  if (FDesignWidth > 0) {
+    start.Width = FDesignWidth;
+    start.Height = FDesignHeight;
+  }
+  UpdateBoundsFromPeer(start.Left, start.Top, start.Width, start.Height);
 }
 
 void TCustomForm::EndRestoredLayout() {
   if (!FLayingOutRestored) return;
   FLayingOutRestored = false;
+  if (!FLayoutBoundsSet) FRestoredBounds = FLayoutRestored;
+  else if (FRestoredBounds != FLayoutRestored) FRestoredBoundsChanged = true;
   UpdateBoundsFromPeer(FWindowBounds.Left, FWindowBounds.Top, FWindowBounds.Width, FWindowBounds.Height);
 }
 

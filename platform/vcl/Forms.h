@@ -71,8 +71,9 @@ public:
   // ones it is restored to, and the form keeps the window's.
   void SetBounds(int left, int top, int width, int height) override;
   // A design's geometry (a language's) is given to a maximised or minimised form between these: the form
-  // and its controls are laid out at the restored bounds, and then again to the window the user sees, as
-  // if it had been restored, changed and maximised again. Nothing for a form shown normally or not shown.
+  // and its controls are laid out at the size the form file gave it, take the design's places and size
+  // (which become the restored bounds), and are laid out to the window the user sees again, as if it had
+  // been restored, changed and maximised again. Nothing for a form shown normally or not shown.
   void BeginRestoredLayout();
   void EndRestoredLayout();
   TFormStyle FormStyle() const { return FFormStyle; }
@@ -152,7 +153,10 @@ private:
   // Changed since the window was last normal: it takes them when it is normal again.
   bool FRestoredBoundsChanged = false;
   bool FLayingOutRestored = false;
-  TBounds FWindowBounds;  // the window's, while the form is laid out at the restored bounds
+  TBounds FWindowBounds;     // the window's, while the form is laid out for a design
+  TBounds FLayoutRestored;   // the restored bounds before, kept unless the design sets the form's
+  bool FLayoutBoundsSet = false;
+  int FDesignWidth = 0, FDesignHeight = 0;  // as the form file gave them, once it is read
 };
 
 // A box whose children may reach beyond it: scroll bars then show the rest.

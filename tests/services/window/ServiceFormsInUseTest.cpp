@@ -108,39 +108,45 @@ std::map<std::string, QRect> ControlRects(const TCustomForm& form) {
   return rects;
 }
 
-// Forms that open maximised, switched to French while shown: the window stays maximised with every
-// control where the form built in French has it; restored, the window has the size the French design
-// stores and its controls are inside it.
-TEST_F(ServiceFormsInUse, AMaximisedFormSwitchedToFrenchKeepsItsLayoutAndIsRestoredToTheFrenchSize) {
+// Forms that open maximised, switched to French, back to English and to French again while shown: the
+// window stays maximised with every control where the form built in that language has it; restored, the
+// window has the size the French design stores and its controls are inside it.
+TEST_F(ServiceFormsInUse, AMaximisedFormSwitchedToFrenchAndBackKeepsItsLayoutAndIsRestoredToTheFrenchSize) {
   const struct {
     const char* name;
     std::function<std::unique_ptr<TCustomForm>()> make;
-    std::function<void(TCustomForm&)> toFrench;
+    std::function<void(TCustomForm&, vx::TLanguage)> translate;
     QSize french;  // the French design's size
   } forms[] = {
       {"chart", [] { return std::make_unique<TFormChartDisplayer>(nullptr); },
-       [](TCustomForm& f) { static_cast<TFormChartDisplayer&>(f).ChangeLanguage(vx::lgFrench); }, {1046, 732}},
+       [](TCustomForm& f, vx::TLanguage l) { static_cast<TFormChartDisplayer&>(f).ChangeLanguage(l); }, {1046, 732}},
       {"print", [] { return std::make_unique<vx::TFormPrintImage>(nullptr, vx::lgEnglish); },
-       [](TCustomForm& f) { static_cast<vx::TFormPrintImage&>(f).SetLanguage(vx::lgFrench); }, {800, 577}},
+       [](TCustomForm& f, vx::TLanguage l) { static_cast<vx::TFormPrintImage&>(f).SetLanguage(l); }, {800, 577}},
   };
   for (const auto& f : forms) {
-    std::unique_ptr<TCustomForm> built = f.make();
-    f.toFrench(*built);
-    ShowMaximised(*built);
-    const std::map<std::string, QRect> expected = ControlRects(*built);
-    built->Hide();
+    std::map<vx::TLanguage, std::map<std::string, QRect>> built;
+    for (vx::TLanguage language : {vx::lgEnglish, vx::lgFrench}) {
+      std::unique_ptr<TCustomForm> form = f.make();
+      f.translate(*form, language);
+      ShowMaximised(*form);
+      built[language] = ControlRects(*form);
+      form->Hide();
+    }
 
     std::unique_ptr<TCustomForm> form = f.make();
     QWidget* window = ShowMaximised(*form);
     const QSize screen = window->size();
-    f.toFrench(*form);
-    testsupport::Settle();
-    EXPECT_TRUE(window->isMaximized()) << f.name;
-    EXPECT_EQ(screen, window->size()) << f.name;
-    EXPECT_EQ(screen.width(), form->ClientWidth()) << f.name;
-    const std::map<std::string, QRect> shown = ControlRects(*form);
-    EXPECT_GT(shown.size(), 5u) << f.name;
-    EXPECT_EQ(expected, shown) << f.name;
+    for (vx::TLanguage language : {vx::lgFrench, vx::lgEnglish, vx::lgFrench}) {
+      const std::string what = std::string(f.name) + (language == vx::lgFrench ? " in French" : " in English");
+      f.translate(*form, language);
+      testsupport::Settle();
+      EXPECT_TRUE(window->isMaximized()) << what;
+      EXPECT_EQ(screen, window->size()) << what;
+      EXPECT_EQ(screen.width(), form->ClientWidth()) << what;
+      const std::map<std::string, QRect> shown = ControlRects(*form);
+      EXPECT_GT(shown.size(), 5u) << what;
+      EXPECT_EQ(built[language], shown) << what;
+    }
 
     form->SetWindowState(wsNormal);
     testsupport::SettleUntil([&] { return !window->isMaximized() && window->width() == form->ClientWidth(); });
