@@ -6,6 +6,7 @@
 #include "platform/vcl/Dialogs.h"
 #include "platform/vcl/FormReader.h"
 #include "platform/vcl/FormWriter.h"
+#include "platform/vcl/Forms.h"
 #include "translation/Tstringmanager.h"
 
 VX_IMPLEMENT_CLASS(TTranslator, TComponent)
@@ -14,11 +15,13 @@ namespace {
 
 // The geometry of a language is a design of its own: while it is applied (the form's size, then its
 // controls in any order) no anchored control moves with its parent, and the places it ends with are
-// where the anchors start from.
+// where the anchors start from. A maximised form gets it at its restored size and then lays it out to
+// its window again.
 class TLayoutHeld {
 public:
-  explicit TLayoutHeld(TComponent* form) {
+  explicit TLayoutHeld(TComponent* form) : FForm(dynamic_cast<TCustomForm*>(form)) {
     if (!form) return;
+    if (FForm) FForm->BeginRestoredLayout();
     if (auto* control = dynamic_cast<TWinControl*>(form)) FHeld.push_back(control);
     for (int i = 0; i < form->ComponentCount(); ++i)
       if (auto* control = dynamic_cast<TWinControl*>(form->Components(i))) FHeld.push_back(control);
@@ -28,11 +31,13 @@ public:
     for (TWinControl* control : FHeld) control->ForgetAnchorSize();
     // Parents after their children were placed: the form last.
     for (auto it = FHeld.rbegin(); it != FHeld.rend(); ++it) (*it)->EnableAlign();
+    if (FForm) FForm->EndRestoredLayout();
   }
   TLayoutHeld(const TLayoutHeld&) = delete;
   TLayoutHeld& operator=(const TLayoutHeld&) = delete;
 
 private:
+  TCustomForm* FForm;
   std::vector<TWinControl*> FHeld;
 };
 

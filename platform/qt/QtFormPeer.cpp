@@ -42,11 +42,15 @@ protected:
       QTimer::singleShot(0, this, [this] { setWindowState(windowState() & ~Qt::WindowMaximized); });
       return;
     }
+    TCustomForm& form = FPeer->FForm;
+    const TBounds before = form.Bounds();
     FPeer->FUpdating = true;
-    FPeer->FForm.SetWindowState(state & Qt::WindowMinimized   ? wsMinimized
-                                : state & Qt::WindowMaximized ? wsMaximized
-                                                              : wsNormal);
+    form.SetWindowState(state & Qt::WindowMinimized   ? wsMinimized
+                        : state & Qt::WindowMaximized ? wsMaximized
+                                                      : wsNormal);
     FPeer->FUpdating = false;
+    // Restored, the form took the bounds set while the window was maximised or minimised: so does the window.
+    if (form.Bounds() != before) FPeer->Changed(TPeerChange::Bounds);
   }
 
 public:
@@ -95,9 +99,7 @@ void TFormPeer::LayOutClient(int width, int height) {
   FClient->setGeometry(0, menuHeight, width, height - menuHeight);
 }
 
-bool TFormPeer::FixedSize() const {
-  return FForm.BorderStyle() != bsSizeable && FForm.BorderStyle() != bsSizeToolWin;
-}
+bool TFormPeer::FixedSize() const { return !FForm.Sizeable(); }
 
 void TFormPeer::ApplyBounds() {
   // The menu bar takes room above the client area, as it does in a Windows window's frame: the stored

@@ -48,7 +48,10 @@ protected:
   void Apply(TPeerChange what) override {
     TGroupBoxPeer::Apply(what);
     if (what == TPeerChange::Items) {
-      for (QAbstractButton* b : FButtons) delete b;
+      // The buttons are made anew (new texts, another language): the keyboard stays on the button in
+      // the place of the one that had it, which takes it before the old ones go.
+      const std::vector<QAbstractButton*> old = std::move(FButtons);
+      const auto focused = std::find_if(old.begin(), old.end(), [](const QAbstractButton* b) { return b->hasFocus(); });
       FButtons.clear();
       std::vector<UnicodeString> texts = FItems.Texts();
       int count = static_cast<int>(texts.size());
@@ -76,6 +79,9 @@ protected:
                          });
         FButtons.push_back(button);
       }
+      if (focused != old.end() && !FButtons.empty())
+        FButtons[std::min(static_cast<size_t>(focused - old.begin()), FButtons.size() - 1)]->setFocus(Qt::OtherFocusReason);
+      for (QAbstractButton* b : old) delete b;
       what = TPeerChange::ItemIndex;
     }
     if (what == TPeerChange::ItemIndex || what == TPeerChange::Checked) {

@@ -15,16 +15,19 @@ public:
 protected:
   // A label sized to its text where it was designed may need more room in the fonts of this system:
   // it grows away from the side it is aligned to, as its text does, and down to the height its font
-  // needs, but never beyond its parent's client area. A text too long for that even condensed wraps.
+  // needs, but an auto-sized one never beyond its parent's client area. A text too long for that even
+  // condensed wraps.
   void ApplyBounds() override {
     const QSize text = TextSize();
     int width = FLabel.Width(), left = FLabel.Left();
     if (FLabel.AutoSize() && !FLabel.WordWrap()) width = std::max(width, text.width());
     if (FLabel.Alignment() == taRightJustify) left -= width - FLabel.Width();
     if (FLabel.Alignment() == taCenter) left -= (width - FLabel.Width()) / 2;
-    if (const TWinControl* parent = FLabel.Parent()) {
-      const int right = std::min(left + width, std::max(FLabel.Left() + FLabel.Width(), parent->ClientWidth()));
-      left = std::max(left, std::min(FLabel.Left(), 0));
+    if (FLabel.Parent()) {
+      int from = 0, to = 0;
+      Span(from, to);
+      const int right = std::min(left + width, to);
+      left = std::max(left, from);
       width = std::max(0, right - left);
     }
     FTyped->setWordWrap(FLabel.WordWrap() || text.width() > width);
@@ -35,19 +38,20 @@ protected:
       height = std::min(height, std::max(FLabel.Height(), parent->ClientHeight() - FLabel.Top()));
     FTyped->setGeometry(left, FLabel.Top(), width, height);
   }
-  // Its own width, where a label sized to its text at design keeps it (condensed a little: it may sit
-  // close to its neighbours); a longer text grows up to the parent's edges.
+  // A label of a fixed size has its own width, condensed into it; an auto-sized one grows with its text up
+  // to its parent's edges, and is condensed only where it would pass them.
   bool TextToFit(QString& text, int& room) const override {
     if (FLabel.WordWrap()) return false;
     text = FTyped->text();
     room = FLabel.Width();
-    const int needed = QFontMetrics(ToQFont(*FLabel.Font())).horizontalAdvance(QString(text).remove(QLatin1Char('&')));
-    if (FLabel.AutoSize() && FLabel.Parent() && needed * 3 / 4 > room) {
-      const int parentWidth = FLabel.Parent()->ClientWidth();
-      const int right = FLabel.Left() + FLabel.Width();
-      room = FLabel.Alignment() == taRightJustify ? right
-             : FLabel.Alignment() == taCenter      ? FLabel.Width() + 2 * std::min(FLabel.Left(), parentWidth - right)
-                                                   : parentWidth - FLabel.Left();
+    if (FLabel.AutoSize() && FLabel.Parent()) {
+      int from = 0, to = 0;
+      Span(from, to);
+      const auto inSpan = [&](int x) { return std::clamp(x, from, to); };
+      const int centre = inSpan(FLabel.Left() + FLabel.Width() / 2);
+      room = FLabel.Alignment() == taRightJustify ? inSpan(FLabel.Left() + FLabel.Width()) - from
+             : FLabel.Alignment() == taCenter     ? 2 * std::min(centre - from, to - centre)
+                                                  : to - inSpan(FLabel.Left());
     }
     room -= FTyped->contentsMargins().left() + FTyped->contentsMargins().right();
     return true;
@@ -81,6 +85,15 @@ protected:
   }
 
 private:
+  // Where across its parent's client area the label may show: an auto-sized one between the parent's
+  // edges, one of a fixed size in its own place too.
+  void Span(int& from, int& to) const {
+    from = 0;
+    to = FLabel.Parent()->ClientWidth();
+    if (FLabel.AutoSize()) return;
+    from = std::min(from, FLabel.Left());
+    to = std::max(to, FLabel.Left() + FLabel.Width());
+  }
   // The room the text takes on one line in the font the label shows (lines of their own stay apart).
   QSize TextSize() const {
     const QMargins margins = FTyped->contentsMargins();

@@ -46,7 +46,10 @@ TControl::TControl(TComponent* owner)
   FFont->SetOwner(this);
   FFont->OnChange = [this] { FontChanged(); };
   FConstraints->SetOwner(this);
-  FConstraints->OnChange = [this] { SetBounds(FLeft, FTop, FWidth, FHeight); };
+  FConstraints->OnChange = [this] {
+    const TBounds b = BoundsToChange();
+    SetBounds(b.Left, b.Top, b.Width, b.Height);
+  };
 }
 
 TControl::~TControl() {
@@ -80,6 +83,26 @@ void TControl::SetName(const UnicodeString& name) {
                      (!Owner() || !Owner()->ComponentState().Contains(csLoading));
   TComponent::SetName(name);
   if (textFollows) SetText(name);
+}
+
+void TControl::SetLeft(int value) {
+  const TBounds b = BoundsToChange();
+  SetBounds(value, b.Top, b.Width, b.Height);
+}
+
+void TControl::SetTop(int value) {
+  const TBounds b = BoundsToChange();
+  SetBounds(b.Left, value, b.Width, b.Height);
+}
+
+void TControl::SetWidth(int value) {
+  const TBounds b = BoundsToChange();
+  SetBounds(b.Left, b.Top, value, b.Height);
+}
+
+void TControl::SetHeight(int value) {
+  const TBounds b = BoundsToChange();
+  SetBounds(b.Left, b.Top, b.Width, value);
 }
 
 void TControl::SetBounds(int left, int top, int width, int height) {

@@ -28,6 +28,12 @@ const TEnumInfo& AlignIdents();
 const TEnumInfo& AlignmentIdents();
 const TEnumInfo& ModalResultIdents();
 
+// A control's place and size: in its parent's client area, or a form's on the screen.
+struct TBounds {
+  int Left = 0, Top = 0, Width = 0, Height = 0;
+  bool operator==(const TBounds&) const = default;
+};
+
 // A control told when the focus enters or leaves it (before its OnEnter and OnExit run).
 class TFocusTarget {
 public:
@@ -53,10 +59,12 @@ public:
   int Top() const { return FTop; }
   int Width() const { return FWidth; }
   int Height() const { return FHeight; }
-  void SetLeft(int value) { SetBounds(value, FTop, FWidth, FHeight); }
-  void SetTop(int value) { SetBounds(FLeft, value, FWidth, FHeight); }
-  void SetWidth(int value) { SetBounds(FLeft, FTop, value, FHeight); }
-  void SetHeight(int value) { SetBounds(FLeft, FTop, FWidth, value); }
+  TBounds Bounds() const { return {FLeft, FTop, FWidth, FHeight}; }
+  // Each changes one of the bounds that BoundsToChange gives, keeping the others.
+  void SetLeft(int value);
+  void SetTop(int value);
+  void SetWidth(int value);
+  void SetHeight(int value);
   virtual void SetBounds(int left, int top, int width, int height);
   virtual int ClientWidth() const { return FWidth; }
   virtual int ClientHeight() const { return FHeight; }
@@ -134,6 +142,8 @@ public:
 
 protected:
   friend class TWinControl;
+  // The bounds that setting one of Left, Top, Width and Height changes: the control's own.
+  virtual TBounds BoundsToChange() const { return Bounds(); }
   virtual void TextChanged() {}
   virtual void BoundsChanged();
   virtual void FontChanged();

@@ -5,6 +5,7 @@
 #include "platform/vcl/FormReader.h"
 #include "platform/vcl/FormWriter.h"
 #include "platform/vcl/Menus.h"
+#include "platform/vcl/SizeConstraints.h"
 #include "platform/vcl/StdCtrls.h"
 
 VX_IMPLEMENT_CLASS(TScrollingWinControl, TWinControl)
@@ -58,6 +59,8 @@ void TCustomForm::Loaded() {
   int screenPpi = Screen->PixelsPerInch();
   if (FScaled && FPixelsPerInch > 0 && FPixelsPerInch != screenPpi) ScaleBy(screenPpi, FPixelsPerInch);
   FPixelsPerInch = screenPpi;
+  FDesignWidth = Width();
+  FDesignHeight = Height();
 }
 
 void TCustomForm::ChangeScale(int numerator, int denominator) {
@@ -90,6 +93,59 @@ void TCustomForm::SetWindowState(TWindowState value) {
   if (value == FWindowState) return;
   FWindowState = value;
   NotifyPeer(TPeerChange::Style);
+  if (FRestoredBoundsChanged && !SizedByWindowState())
+    SetBounds(FRestoredBounds.Left, FRestoredBounds.Top, FRestoredBounds.Width, FRestoredBounds.Height);
+}
+
+bool TCustomForm::SizedByWindowState() const {
+  return Peer() && !FLayingOutRestored && (FWindowState == wsMinimized || (FWindowState == wsMaximized && Sizeable()));
+}
+
+void TCustomForm::SetBounds(int left, int top, int width, int height) {
+  if (SizedByWindowState()) {
+    Constraints()->Constrain(width, height);
+    const TBounds bounds{left, top, width, height};
+    if (bounds == FRestoredBounds) return;
+    FRestoredBounds = bounds;
+    FRestoredBoundsChanged = true;
+    return;
+  }
+  if (FLayingOutRestored) FLayoutBoundsSet = true;
+  else FRestoredBoundsChanged = false;
+  TScrollingWinControl::SetBounds(left, top, width, height);
+}
+
+TBounds TCustomForm::BoundsToChange() const {
+  return SizedByWindowState() ? FRestoredBounds : TScrollingWinControl::BoundsToChange();
+}
+
+void TCustomForm::BoundsChanged() {
+  if (!SizedByWindowState()) FRestoredBounds = Bounds();
+  TScrollingWinControl::BoundsChanged();
+}
+
+void TCustomForm::BeginRestoredLayout() {
+  if (!SizedByWindowState()) return;
+  FWindowBounds = Bounds();
+  FLayoutRestored = FRestoredBounds;
+  FLayoutBoundsSet = false;
+  FLayingOutRestored = true;
+  // The design's geometry is made for the form's size as it was designed: the form and its controls
+  // start from there (the window stays as it is).
+  TBounds start = FRestoredBounds;
+  if (FDesignWidth > 0) {
+    start.Width = FDesignWidth;
+    start.Height = FDesignHeight;
+  }
+  UpdateBoundsFromPeer(start.Left, start.Top, start.Width, start.Height);
+}
+
+void TCustomForm::EndRestoredLayout() {
+  if (!FLayingOutRestored) return;
+  FLayingOutRestored = false;
+  if (!FLayoutBoundsSet) FRestoredBounds = FLayoutRestored;
+  else if (FRestoredBounds != FLayoutRestored) FRestoredBoundsChanged = true;
+  UpdateBoundsFromPeer(FWindowBounds.Left, FWindowBounds.Top, FWindowBounds.Width, FWindowBounds.Height);
 }
 
 void TCustomForm::SetVisible(bool visible) {

@@ -63,7 +63,19 @@ public:
   TBorderIcons BorderIcons() const { return FBorderIcons; }
   void SetBorderIcons(TBorderIcons value);
   TWindowState WindowState() const { return FWindowState; }
+  // Back to wsNormal, the window takes the bounds set while it was maximised or minimised.
   void SetWindowState(TWindowState value);
+  // Whether the user can resize the window, and so maximise it.
+  bool Sizeable() const { return FBorderStyle == bsSizeable || FBorderStyle == bsSizeToolWin; }
+  // While the window is maximised or minimised, its size is the window system's: bounds set then are the
+  // ones it is restored to, and the form keeps the window's.
+  void SetBounds(int left, int top, int width, int height) override;
+  // A design's geometry (a language's) is given to a maximised or minimised form between these: the form
+  // and its controls are laid out at the size the form file gave it, take the design's places and size
+  // (which become the restored bounds), and are laid out to the window the user sees again, as if it had
+  // been restored, changed and maximised again. Nothing for a form shown normally or not shown.
+  void BeginRestoredLayout();
+  void EndRestoredLayout();
   TFormStyle FormStyle() const { return FFormStyle; }
   void SetFormStyle(TFormStyle value) { FFormStyle = value; }
   bool KeyPreview() const { return FKeyPreview; }
@@ -114,7 +126,13 @@ public:
   TCloseQueryEvent OnCloseQuery;
   static void DeclareProperties(TPropertyList& properties);
 
+protected:
+  TBounds BoundsToChange() const override;
+  void BoundsChanged() override;
+
 private:
+  // Whether the shown window has the size the window system gives it: maximised or minimised.
+  bool SizedByWindowState() const;
   TPosition FPosition = poDefaultPosOnly;
   TFormBorderStyle FBorderStyle = bsSizeable;
   TBorderIcons FBorderIcons = (1u << biSystemMenu) | (1u << biMinimize) | (1u << biMaximize);
@@ -131,6 +149,14 @@ private:
   bool FClosing = false;
   bool FShowWhenLoaded = false;
   TModalResult FModalResult = mrNone;
+  TBounds FRestoredBounds;
+  // Changed since the window was last normal: it takes them when it is normal again.
+  bool FRestoredBoundsChanged = false;
+  bool FLayingOutRestored = false;
+  TBounds FWindowBounds;     // the window's, while the form is laid out for a design
+  TBounds FLayoutRestored;   // the restored bounds before, kept unless the design sets the form's
+  bool FLayoutBoundsSet = false;
+  int FDesignWidth = 0, FDesignHeight = 0;  // as the form file gave them, once it is read
 };
 
 // A box whose children may reach beyond it: scroll bars then show the rest.

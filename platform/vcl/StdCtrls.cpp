@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/rtl/SysUtils.h"
+#include "platform/vcl/FileCtrl.h"
 #include "platform/vcl/Forms.h"
 
 VX_IMPLEMENT_CLASS(TGraphicControl, TControl)
@@ -41,6 +42,28 @@ const TEnumInfo& ScrollStyleIdents() {
 TCustomLabel::TCustomLabel(TComponent* owner) : TGraphicControl(owner) {
   FWidth = 65;
   FHeight = 17;
+}
+
+void TCustomLabel::SetAutoSize(bool value) {
+  FAutoSize = value;
+  AdjustBounds();
+}
+
+void TCustomLabel::FontChanged() {
+  TGraphicControl::FontChanged();
+  AdjustBounds();
+}
+
+void TCustomLabel::AdjustBounds() {
+  // A label read from a form file (or part of a control read from one) keeps the width it was given.
+  const auto loading = [](const TComponent* c) { return c && c->ComponentState().Contains(csLoading); };
+  if (!FAutoSize || FWordWrap || loading(this) || loading(Parent())) return;
+  TStringList lines;
+  lines.SetText(Caption());
+  int width = 0;
+  for (int i = 0; i < lines.Count(); ++i) width = std::max(width, TextWidth(*Font(), lines.Get(i)));
+  const int left = FAlignment == taRightJustify ? FLeft + FWidth - width : FLeft;
+  SetBounds(left, FTop, width, FHeight);
 }
 
 void TCustomLabel::SetAlignment(TAlignment value) {

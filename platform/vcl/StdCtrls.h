@@ -22,8 +22,10 @@ class TCustomLabel : public TGraphicControl {
   VX_CLASS(TCustomLabel, TGraphicControl)
 public:
   explicit TCustomLabel(TComponent* owner);
+  // An auto-sized label that does not wrap takes the width of its text (its longest line) whenever its
+  // text or font changes once it is loaded, its right edge staying where it is aligned right.
   bool AutoSize() const { return FAutoSize; }
-  void SetAutoSize(bool value) { FAutoSize = value; }
+  void SetAutoSize(bool value);
   TAlignment Alignment() const { return FAlignment; }
   void SetAlignment(TAlignment value);
   bool WordWrap() const { return FWordWrap; }
@@ -37,7 +39,12 @@ public:
   void Notification(TComponent* component, TOperation operation) override;
   static void DeclareProperties(TPropertyList& properties);
 
+protected:
+  void TextChanged() override { AdjustBounds(); }
+  void FontChanged() override;
+
 private:
+  void AdjustBounds();
   bool FAutoSize = true;
   TAlignment FAlignment = taLeftJustify;
   bool FWordWrap = false;

@@ -1,6 +1,6 @@
-// For window tests on Qt's offscreen platform: the Qt application for the whole test program, and
-// showing a form as the active window, so that the keyboard reaches its widgets. Header-only: only
-// the programs that link the Qt peers include it.
+// For window tests on Qt's offscreen platform: the Qt application for the whole test program,
+// showing a form as the active window, so that the keyboard reaches its widgets, and waiting for what
+// the window system does later. Header-only: only the programs that link the Qt peers include it.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -60,6 +60,18 @@ inline void ShowActive(TCustomForm& form) {
   ASSERT_NE(nullptr, window);
   window->activateWindow();
   EXPECT_TRUE(QTest::qWaitForWindowActive(window));
+}
+
+// Runs the events waiting, and deletes what Qt was asked to delete later.
+inline void Settle() {
+  QApplication::processEvents();
+  QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+// A window manager maximises and restores a window when it gets round to it: wait for what is asked.
+inline void SettleUntil(const std::function<bool()>& done) {
+  static_cast<void>(QTest::qWaitFor(done, 3000));
+  Settle();
 }
 
 }  // namespace testsupport

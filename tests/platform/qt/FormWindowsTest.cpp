@@ -1,6 +1,7 @@
 // The window a form gets: its frame from BorderStyle and BorderIcons, its state from WindowState (the
-// anchors moving the controls when it changes), and Qt objects that outlive the components they show
-// (a menu's actions, a chart's axes) doing nothing once those are gone.
+// anchors moving the controls when it changes, bounds set while maximised kept for restoring), and Qt
+// objects that outlive the components they show (a menu's actions, a chart's axes) doing nothing once
+// those are gone.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -19,19 +20,12 @@
 #include "platform/vcl/Forms.h"
 #include "platform/vcl/Menus.h"
 #include "platform/vcl/StdCtrls.h"
+#include "tests/support/QtWindows.h"
 
 namespace {
 
-void Settle() {
-  QApplication::processEvents();
-  QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-}
-
-// A window manager maximises and restores a window when it gets round to it: wait for what is asked.
-void SettleUntil(const std::function<bool()>& done) {
-  QTest::qWaitFor(done, 3000);
-  Settle();
-}
+using testsupport::Settle;
+using testsupport::SettleUntil;
 
 TEST(FormWindows, FrameFollowsBorderStyleAndIcons) {
   constexpr TBorderIcons kAll = (1u << biSystemMenu) | (1u << biMinimize) | (1u << biMaximize);
@@ -114,6 +108,49 @@ TEST(FormWindows, MaximisedFormFillsTheScreenAndItsAnchorsFollow) {
   EXPECT_EQ(wsMaximized, form.WindowState());
   EXPECT_EQ(client.width(), form.ClientWidth());
   form.Hide();
+}
+
+// Bounds set while the window is maximised or minimised leave the window and the form as they are, and
+// are the window's once it is restored, by code or by the user.
+TEST(FormWindows, BoundsSetWhileMaximisedOrMinimisedAreTheRestoredOnes) {
+  const struct {
+    TWindowState state;
+    bool byUser;
+  } cases[] = {{wsMaximized, true}, {wsMaximized, false}, {wsMinimized, false}};
+  for (const auto& c : cases) {
+    const std::string what = (c.state == wsMaximized ? "maximised" : "minimised") + std::string(c.byUser ? ", restored by the user" : "");
+    TForm form(nullptr);
+    form.SetClientWidth(400);
+    form.SetClientHeight(300);
+    form.SetWindowState(c.state);
+    form.Show();
+    QWidget* window = WidgetOf(form);
+    ASSERT_NE(window, nullptr);
+    const auto inState = [&] {
+      return c.state == wsMaximized ? window->isMaximized() && form.ClientWidth() == window->width() : window->isMinimized();
+    };
+    SettleUntil(inState);
+    ASSERT_TRUE(inState()) << what;
+    const QRect shown(form.Left(), form.Top(), form.Width(), form.Height());
+    const QSize size = window->size();
+    form.SetClientWidth(500);
+    form.SetHeight(350 + form.WindowFrameHeight());
+    form.SetLeft(40);
+    Settle();
+    EXPECT_EQ(c.state, form.WindowState()) << what;
+    EXPECT_TRUE(inState()) << what;
+    EXPECT_EQ(size, window->size()) << what;
+    EXPECT_EQ(shown, QRect(form.Left(), form.Top(), form.Width(), form.Height())) << what << ": the form keeps the window's";
+
+    if (c.byUser) window->showNormal();
+    else form.SetWindowState(wsNormal);
+    SettleUntil([&] { return window->size() == QSize(500, 350) && form.ClientWidth() == 500; });
+    EXPECT_EQ(wsNormal, form.WindowState()) << what;
+    EXPECT_EQ(QSize(500, 350), window->size()) << what;
+    EXPECT_EQ(500, form.ClientWidth()) << what;
+    EXPECT_EQ(350, form.ClientHeight()) << what;
+    form.Hide();
+  }
 }
 
 TEST(FormWindows, MenuActionOfADestroyedItemDoesNothing) {

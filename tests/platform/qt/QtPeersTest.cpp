@@ -103,13 +103,14 @@ TEST(QtPeers, TextsWiderInOurFontsStayWhole) {
   TForm form(nullptr);
   form.SetClientWidth(300);
   form.SetClientHeight(100);
+  // As a form file gives them: the text and font, then the place made for them.
   auto place = [&](auto* control, int left, int top, int width, const wchar_t* caption) {
     control->SetParent(&form);
-    control->SetBounds(left, top, width, 24);
     control->SetCaption(caption);
     control->Font()->SetName(L"MS Sans Serif");
     control->Font()->SetHeight(-14);
     control->Font()->SetStyle(1u << fsBold);
+    control->SetBounds(left, top, width, 24);
     return control;
   };
   auto* button = place(new TButton(&form), 8, 8, 75, L"R\u00e9essayer");

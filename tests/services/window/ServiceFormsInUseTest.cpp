@@ -8,13 +8,20 @@
 #include <QChartView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QRadioButton>
 #include <QTabBar>
 #include <QTableWidget>
 #include <QTest>
 #include <functional>
+#include <map>
 #include <memory>
 
 #include "platform/qt/QtWidgetSet.h"
+#include "platform/vcl/FileCtrl.h"
+#include "platform/vcl/ImageControl.h"
+#include "platform/vcl/RichEdit.h"
+#include "platform/vcl/RzLabel.h"
+#include "platform/vcl/RzNumericEdit.h"
 #include "services/Tformchartdisplayer.h"
 #include "services/Tformemailsettings.h"
 #include "services/Tformhttpconnectionfailed.h"
@@ -76,6 +83,81 @@ TEST_F(ServiceFormsInUse, ChartTabsShowAboveTheChartAndAClickShowsThatTabsChart)
   window->grab().save("/tmp/quorvel-in-use-chart.png");
 }
 
+// Where a control's widget is in its window.
+QRect RectInWindow(const TControl& control) {
+  const QWidget* widget = WidgetOf(control);
+  return QRect(widget->mapTo(widget->window(), QPoint(0, 0)), widget->size());
+}
+
+// Shows a form that opens maximised and waits until the form has the window's size.
+QWidget* ShowMaximised(TCustomForm& form) {
+  form.Show();
+  QWidget* window = WidgetOf(form);
+  testsupport::SettleUntil([&] { return window->isMaximized() && form.ClientWidth() == window->width(); });
+  EXPECT_TRUE(window->isMaximized());
+  return window;
+}
+
+// Where every control that shows on a form is in its window, by name.
+std::map<std::string, QRect> ControlRects(const TCustomForm& form) {
+  std::map<std::string, QRect> rects;
+  for (int i = 0; i < form.ComponentCount(); ++i)
+    if (auto* control = dynamic_cast<TControl*>(form.Components(i)))
+      if (QWidget* widget = WidgetOf(*control); widget && widget->isVisibleTo(widget->window()))
+        rects[control->Name().ToUtf8()] = RectInWindow(*control);
+  return rects;
+}
+
+// Forms that open maximised, switched to French, back to English and to French again while shown: the
+// window stays maximised with every control where the form built in that language has it; restored, the
+// window has the size the French design stores and its controls are inside it.
+TEST_F(ServiceFormsInUse, AMaximisedFormSwitchedToFrenchAndBackKeepsItsLayoutAndIsRestoredToTheFrenchSize) {
+  const struct {
+    const char* name;
+    std::function<std::unique_ptr<TCustomForm>()> make;
+    std::function<void(TCustomForm&, vx::TLanguage)> translate;
+    QSize french;  // the French design's size
+  } forms[] = {
+      {"chart", [] { return std::make_unique<TFormChartDisplayer>(nullptr); },
+       [](TCustomForm& f, vx::TLanguage l) { static_cast<TFormChartDisplayer&>(f).ChangeLanguage(l); }, {1046, 732}},
+      {"print", [] { return std::make_unique<vx::TFormPrintImage>(nullptr, vx::lgEnglish); },
+       [](TCustomForm& f, vx::TLanguage l) { static_cast<vx::TFormPrintImage&>(f).SetLanguage(l); }, {800, 577}},
+  };
+  for (const auto& f : forms) {
+    std::map<vx::TLanguage, std::map<std::string, QRect>> built;
+    for (vx::TLanguage language : {vx::lgEnglish, vx::lgFrench}) {
+      std::unique_ptr<TCustomForm> form = f.make();
+      f.translate(*form, language);
+      ShowMaximised(*form);
+      built[language] = ControlRects(*form);
+      form->Hide();
+    }
+
+    std::unique_ptr<TCustomForm> form = f.make();
+    QWidget* window = ShowMaximised(*form);
+    const QSize screen = window->size();
+    for (vx::TLanguage language : {vx::lgFrench, vx::lgEnglish, vx::lgFrench}) {
+      const std::string what = std::string(f.name) + (language == vx::lgFrench ? " in French" : " in English");
+      f.translate(*form, language);
+      testsupport::Settle();
+      EXPECT_TRUE(window->isMaximized()) << what;
+      EXPECT_EQ(screen, window->size()) << what;
+      EXPECT_EQ(screen.width(), form->ClientWidth()) << what;
+      const std::map<std::string, QRect> shown = ControlRects(*form);
+      EXPECT_GT(shown.size(), 5u) << what;
+      EXPECT_EQ(built[language], shown) << what;
+    }
+
+    form->SetWindowState(wsNormal);
+    testsupport::SettleUntil([&] { return !window->isMaximized() && window->width() == form->ClientWidth(); });
+    EXPECT_EQ(f.french, QSize(form->Width(), form->Height())) << f.name;
+    EXPECT_EQ(QSize(form->ClientWidth(), form->ClientHeight()), window->size()) << f.name;
+    for (const auto& [name, rect] : ControlRects(*form))
+      EXPECT_TRUE(window->rect().contains(rect)) << f.name << " " << name << " inside the restored window";
+    form->Hide();
+  }
+}
+
 // The label widgets of a shown form: each as wide and tall as its text (one line of its font, when it
 // wraps) and inside its window.
 void ExpectLabelsWholeAndInside(TCustomForm& form, const std::string& what) {
@@ -126,6 +208,28 @@ TEST_F(ServiceFormsInUse, EveryLabelIsWholeAndInsideItsWindowInBothLanguages) {
     ExpectLabelsWholeAndInside(pdf, "PDF created" + in);
     vx::TFormPrintImage print(nullptr, language);
     ExpectLabelsWholeAndInside(print, "print" + in);
+  }
+}
+
+// The updating notice's progress label is auto-sized: given the progress after its language stored a
+// width for it, it takes the width of its text and shows it in its own font, never condensed.
+TEST_F(ServiceFormsInUse, TheUpdatingNoticeShowsItsProgressInTheLabelsOwnFont) {
+  for (vx::TLanguage language : {vx::lgEnglish, vx::lgFrench}) {
+    const char* in = language == vx::lgEnglish ? "English" : "French";
+    vx::TFormUpdatingLindqarUpdater form(nullptr, language);
+    form.Show();
+    form.ShowProgress(35, 100);
+    QApplication::processEvents();
+    const TLabel& progress = *form.Label2;
+    EXPECT_EQ(TextWidth(*progress.Font(), progress.Caption()), progress.Width()) << in << ": as wide as its text";
+    auto* label = qobject_cast<QLabel*>(WidgetOf(progress));
+    ASSERT_NE(nullptr, label);
+    EXPECT_TRUE(label->font().stretch() == QFont::AnyStretch || label->font().stretch() == QFont::Unstretched)
+        << in << ": condensed to " << label->font().stretch() << "%";
+    EXPECT_EQ(13, label->font().pixelSize()) << in;
+    EXPECT_LE(QFontMetrics(label->font()).horizontalAdvance(label->text()), label->width()) << in;
+    if (language == vx::lgFrench) WidgetOf(form)->grab().save("/tmp/quorvel-in-use-updating-fr.png");
+    form.Hide();
   }
 }
 
@@ -191,6 +295,50 @@ TEST_F(ServiceFormsInUse, AnEditEnteredByTabIsTypedOverAndAClickPlacesTheCaret) 
   ASSERT_EQ(name, QApplication::focusWidget());
   QTest::keyClicks(name, "!");
   EXPECT_EQ(L"Me!", form.EditSenderName->Text());
+}
+
+// A language switch leaves the keyboard where it was: on the radio group's button that had it, where the
+// arrows still move the choice, and in an edit, whatever the kind of control.
+TEST_F(ServiceFormsInUse, TheFocusStaysWhereItWasAcrossALanguageSwitch) {
+  vx::TEmailSettings record;
+  record.SendingMethod = 1;
+  vx::TFormEmailSettings form(nullptr, record, vx::lgEnglish);
+  testsupport::ShowActive(form);
+  TRzRadioGroup& group = *form.RzRadioGroupEmailSendingMethod;
+  QWidget* frame = WidgetOf(group);
+  const auto buttons = [frame] { return frame->findChildren<QRadioButton*>(); };
+  ASSERT_EQ(2, buttons().size());
+  ASSERT_EQ(buttons()[1], QApplication::focusWidget()) << "the window opens with the keyboard on the chosen method";
+  const QString english = buttons()[1]->text();
+  form.SetLanguage(vx::lgFrench);
+  testsupport::Settle();
+  ASSERT_EQ(2, buttons().size());
+  EXPECT_NE(english, buttons()[1]->text());
+  EXPECT_EQ(buttons()[1], QApplication::focusWidget());
+  EXPECT_EQ(&group, form.ActiveControl());
+  ASSERT_NE(nullptr, QApplication::focusWidget());
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Left);
+  EXPECT_EQ(0, group.ItemIndex()) << "Left chooses the method before";
+  EXPECT_EQ(buttons()[0], QApplication::focusWidget());
+
+  auto* server = qobject_cast<QLineEdit*>(WidgetOf(*form.EditSmtpServerName));
+  ASSERT_NE(nullptr, server);
+  QTest::mouseClick(server, Qt::LeftButton);
+  ASSERT_EQ(server, QApplication::focusWidget());
+  form.SetLanguage(vx::lgEnglish);
+  testsupport::Settle();
+  EXPECT_EQ(server, QApplication::focusWidget());
+  QTest::keyClicks(QApplication::focusWidget(), "mail.example.org");
+  EXPECT_EQ(L"mail.example.org", form.EditSmtpServerName->Text());
+
+  // A row of tabs, whose tabs are set anew.
+  vx::TFormProxiesSettings proxies(nullptr, vx::ptsAll, vx::lgEnglish);
+  testsupport::ShowActive(proxies);
+  QWidget* tabs = QApplication::focusWidget();
+  ASSERT_NE(nullptr, qobject_cast<QTabBar*>(tabs));
+  proxies.Translator->SetLanguage(vx::lgFrench);
+  testsupport::Settle();
+  EXPECT_EQ(tabs, QApplication::focusWidget());
 }
 
 // Every character of the text shows in the line edit: neither end scrolled out of sight.
