@@ -249,4 +249,14 @@ TEST_F(SwitchedTexts, RightArrowAfterASwitchShowsTheNextTabsProxy) {
   WidgetOf(form)->grab().save("/tmp/quorvel-switched-proxies-fr.png");
 }
 
+// The proxy view that the connection dialog opens speaks the language the dialog was switched to.
+TEST_F(SwitchedTexts, TheConnectionDialogOpensItsProxyViewInTheLanguageSwitchedTo) {
+  vx::TFormHttpConnectionFailed dialog(nullptr, vx::lgEnglish);
+  dialog.Translator->SetLanguage(vx::lgFrench);
+  UnicodeString caption;
+  FDialogs->OnModal = [&](TCustomForm& form) { caption = form.Caption(); };
+  dialog.ButtonProxySettings->Click();
+  EXPECT_EQ(L"Param\u00e8tres de mandataires HTTP courant", caption);
+}
+
 }  // namespace
