@@ -246,7 +246,6 @@ TEST_F(SwitchedTexts, RightArrowAfterASwitchShowsTheNextTabsProxy) {
   EXPECT_EQ(L"p3", form.StaticTextServer->Caption());
   EXPECT_EQ(L"21", form.StaticTextPort->Caption());
   EXPECT_EQ("Tous", bar->tabText(3).toStdString());
-  WidgetOf(form)->grab().save("/tmp/quorvel-switched-proxies-fr.png");
 }
 
 // The proxy view that the connection dialog opens speaks the language the dialog was switched to.
