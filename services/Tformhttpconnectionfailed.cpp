@@ -12,7 +12,7 @@ namespace vx {
 VX_IMPLEMENT_CLASS(TFormHttpConnectionFailed, TForm)
 
 TFormHttpConnectionFailed::TFormHttpConnectionFailed(TComponent* owner, const TLanguage& language)
-    : TForm(owner), FLanguage(language) {
+    : TForm(owner) {
   RegisterMethod(L"ButtonProxySettingsClick",
                  TNotifyEvent([this](TObject* sender) { ButtonProxySettingsClick(sender); }));
   LoadServiceForm(*this, kTformhttpconnectionfailedFormFile);
@@ -22,15 +22,22 @@ TFormHttpConnectionFailed::TFormHttpConnectionFailed(TComponent* owner, const TL
   BindComponent(*this, ButtonRetry, L"ButtonRetry");
   BindComponent(*this, ButtonCancel, L"ButtonCancel");
   BindComponent(*this, Translator, L"Translator");
-  Translator->Translate(FLanguage);
+  // The translation gives the label its text without the address.
+  Translator->OnLanguageChange = [this](TObject*) { AppendServerAddress(); };
+  Translator->Translate(language);
 }
 
 void TFormHttpConnectionFailed::ShowServerAddress(const UnicodeString& address) {
-  Label1->SetCaption(Label1->Caption() + L" " + address);
+  FServerAddress = address;
+  AppendServerAddress();
+}
+
+void TFormHttpConnectionFailed::AppendServerAddress() {
+  if (!FServerAddress.IsEmpty()) Label1->SetCaption(Label1->Caption() + L" " + FServerAddress);
 }
 
 void TFormHttpConnectionFailed::ButtonProxySettingsClick(TObject*) {
-  auto form = std::make_unique<TFormProxiesSettings>(this, ptsHttp, FLanguage);
+  auto form = std::make_unique<TFormProxiesSettings>(this, ptsHttp, Translator->Language());
   form->ShowModal();
 }
 

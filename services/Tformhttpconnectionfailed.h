@@ -26,7 +26,9 @@ public:
   void ButtonProxySettingsClick(TObject* sender);
 
 private:
-  TLanguage FLanguage;
+  void AppendServerAddress();
+
+  UnicodeString FServerAddress;
 };
 
 }  // namespace vx

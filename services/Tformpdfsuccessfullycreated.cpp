@@ -28,17 +28,16 @@ TFormPdfSuccessfullyCreated::TFormPdfSuccessfullyCreated(TComponent* owner, cons
   bind(CheckBoxDisplayPdf, L"CheckBoxDisplayPdf");
   bind(Translator, L"Translator");
 
-  // The file name label is ours to fill: the translation must not put its design text back.
-  const UnicodeString caption = LabelPdfFileName->Caption();
-  const UnicodeString hint = LabelPdfFileName->Hint();
+  // The file name label is ours to fill, in every language: the translation puts its design text back.
+  Translator->OnLanguageChange = [this](TObject*) { ShowPdfFileName(); };
   Translator->Translate(language);
-  LabelPdfFileName->SetCaption(caption);
-  LabelPdfFileName->SetHint(hint);
+  CheckBoxDisplayPdf->SetChecked(openFile);
+}
 
+void TFormPdfSuccessfullyCreated::ShowPdfFileName() {
   LabelPdfFileName->SetCaption(
       MinimizeName(FPdfFileName, *LabelPdfFileName->Font(), LabelPdfFileName->Width() * 95 / 100));
   LabelPdfFileName->SetHint(FPdfFileName);
-  CheckBoxDisplayPdf->SetChecked(openFile);
 }
 
 void TFormPdfSuccessfullyCreated::ButtonOkClick(TObject*) {

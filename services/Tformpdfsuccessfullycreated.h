@@ -30,6 +30,9 @@ public:
   TTranslator* Translator = nullptr;
 
 private:
+  // The file's name shortened to the label's width in the language shown, the whole name as its hint.
+  void ShowPdfFileName();
+
   UnicodeString FPdfFileName;
 };
 

@@ -15,7 +15,7 @@ constexpr int kPortColumnExtra = 10;
 }  // namespace
 
 TFormProxiesSettings::TFormProxiesSettings(TComponent* owner, TProxiesTypeShown view, const TLanguage& language)
-    : TForm(owner) {
+    : TForm(owner), FView(view) {
   RegisterMethod(L"RzTabControlProxySelectionChange",
                  TNotifyEvent([this](TObject* sender) { RzTabControlProxySelectionChange(sender); }));
   LoadServiceForm(*this, kTformproxiessettingsFormFile);
@@ -45,47 +45,74 @@ TFormProxiesSettings::TFormProxiesSettings(TComponent* owner, TProxiesTypeShown 
       InitProxySettingsOf(view);
   } catch (const Exception& e) {
     SetErrorMessage(e.Message);
+    ShowSettings();
   }
+  // The translation puts the form file's texts back into the controls this form fills.
+  Translator->OnLanguageChange = [this](TObject*) { ShowSettings(); };
 }
 
 UnicodeString TFormProxiesSettings::Text(const wchar_t* english, const wchar_t* french) const {
   return LanguageText(Translator->Language(), english, french);
 }
 
-void TFormProxiesSettings::RemoveTabs() {
-  RzTabControlProxySelection->Tabs()->Clear();
-}
-
-void TFormProxiesSettings::AddTab(const UnicodeString& caption) {
-  RzTabControlProxySelection->Tabs()->Add()->SetCaption(caption);
+UnicodeString TFormProxiesSettings::EnabledText() const {
+  if (!FRead) return UnicodeString();
+  return FList.Enabled ? Text(L"Enabled", L"Activé") : Text(L"Disabled", L"Désactivé");
 }
 
 void TFormProxiesSettings::InitProxySettingsOf(TProxiesTypeShown view) {
-  RemoveTabs();
-  TProxiesSettingsType type = pstHttp;
-  switch (view) {
+  FView = view;
+  FRead = false;
+  FList = TProxiesInfoList();
+  const TProxiesSettings settings(view == ptsHttps ? pstHttps : view == ptsFtp ? pstFtp : pstHttp);
+  FList.Enabled = settings.Enabled();
+  FList.Proxies.push_back({UnicodeString(), settings.Server(), settings.Port()});
+  FRead = true;
+  ShowSettings();
+}
+
+void TFormProxiesSettings::InitProxiesSettings() {
+  FView = ptsAll;
+  FRead = false;
+  FList = TProxiesInfoList();
+  FList = TProxiesSettings::GetProxiesList();
+  FRead = true;
+  ShowSettings();
+  // Shown whether or not the index moves: a tab control left on tab 0 by the stored form is no change.
+  RzTabControlProxySelection->SetTabIndex(0);
+  SetProxyInformation();
+}
+
+void TFormProxiesSettings::ShowSettings() {
+  if (FView == ptsAll)
+    ShowProxiesSettings();
+  else
+    ShowProxySettings();
+  if (!FErrorMessage.IsEmpty()) StatusBarMessage->SetSimpleText(FErrorMessage);
+}
+
+void TFormProxiesSettings::ShowProxySettings() {
+  switch (FView) {
     case ptsHttps:
       SetCaption(Text(L"Current HTTPS Proxy Settings", L"Paramètres de mandataires HTTPS courant"));
-      type = pstHttps;
       break;
     case ptsFtp:
       SetCaption(Text(L"Current FTP Proxy Settings", L"Paramètres de mandataires FTP courant"));
-      type = pstFtp;
       break;
     default:
       SetCaption(Text(L"Current HTTP Proxy Settings", L"Paramètres de mandataires HTTP courant"));
       break;
   }
+  SetTabs({});
   RzPageControlProxiesView->SetActivePage(TabSheetSpecific);
-  TProxiesSettings settings(type);
-  StaticTextServer->SetCaption(settings.Server());
-  StaticTextPort->SetCaption(Format(L"%i", settings.Port()));
-  StaticTextEnable->SetCaption(settings.Enabled() ? Text(L"Enabled", L"Activé") : Text(L"Disabled", L"Désactivé"));
+  const TProxyInfo shown = FList.Proxies.empty() ? TProxyInfo() : FList.Proxies.front();
+  StaticTextServer->SetCaption(shown.Server);
+  StaticTextPort->SetCaption(FRead ? Format(L"%i", shown.Port) : UnicodeString());
+  StaticTextEnable->SetCaption(EnabledText());
 }
 
-void TFormProxiesSettings::InitProxiesSettings() {
-  FList = TProxiesSettings::GetProxiesList();
-  StaticTextEnable->SetCaption(FList.Enabled ? Text(L"Enabled", L"Activé") : Text(L"Disabled", L"Désactivé"));
+void TFormProxiesSettings::ShowProxiesSettings() {
+  StaticTextEnable->SetCaption(EnabledText());
   StaticTextAllEnable->SetCaption(StaticTextEnable->Caption());
   TRzStringGrid& grid = *RzStringGridProxies;
   grid.SetRowCount(static_cast<int>(FList.Proxies.size()) + 1);
@@ -96,19 +123,28 @@ void TFormProxiesSettings::InitProxiesSettings() {
   // The port column is wider than its label: five digits and the cell's margins need about 42 pixels.
   grid.SetColWidths(2, LabelPort->Width() + 3 + kPortColumnExtra);
   grid.SetColWidths(1, grid.Width() - grid.ColWidths(0) - grid.ColWidths(2) - 5);
-  RemoveTabs();
+  std::vector<UnicodeString> tabs;
   for (std::size_t i = 0; i < FList.Proxies.size(); ++i) {
     const TProxyInfo& entry = FList.Proxies[i];
     const int row = static_cast<int>(i) + 1;
     grid.SetCells(0, row, entry.Type);
     grid.SetCells(1, row, entry.Server);
     grid.SetCells(2, row, Format(L"%i", entry.Port));
-    AddTab(entry.Type);
+    tabs.push_back(entry.Type);
   }
-  AddTab(Text(L"All", L"Tous"));
-  // Shown whether or not the index moves: a tab control left on tab 0 by the stored form is no change.
-  RzTabControlProxySelection->SetTabIndex(0);
+  tabs.push_back(Text(L"All", L"Tous"));
+  SetTabs(tabs);
   SetProxyInformation();
+}
+
+void TFormProxiesSettings::SetTabs(const std::vector<UnicodeString>& captions) {
+  auto* tabs = RzTabControlProxySelection->Tabs();
+  if (tabs->Count() != static_cast<int>(captions.size())) {
+    tabs->Clear();
+    for (const UnicodeString& caption : captions) tabs->Add()->SetCaption(caption);
+    return;
+  }
+  for (std::size_t i = 0; i < captions.size(); ++i) tabs->Items(static_cast<int>(i))->SetCaption(captions[i]);
 }
 
 void TFormProxiesSettings::SetProxyInformation() {
@@ -125,6 +161,9 @@ void TFormProxiesSettings::SetProxyInformation() {
 
 void TFormProxiesSettings::RzTabControlProxySelectionChange(TObject*) { SetProxyInformation(); }
 
-void TFormProxiesSettings::SetErrorMessage(const UnicodeString& message) { StatusBarMessage->SetSimpleText(message); }
+void TFormProxiesSettings::SetErrorMessage(const UnicodeString& message) {
+  FErrorMessage = message;
+  StatusBarMessage->SetSimpleText(message);
+}
 
 }  // namespace vx

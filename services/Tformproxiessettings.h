@@ -38,21 +38,36 @@ public:
   TTranslator* Translator = nullptr;
 
   // Settings that cannot be read (a damaged registry file, a port that is not one) show in the status
-  // bar instead of failing.
+  // bar instead of failing. Every text the form fills in itself is filled again after each switch of
+  // its translator's language, from the settings read here.
   TFormProxiesSettings(TComponent* owner, TProxiesTypeShown view, const TLanguage& language);
 
+  // Read the settings of the view and show them; raise Exception, showing nothing new, when they are
+  // damaged.
   void InitProxySettingsOf(TProxiesTypeShown view);
   void InitProxiesSettings();
+  // Shows the page of the selected tab: one proxy's, or the grid of all of them after the last one.
   void SetProxyInformation();
   void RzTabControlProxySelectionChange(TObject* sender);
+  // Shown in the status bar until the form closes, in every language.
   void SetErrorMessage(const UnicodeString& message);
 
 private:
   UnicodeString Text(const wchar_t* english, const wchar_t* french) const;
-  void RemoveTabs();
-  void AddTab(const UnicodeString& caption);
+  UnicodeString EnabledText() const;
+  // The texts of the view, in the translator's language, from what was read.
+  void ShowSettings();
+  void ShowProxySettings();
+  void ShowProxiesSettings();
+  // Gives the tab control these tabs, keeping the tab that was selected when their number stays.
+  void SetTabs(const std::vector<UnicodeString>& captions);
 
+  TProxiesTypeShown FView;
+  // What was read; nothing before a reading succeeded. The single-protocol view keeps its proxy as the
+  // list's only entry.
+  bool FRead = false;
   TProxiesInfoList FList;
+  UnicodeString FErrorMessage;
 };
 
 }  // namespace vx

@@ -24,9 +24,12 @@ public:
   void ShowProgress(long long received, long long total);
 
 private:
-  TLanguage FLanguage;
   UnicodeString FWaitText;
   bool FDownloading = false;
+  // The last progress shown, shown again in another language.
+  bool FProgressShown = false;
+  long long FReceived = 0;
+  long long FTotal = 0;
 };
 
 }  // namespace vx

@@ -4,8 +4,6 @@
 #include <unordered_set>
 
 #include "platform/rtl/SysUtils.h"
-#include "platform/vcl/ComCtrls.h"
-#include "platform/vcl/ExtCtrls.h"
 #include "platform/vcl/FormReader.h"
 #include "platform/vcl/FormWriter.h"
 #include "platform/vcl/StdCtrls.h"
@@ -59,98 +57,95 @@ std::unique_ptr<TTranslatedControl> NewItem(const UnicodeString& name, int index
   return std::make_unique<T>(name, index);
 }
 
+// Whether the entry of a part of the component is still wanted: the check of a kind with parts of its own.
+using TPartKept = bool (*)(const TTranslatedControl& entry, TComponent* component);
+
+bool IsLabelPart(const TTranslatedControl& entry, TComponent*) { return entry.NamePath.Pos(L"Label") > 0; }
+
+bool IsShownButtonPart(const TTranslatedControl& entry, TComponent*) {
+  const UnicodeString& name = entry.NamePath;
+  return name.Pos(L"Cancel_Btn") > 0 || name.Pos(L"Help_Btn") > 0 || name.Pos(L"OK_Btn") > 0;
+}
+
+bool IsActiveTopoSettingsPart(const TTranslatedControl& entry, TComponent* component) {
+  return TTranslatedControlsList::IsTranslatedTopoSettingsSectionActive(component, &entry);
+}
+
 }  // namespace
 
-// How the entries of a kind are made: the component's own entry (named with the component's name and
-// OwnSuffix), and for the kinds with items, one entry per item named with ItemSuffix and the item's
-// number, over the texts TextsOf finds.
+// Everything the list knows of a kind, one line of the table each:
+// - the kinds of one entry: how it is made;
+// - the kinds with items: the component's own entry (named with the component's name and OwnSuffix),
+//   and one entry per item named with ItemSuffix and the item's number, over the texts TextsOf finds;
+//   an item's entry is kept while TextsOf still has its item;
+// - the kinds with parts of their own: the list's members that build and refresh their entries, and
+//   the check that keeps a part's entry.
 struct TTranslatedKindRule {
   TComponentType Kind;
-  TEntryMaker MakeOwn;
+  TEntryMaker MakeOwn = nullptr;
   const wchar_t* OwnSuffix = L"";
   TItemMaker MakeItem = nullptr;
   const wchar_t* ItemSuffix = L"";
   TTextsOf TextsOf = nullptr;
+  void (TTranslatedControlsList::*Add)(TComponent* component, vx::TLanguage language) = nullptr;
+  void (TTranslatedControlsList::*Adjust)(TComponent* component, int& position, vx::TLanguage language) = nullptr;
+  TPartKept IsPartKept = nullptr;
 };
 
 namespace {
 
 using TKindRule = TTranslatedKindRule;
+using TControlsList = TTranslatedControlsList;
+
+template <class TEntry, class TItem>
+constexpr TKindRule ItemsKind(TComponentType kind, const wchar_t* itemSuffix, const wchar_t* ownSuffix = L"") {
+  return {.Kind = kind,
+          .MakeOwn = NewEntry<TEntry>,
+          .OwnSuffix = ownSuffix,
+          .MakeItem = NewItem<TItem>,
+          .ItemSuffix = itemSuffix,
+          .TextsOf = TItem::TextsOf};
+}
 
 const TKindRule KindRules[] = {
-    {ctForm, NewEntry<TTranslatedForm>},
-    {ctFrame, NewEntry<TTranslatedFrame>},
-    {ctCaptionedControl, NewEntry<TTranslatedControl>},
-    {ctAngleEdit, NewEntry<TTranslatedControlWithoutCaption>},
-    {ctControlWithoutCaption, NewEntry<TTranslatedControlWithoutCaption>},
-    {ctMenuItem, NewEntry<TTranslatedMenuItem>},
-    {ctLabel, NewEntry<TTranslatedLabel>},
-    {ctRzGroupBar, NewEntry<TTranslatedRzGroupBar>},
-    {ctToolButton, NewEntry<TTranslatedToolButton>},
-    {ctGridColumn, NewEntry<TTranslatedcxGridColumn>},
-    {ctRzButton, NewEntry<TTranslatedRzButton>},
-    {ctRadioGroup, NewEntry<TTranslatedRadioGroup>, L"", NewItem<TTranslatedRadioGroupItem>, L"->Item",
-     TTranslatedRadioGroupItem::TextsOf},
-    {ctRzRadioGroup, NewEntry<TTranslatedRzRadioGroup>, L"", NewItem<TTranslatedRzRadioGroupItem>, L"->Item",
-     TTranslatedRzRadioGroupItem::TextsOf},
-    {ctComboBox, NewEntry<TTranslatedCustomComboBox>, L"", NewItem<TTranslatedComboBoxItem>, L"->Item",
-     TTranslatedComboBoxItem::TextsOf},
-    {ctListBox, NewEntry<TTranslatedCustomListBox>, L"", NewItem<TTranslatedListBoxItem>, L"->Item",
-     TTranslatedListBoxItem::TextsOf},
-    {ctRzCheckGroup, NewEntry<TTranslatedRzCheckGroup>, L"", NewItem<TTranslatedRzCheckGroupItem>, L"->Item",
-     TTranslatedRzCheckGroupItem::TextsOf},
-    {ctRzGroup, NewEntry<TTranslatedRzGroup>, L"", NewItem<TTranslatedRzGroupItem>, L"->Item",
-     TTranslatedRzGroupItem::TextsOf},
-    {ctTabControl, NewEntry<TTranslatedTabControl>, L"", NewItem<TTranslatedTabControlItem>, L"->Tab",
-     TTranslatedTabControlItem::TextsOf},
+    {.Kind = ctForm, .MakeOwn = NewEntry<TTranslatedForm>},
+    {.Kind = ctFrame, .MakeOwn = NewEntry<TTranslatedFrame>},
+    {.Kind = ctCaptionedControl, .MakeOwn = NewEntry<TTranslatedControl>},
+    {.Kind = ctAngleEdit, .MakeOwn = NewEntry<TTranslatedControlWithoutCaption>},
+    {.Kind = ctControlWithoutCaption, .MakeOwn = NewEntry<TTranslatedControlWithoutCaption>},
+    {.Kind = ctMenuItem, .MakeOwn = NewEntry<TTranslatedMenuItem>},
+    {.Kind = ctLabel, .MakeOwn = NewEntry<TTranslatedLabel>},
+    {.Kind = ctRzGroupBar, .MakeOwn = NewEntry<TTranslatedRzGroupBar>},
+    {.Kind = ctToolButton, .MakeOwn = NewEntry<TTranslatedToolButton>},
+    {.Kind = ctGridColumn, .MakeOwn = NewEntry<TTranslatedcxGridColumn>},
+    {.Kind = ctRzButton, .MakeOwn = NewEntry<TTranslatedRzButton>},
+    ItemsKind<TTranslatedRadioGroup, TTranslatedRadioGroupItem>(ctRadioGroup, L"->Item"),
+    ItemsKind<TTranslatedRzRadioGroup, TTranslatedRzRadioGroupItem>(ctRzRadioGroup, L"->Item"),
+    ItemsKind<TTranslatedCustomComboBox, TTranslatedComboBoxItem>(ctComboBox, L"->Item"),
+    ItemsKind<TTranslatedCustomListBox, TTranslatedListBoxItem>(ctListBox, L"->Item"),
+    ItemsKind<TTranslatedRzCheckGroup, TTranslatedRzCheckGroupItem>(ctRzCheckGroup, L"->Item"),
+    ItemsKind<TTranslatedRzGroup, TTranslatedRzGroupItem>(ctRzGroup, L"->Item"),
+    ItemsKind<TTranslatedTabControl, TTranslatedTabControlItem>(ctTabControl, L"->Tab"),
     // A status bar's own entry holds its simple text.
-    {ctStatusBar, NewEntry<TTranslatedStatusBar>, L"->SimpleText", NewItem<TTranslatedStatusBarPanel>, L"->Panel",
-     TTranslatedStatusBarPanel::TextsOf},
+    ItemsKind<TTranslatedStatusBar, TTranslatedStatusBarPanel>(ctStatusBar, L"->Panel", L"->SimpleText"),
+    {.Kind = ctLabeledEdit,
+     .Add = &TControlsList::AddLabeledEdit,
+     .Adjust = &TControlsList::AdjustLabeledEdit,
+     .IsPartKept = IsLabelPart},
+    {.Kind = ctRzDialogButtons,
+     .Add = &TControlsList::AddRzDialogButtons,
+     .Adjust = &TControlsList::AdjustRzDialogButtons,
+     .IsPartKept = IsShownButtonPart},
+    {.Kind = ctTopoSettings,
+     .Add = &TControlsList::AddTopoSettings,
+     .Adjust = &TControlsList::AdjustTopoSettings,
+     .IsPartKept = IsActiveTopoSettingsPart},
 };
 
-// Null for the kinds with parts of their own, and for the kinds that get no entry.
+// Null for the kinds that get no entry.
 const TKindRule* RuleOf(TComponentType kind) {
   for (const TKindRule& rule : KindRules)
     if (rule.Kind == kind) return &rule;
-  return nullptr;
-}
-
-// The list's own members for the kinds with items or parts: the kinds of one entry have none.
-struct TKindMembers {
-  TComponentType Kind;
-  void (TTranslatedControlsList::*Add)(TComponent* component, vx::TLanguage language);
-  void (TTranslatedControlsList::*Adjust)(TComponent* component, int& position, vx::TLanguage language);
-};
-
-using TControlsList = TTranslatedControlsList;
-
-const TKindMembers KindMembers[] = {
-    {ctRadioGroup, &TControlsList::AddRadioGroup, &TControlsList::AdjustRadioGroup},
-    {ctRzRadioGroup, &TControlsList::AddRzRadioGroup, &TControlsList::AdjustRzRadioGroup},
-    {ctTabControl, &TControlsList::AddTabControl, &TControlsList::AdjustTabControl},
-    {ctComboBox, &TControlsList::AddCustomComboBox, &TControlsList::AdjustCustomComboBox},
-    {ctListBox, &TControlsList::AddCustomListBox, &TControlsList::AdjustCustomListBox},
-    {ctLabeledEdit, &TControlsList::AddLabeledEdit, &TControlsList::AdjustLabeledEdit},
-    {ctStatusBar, &TControlsList::AddStatusBar, &TControlsList::AdjustStatusBar},
-    {ctRzCheckGroup, &TControlsList::AddRzCheckGroup, &TControlsList::AdjustRzCheckGroup},
-    {ctRzGroup, &TControlsList::AddRzGroup, &TControlsList::AdjustRzGroup},
-    {ctRzDialogButtons, &TControlsList::AddRzDialogButtons, &TControlsList::AdjustRzDialogButtons},
-    {ctTopoSettings, &TControlsList::AddTopoSettings, &TControlsList::AdjustTopoSettings},
-};
-
-const TKindMembers* MembersOf(TComponentType kind) {
-  for (const TKindMembers& members : KindMembers)
-    if (members.Kind == kind) return &members;
-  return nullptr;
-}
-
-// The items of the controls that keep them in a string list: radio and check groups, combo and list
-// boxes. Null for a control of any other class.
-TStrings* ItemStringsOf(TComponent* component) {
-  if (auto* box = dynamic_cast<TCustomListControl*>(component)) return box->Items();
-  if (auto* group = dynamic_cast<TCustomRadioGroup*>(component)) return group->Items();
-  if (auto* group = dynamic_cast<TRzCustomRadioGroup*>(component)) return group->Items();
-  if (auto* group = dynamic_cast<TRzCustomCheckGroup*>(component)) return group->Items();
   return nullptr;
 }
 
@@ -272,9 +267,10 @@ bool TTranslatedControlsList::SearchTranslatedControl(int& position, const Unico
 }
 
 void TTranslatedControlsList::AddComponent(TComponent* component, vx::TLanguage language) {
-  const TComponentType kind = GetComponentType(component);
-  if (const TKindMembers* members = MembersOf(kind)) (this->*members->Add)(component, language);
-  else if (const TKindRule* rule = RuleOf(kind)) AddByRule(*rule, component, language);
+  const TKindRule* rule = RuleOf(GetComponentType(component));
+  if (!rule) return;
+  if (rule->Add) (this->*rule->Add)(component, language);
+  else AddByRule(*rule, component, language);
 }
 
 void TTranslatedControlsList::AdjustList(const TObjectsList& objects, vx::TLanguage language) {
@@ -288,8 +284,10 @@ void TTranslatedControlsList::AdjustList(const TObjectsList& objects, vx::TLangu
       AddComponent(object.Component, language);
       continue;
     }
-    if (const TKindMembers* members = MembersOf(kind)) (this->*members->Adjust)(object.Component, position, language);
-    else if (const TKindRule* rule = RuleOf(kind)) AdjustByRule(*rule, object.Component, position, language);
+    const TKindRule* rule = RuleOf(kind);
+    if (!rule) continue;
+    if (rule->Adjust) (this->*rule->Adjust)(object.Component, position, language);
+    else AdjustByRule(*rule, object.Component, position, language);
   }
   if (!FEntries.empty()) Sort();
 }
@@ -305,40 +303,18 @@ bool TTranslatedControlsList::IsRetained(TTranslatedControl& entry, const TObjec
 
 bool TTranslatedControlsList::IsPartRetained(TTranslatedControl& entry, const TNamedComponent& object,
                                              vx::TLanguage language) {
-  const UnicodeString& name = entry.NamePath;
-  // Only item entries stand for items (the matchers renumber them); an entry of another class under
-  // an item's name is dropped.
+  const TKindRule* rule = RuleOf(GetComponentType(object.Component));
+  if (!rule) return false;
+  if (rule->IsPartKept) return rule->IsPartKept(entry, object.Component);
+  if (!rule->MakeItem) return false;
+  // A status bar keeps its own entry by the whole name its list gives it, not by "SimpleText" found
+  // anywhere in the name: in a bar named "SimpleTextBar" every panel entry holds it, and the entries of
+  // removed panels would stay and hand their translations to the panels that moved up.
+  if (*rule->OwnSuffix && SameTranslationName(entry.NamePath, Trim(object.Name) + rule->OwnSuffix)) return true;
+  // Only item entries stand for items (the matchers renumber them); an entry of another class under an
+  // item's name is dropped.
   auto* item = dynamic_cast<TTranslatedControlItem*>(&entry);
-  TComponent* component = object.Component;
-  const TComponentType kind = GetComponentType(component);
-  switch (kind) {
-    case ctRadioGroup:
-    case ctRzRadioGroup:
-    case ctComboBox:
-    case ctListBox:
-    case ctRzCheckGroup: {
-      TStrings* items = ItemStringsOf(component);
-      return item && items && IsTranslatedControlItemInControlList(item, *items, language);
-    }
-    case ctTabControl: return item && IsTabSheetsRemoved(component, item, language);
-    case ctStatusBar: {
-      // A status bar keeps its own entry by the whole name its list gives it, not by "SimpleText" found
-      // anywhere in the name: in a bar named "SimpleTextBar" every panel entry holds it, and the entries
-      // of removed panels would stay and hand their translations to the panels that moved up.
-      if (SameTranslationName(name, Trim(object.Name) + RuleOf(kind)->OwnSuffix)) return true;
-      auto* bar = dynamic_cast<TStatusBar*>(component);
-      return item && bar && IsTranslatedControlItemInCollection(item, bar->Panels(), kind, language);
-    }
-    case ctRzGroup: {
-      auto* group = dynamic_cast<TRzGroup*>(component);
-      return item && group && IsTranslatedControlItemInCollection(item, group->Items(), kind, language);
-    }
-    case ctLabeledEdit: return name.Pos(L"Label") > 0;
-    case ctRzDialogButtons:
-      return name.Pos(L"Cancel_Btn") > 0 || name.Pos(L"Help_Btn") > 0 || name.Pos(L"OK_Btn") > 0;
-    case ctTopoSettings: return IsTranslatedTopoSettingsSectionActive(component, &entry);
-    default: return false;
-  }
+  return item && IsItemStillThere(item, rule->TextsOf(object.Component), language);
 }
 
 void TTranslatedControlsList::RemoveAllDeletedControl(const TObjectsList& objects, vx::TLanguage language) {
@@ -400,56 +376,6 @@ void TTranslatedControlsList::AddKind(TComponentType kind, TComponent* component
 void TTranslatedControlsList::AdjustKind(TComponentType kind, TComponent* component, int& position,
                                          vx::TLanguage language) {
   AdjustByRule(*RuleOf(kind), component, position, language);
-}
-
-void TTranslatedControlsList::AddRadioGroup(TComponent* component, vx::TLanguage language) {
-  AddKind(ctRadioGroup, component, language);
-}
-void TTranslatedControlsList::AddRzRadioGroup(TComponent* component, vx::TLanguage language) {
-  AddKind(ctRzRadioGroup, component, language);
-}
-void TTranslatedControlsList::AddTabControl(TComponent* component, vx::TLanguage language) {
-  AddKind(ctTabControl, component, language);
-}
-void TTranslatedControlsList::AddCustomComboBox(TComponent* component, vx::TLanguage language) {
-  AddKind(ctComboBox, component, language);
-}
-void TTranslatedControlsList::AddCustomListBox(TComponent* component, vx::TLanguage language) {
-  AddKind(ctListBox, component, language);
-}
-void TTranslatedControlsList::AddStatusBar(TComponent* component, vx::TLanguage language) {
-  AddKind(ctStatusBar, component, language);
-}
-void TTranslatedControlsList::AddRzCheckGroup(TComponent* component, vx::TLanguage language) {
-  AddKind(ctRzCheckGroup, component, language);
-}
-void TTranslatedControlsList::AddRzGroup(TComponent* component, vx::TLanguage language) {
-  AddKind(ctRzGroup, component, language);
-}
-
-void TTranslatedControlsList::AdjustRadioGroup(TComponent* component, int& position, vx::TLanguage language) {
-  AdjustKind(ctRadioGroup, component, position, language);
-}
-void TTranslatedControlsList::AdjustRzRadioGroup(TComponent* component, int& position, vx::TLanguage language) {
-  AdjustKind(ctRzRadioGroup, component, position, language);
-}
-void TTranslatedControlsList::AdjustTabControl(TComponent* component, int& position, vx::TLanguage language) {
-  AdjustKind(ctTabControl, component, position, language);
-}
-void TTranslatedControlsList::AdjustCustomComboBox(TComponent* component, int& position, vx::TLanguage language) {
-  AdjustKind(ctComboBox, component, position, language);
-}
-void TTranslatedControlsList::AdjustCustomListBox(TComponent* component, int& position, vx::TLanguage language) {
-  AdjustKind(ctListBox, component, position, language);
-}
-void TTranslatedControlsList::AdjustStatusBar(TComponent* component, int& position, vx::TLanguage language) {
-  AdjustKind(ctStatusBar, component, position, language);
-}
-void TTranslatedControlsList::AdjustRzCheckGroup(TComponent* component, int& position, vx::TLanguage language) {
-  AdjustKind(ctRzCheckGroup, component, position, language);
-}
-void TTranslatedControlsList::AdjustRzGroup(TComponent* component, int& position, vx::TLanguage language) {
-  AdjustKind(ctRzGroup, component, position, language);
 }
 
 // ---- making and refreshing entries ----

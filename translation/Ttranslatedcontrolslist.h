@@ -66,25 +66,25 @@ public:
     return CreateTranslatedControl(name, typeName);
   }
 
-  // The entries of the kinds with items: Add... builds a component's own entry and one per item;
-  // Adjust... refreshes them from the component (position: its first entry, as the search found it) and
-  // builds the ones its items lack. Each follows the kind's line of one rule table.
-  void AddRadioGroup(TComponent* component, vx::TLanguage language);
-  void AddRzRadioGroup(TComponent* component, vx::TLanguage language);
-  void AddTabControl(TComponent* component, vx::TLanguage language);
-  void AddCustomComboBox(TComponent* component, vx::TLanguage language);
-  void AddCustomListBox(TComponent* component, vx::TLanguage language);
-  void AddStatusBar(TComponent* component, vx::TLanguage language);
-  void AddRzCheckGroup(TComponent* component, vx::TLanguage language);
-  void AddRzGroup(TComponent* component, vx::TLanguage language);
-  void AdjustRadioGroup(TComponent* component, int& position, vx::TLanguage language);
-  void AdjustRzRadioGroup(TComponent* component, int& position, vx::TLanguage language);
-  void AdjustTabControl(TComponent* component, int& position, vx::TLanguage language);
-  void AdjustCustomComboBox(TComponent* component, int& position, vx::TLanguage language);
-  void AdjustCustomListBox(TComponent* component, int& position, vx::TLanguage language);
-  void AdjustStatusBar(TComponent* component, int& position, vx::TLanguage language);
-  void AdjustRzCheckGroup(TComponent* component, int& position, vx::TLanguage language);
-  void AdjustRzGroup(TComponent* component, int& position, vx::TLanguage language);
+  // The entries of the kinds with items, by the kind's line of the one table of kinds: Add... builds a
+  // component's own entry and one per item; Adjust... refreshes them from the component (position: its
+  // first entry, as the search found it) and builds the ones its items lack.
+  void AddRadioGroup(TComponent* c, vx::TLanguage l) { AddKind(ctRadioGroup, c, l); }
+  void AddRzRadioGroup(TComponent* c, vx::TLanguage l) { AddKind(ctRzRadioGroup, c, l); }
+  void AddTabControl(TComponent* c, vx::TLanguage l) { AddKind(ctTabControl, c, l); }
+  void AddCustomComboBox(TComponent* c, vx::TLanguage l) { AddKind(ctComboBox, c, l); }
+  void AddCustomListBox(TComponent* c, vx::TLanguage l) { AddKind(ctListBox, c, l); }
+  void AddStatusBar(TComponent* c, vx::TLanguage l) { AddKind(ctStatusBar, c, l); }
+  void AddRzCheckGroup(TComponent* c, vx::TLanguage l) { AddKind(ctRzCheckGroup, c, l); }
+  void AddRzGroup(TComponent* c, vx::TLanguage l) { AddKind(ctRzGroup, c, l); }
+  void AdjustRadioGroup(TComponent* c, int& position, vx::TLanguage l) { AdjustKind(ctRadioGroup, c, position, l); }
+  void AdjustRzRadioGroup(TComponent* c, int& position, vx::TLanguage l) { AdjustKind(ctRzRadioGroup, c, position, l); }
+  void AdjustTabControl(TComponent* c, int& position, vx::TLanguage l) { AdjustKind(ctTabControl, c, position, l); }
+  void AdjustCustomComboBox(TComponent* c, int& position, vx::TLanguage l) { AdjustKind(ctComboBox, c, position, l); }
+  void AdjustCustomListBox(TComponent* c, int& position, vx::TLanguage l) { AdjustKind(ctListBox, c, position, l); }
+  void AdjustStatusBar(TComponent* c, int& position, vx::TLanguage l) { AdjustKind(ctStatusBar, c, position, l); }
+  void AdjustRzCheckGroup(TComponent* c, int& position, vx::TLanguage l) { AdjustKind(ctRzCheckGroup, c, position, l); }
+  void AdjustRzGroup(TComponent* c, int& position, vx::TLanguage l) { AdjustKind(ctRzGroup, c, position, l); }
 
   // The entries of the kinds with parts of their own.
   void AddLabeledEdit(TComponent* component, vx::TLanguage language);
@@ -138,8 +138,8 @@ private:
   void AddKind(TComponentType kind, TComponent* component, vx::TLanguage language);
   void AdjustKind(TComponentType kind, TComponent* component, int& position, vx::TLanguage language);
   bool IsRetained(TTranslatedControl& entry, const TObjectsList& objects, vx::TLanguage language) const;
-  // Whether an entry of a part or an item of the object still has its part or item; the object's kind
-  // decides.
+  // Whether an entry of a part or an item of the object still has its part or item, by the line of the
+  // object's kind: an item's entry while its item is there, a part's by the kind's own check.
   static bool IsPartRetained(TTranslatedControl& entry, const TNamedComponent& object, vx::TLanguage language);
   // Index of the entry of that name, -1 when there is none; the search starts at from.
   int FindEntry(const UnicodeString& name, int from = 0) const;

@@ -3,6 +3,7 @@
 #include "tests/translation/EntryListFixture.h"
 
 #include <functional>
+#include <tuple>
 
 #include "platform/vcl/ThirdPartyControls.h"
 #include "translation/Ttranslatedcomboboxitem.h"
@@ -74,6 +75,63 @@ TEST_F(ItemEntriesTest, TheKindsMembersByName) {
     ASSERT_NE(nullptr, Entry(kind.ItemPrefix + L"001"));
     EXPECT_EQ(L"Two", Entry(kind.ItemPrefix + L"001")->EnglishProperties.Caption);
     EXPECT_EQ(L"", Entry(kind.ItemPrefix + L"001")->FrenchProperties.Caption);
+  }
+}
+
+// An item's entry is kept at the next adjustment while its item is there, of every kind with items (a
+// Raize group's as much as a radio group's): renumbered to the item's new place, with the language it
+// was not adjusted in. The entry of an item taken away is dropped.
+TEST_F(ItemEntriesTest, EveryKindKeepsTheEntriesOfItsRemainingItems) {
+  struct TKind {
+    std::function<void(std::initializer_list<const wchar_t*>)> SetItems;
+    const wchar_t* ItemType;
+    UnicodeString ItemPrefix;
+  };
+  const auto strings = [](TStrings* items) {
+    return [items](std::initializer_list<const wchar_t*> texts) {
+      items->Clear();
+      for (const wchar_t* text : texts) items->Add(text);
+    };
+  };
+  auto* bar = Add<TStatusBar>(L"SB");
+  auto* group = Add<TRzGroup>(L"G");
+  const TKind kinds[] = {
+      {strings(Add<TRadioGroup>(L"RG")->Items()), L"TRadioGroupItem", L"RG->Item"},
+      {strings(Add<TRzRadioGroup>(L"RzRG")->Items()), L"TRzRadioGroupItem", L"RzRG->Item"},
+      {strings(Add<TTabControl>(L"TC")->Tabs()), L"TTabControlItem", L"TC->Tab"},
+      {strings(Add<TComboBox>(L"CB")->Items()), L"TComboBoxItem", L"CB->Item"},
+      {strings(Add<TListBox>(L"LB")->Items()), L"TListBoxItem", L"LB->Item"},
+      {strings(Add<TRzCheckGroup>(L"CG")->Items()), L"TRzCheckGroupItem", L"CG->Item"},
+      {[bar](auto texts) {
+         bar->Panels()->Clear();
+         for (const wchar_t* text : texts) bar->Panels()->Add()->SetText(text);
+       },
+       L"TStatusBarPanel", L"SB->Panel"},
+      {[group](auto texts) {
+         group->Items()->Clear();
+         for (const wchar_t* text : texts) group->Items()->Add()->SetCaption(text);
+       },
+       L"TRzGroupItem", L"G->Item"},
+  };
+  std::vector<UnicodeString> lines;
+  for (const TKind& kind : kinds) {
+    kind.SetItems({L"A", L"B", L"C"});
+    for (const auto& [index, english, french] : {std::tuple{L"000", L"A", L"Aa"}, {L"001", L"B", L"Bb"}, {L"002", L"C", L"Cc"}}) {
+      const std::vector<UnicodeString> record = Captions(kind.ItemType, kind.ItemPrefix + index, english, french);
+      lines.insert(lines.end(), record.begin(), record.end());
+    }
+  }
+  list.LoadFromLines(lines);
+  for (const TKind& kind : kinds) kind.SetItems({L"A", L"C"});
+  Adjust(vx::lgEnglish);
+  for (const TKind& kind : kinds) {
+    SCOPED_TRACE(kind.ItemPrefix.c_str());
+    ASSERT_NE(nullptr, Entry(kind.ItemPrefix + L"000"));
+    EXPECT_EQ(L"Aa", Entry(kind.ItemPrefix + L"000")->FrenchProperties.Caption);
+    ASSERT_NE(nullptr, Entry(kind.ItemPrefix + L"001"));
+    EXPECT_EQ(L"C", Entry(kind.ItemPrefix + L"001")->EnglishProperties.Caption);
+    EXPECT_EQ(L"Cc", Entry(kind.ItemPrefix + L"001")->FrenchProperties.Caption) << "the kept entry of the third item";
+    EXPECT_EQ(nullptr, Entry(kind.ItemPrefix + L"002"));
   }
 }
 
