@@ -1,6 +1,7 @@
 #include "platform/qt/QtDialogs.h"
 
 #include <algorithm>
+#include <optional>
 
 #include <QFileDialog>
 #include <QInputDialog>
@@ -28,19 +29,22 @@ struct TChoice {
   int Answer;
 };
 
-// Shows a box with the buttons in order and returns the answer of the one pressed; closing the
-// box answers as its cancelling button, or as the default one when it has none.
+// Shows a box with the buttons in order and returns the answer of the one pressed. Escape and the
+// window's close press the cancelling button; a box without one ignores them, as on Windows.
 int Ask(const UnicodeString& caption, const UnicodeString& text, QMessageBox::Icon icon,
-        const std::vector<TChoice>& choices, size_t defaultIndex, int cancelAnswer) {
+        const std::vector<TChoice>& choices, size_t defaultIndex, std::optional<size_t> cancelIndex) {
   QMessageBox box(icon, QString::fromStdWString(caption.Std()), QString::fromStdWString(text.Std()));
   std::vector<QPushButton*> buttons;
   for (const TChoice& choice : choices)
     buttons.push_back(box.addButton(QString::fromStdWString(choice.Caption.Std()), QMessageBox::ActionRole));
   if (defaultIndex < buttons.size()) box.setDefaultButton(buttons[defaultIndex]);
+  // Set even for a box of one button, which Qt would otherwise take as its escape button by itself.
+  if (cancelIndex && *cancelIndex < buttons.size()) box.setEscapeButton(buttons[*cancelIndex]);
   box.exec();
   for (size_t i = 0; i < buttons.size(); ++i)
     if (box.clickedButton() == buttons[i]) return choices[i].Answer;
-  return cancelAnswer;
+  // Ended without a button (never by the user): as cancelled, or by default when it cannot be.
+  return choices[cancelIndex.value_or(defaultIndex)].Answer;
 }
 
 UnicodeString AnswerCaption(int answer) {
@@ -59,35 +63,36 @@ UnicodeString AnswerCaption(int answer) {
 }  // namespace
 
 void TQtDialogs::ShowMessage(const UnicodeString& text) {
-  Ask(Application->Title(), text, QMessageBox::NoIcon, {{L"OK", mrOk}}, 0, mrOk);
+  Ask(Application->Title(), text, QMessageBox::NoIcon, {{L"OK", mrOk}}, 0, 0);
 }
 
 TModalResult TQtDialogs::MessageDlg(const UnicodeString& text, TMsgDlgType type, TMsgDlgButtons buttons, int,
                                     TMsgDlgBtn defaultButton) {
   if (buttons.Empty()) buttons << mbOK;
+  const std::optional<TMsgDlgBtn> cancelButton = CancelMsgDlgButton(buttons);
   std::vector<TChoice> choices;
   size_t defaultIndex = 0;
-  int cancelAnswer = ModalResultOf(DefaultMsgDlgButton(buttons));
+  std::optional<size_t> cancelIndex;
   for (TMsgDlgBtn b : MsgDlgButtonOrder) {
     if (!buttons.Contains(b)) continue;
     if (b == defaultButton) defaultIndex = choices.size();
-    if (b == mbCancel) cancelAnswer = mrCancel;
+    if (b == cancelButton) cancelIndex = choices.size();
     choices.push_back({ButtonCaption(b), ModalResultOf(b)});
   }
-  return Ask(MsgDlgCaption(type), text, IconOf(type), choices, defaultIndex, cancelAnswer);
+  return Ask(MsgDlgCaption(type), text, IconOf(type), choices, defaultIndex, cancelIndex);
 }
 
 int TQtDialogs::MessageBox(const UnicodeString& text, const UnicodeString& caption, unsigned flags) {
-  std::vector<int> answers = MessageBoxAnswers(flags);
+  const std::optional<int> cancelAnswer = MessageBoxCancelAnswer(flags);
   std::vector<TChoice> choices;
   size_t defaultIndex = 0;
-  int cancelAnswer = MessageBoxDefault(flags);
-  for (int answer : answers) {
+  std::optional<size_t> cancelIndex;
+  for (int answer : MessageBoxAnswers(flags)) {
     if (answer == MessageBoxDefault(flags)) defaultIndex = choices.size();
-    if (answer == IDCANCEL) cancelAnswer = IDCANCEL;
+    if (answer == cancelAnswer) cancelIndex = choices.size();
     choices.push_back({AnswerCaption(answer), answer});
   }
-  return Ask(MessageBoxCaption(caption), text, IconOf(MessageBoxType(flags)), choices, defaultIndex, cancelAnswer);
+  return Ask(MessageBoxCaption(caption), text, IconOf(MessageBoxType(flags)), choices, defaultIndex, cancelIndex);
 }
 
 void TQtDialogs::RunModal(TCustomForm& form) {

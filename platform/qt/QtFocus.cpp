@@ -55,6 +55,16 @@ void FollowWidgetFocus(QWidget* old, QWidget* now) {
   control->NotifyPeer(TPeerChange::Selection);
 }
 
+// Told by Tab or Shift+Tab, a browser's page focuses its first or its last field.
+Qt::FocusReason QtFocusReason(TFocusReason reason) {
+  switch (reason) {
+    case TFocusReason::Tab: return Qt::TabFocusReason;
+    case TFocusReason::BackTab: return Qt::BacktabFocusReason;
+    case TFocusReason::Other: break;
+  }
+  return Qt::OtherFocusReason;
+}
+
 // The navigation keys as the component model knows them; false for any other key.
 bool NavigationKey(const QKeyEvent& event, unsigned short& key, bool& shift) {
   if (event.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) return false;
@@ -117,8 +127,8 @@ QPointer<TKeyRouter>& Router() {
 }  // namespace
 
 void InstallQtFocusFollower() {
-  SetFocusFollower([](TWinControl* control) {
-    if (QWidget* widget = WidgetOf(*control)) widget->setFocus(Qt::OtherFocusReason);
+  SetFocusFollower([](TWinControl* control, TFocusReason reason) {
+    if (QWidget* widget = WidgetOf(*control)) widget->setFocus(QtFocusReason(reason));
   });
   if (Router() || !qApp) return;
   Router() = new TKeyRouter;

@@ -1,5 +1,6 @@
 #include "platform/vcl/Dialogs.h"
 
+#include <algorithm>
 #include <iostream>
 
 #include "platform/rtl/SysUtils.h"
@@ -60,6 +61,17 @@ TMsgDlgBtn DefaultMsgDlgButton(TMsgDlgButtons buttons) {
   return mbOK;
 }
 
+std::optional<TMsgDlgBtn> CancelMsgDlgButton(TMsgDlgButtons buttons) {
+  if (buttons.Contains(mbCancel)) return mbCancel;
+  std::optional<TMsgDlgBtn> only;
+  for (TMsgDlgBtn b : MsgDlgButtonOrder)
+    if (buttons.Contains(b)) {
+      if (only) return std::nullopt;
+      only = b;
+    }
+  return only;
+}
+
 std::vector<int> MessageBoxAnswers(unsigned flags) {
   switch (flags & 0xF) {
     case MB_OKCANCEL: return {IDOK, IDCANCEL};
@@ -75,6 +87,13 @@ int MessageBoxDefault(unsigned flags) {
   std::vector<int> answers = MessageBoxAnswers(flags);
   size_t index = (flags >> 8) & 0xF;
   return index < answers.size() ? answers[index] : answers.front();
+}
+
+std::optional<int> MessageBoxCancelAnswer(unsigned flags) {
+  const std::vector<int> answers = MessageBoxAnswers(flags);
+  if (std::find(answers.begin(), answers.end(), IDCANCEL) != answers.end()) return IDCANCEL;
+  if (answers.size() == 1) return answers.front();
+  return std::nullopt;
 }
 
 TMsgDlgType MessageBoxType(unsigned flags) {

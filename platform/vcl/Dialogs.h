@@ -5,6 +5,7 @@
 
 #include <initializer_list>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "platform/rtl/UnicodeString.h"
@@ -48,6 +49,9 @@ UnicodeString ButtonCaption(TMsgDlgBtn button);  // "&Yes", "N&o to All", "OK" .
 UnicodeString MsgDlgCaption(TMsgDlgType type);  // "Error", "Confirmation" ...; the title for mtCustom
 // OK when present, else Yes, else the first button shown.
 TMsgDlgBtn DefaultMsgDlgButton(TMsgDlgButtons buttons);
+// The button a cancelled dialog (Escape, the window's close) answers with, as on Windows: Cancel when
+// present, else the only button; none when there are others, and then the dialog cannot be cancelled.
+std::optional<TMsgDlgBtn> CancelMsgDlgButton(TMsgDlgButtons buttons);
 
 // Message box flags and answers, with the values of the Windows API.
 enum : unsigned {
@@ -60,6 +64,9 @@ enum : int { IDOK = 1, IDCANCEL = 2, IDABORT = 3, IDRETRY = 4, IDIGNORE = 5, IDY
 // The answers a message box of these flags offers, in order, and the one it gives by default.
 std::vector<int> MessageBoxAnswers(unsigned flags);
 int MessageBoxDefault(unsigned flags);
+// The answer a cancelled message box gives, as on Windows: IDCANCEL when offered, else IDOK for the
+// box with OK alone; none for the others (Yes/No, Abort/Retry/Ignore), which cannot be cancelled.
+std::optional<int> MessageBoxCancelAnswer(unsigned flags);
 // The type of dialog a message box's icon flags amount to (mtCustom without icon).
 TMsgDlgType MessageBoxType(unsigned flags);
 // The caption a message box shows: its own, or "Error" as Windows does when it has none.

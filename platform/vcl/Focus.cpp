@@ -140,7 +140,7 @@ TWinControl* ParentWithin(TWinControl* control) {
 }
 }  // namespace
 
-void FocusControl(TWinControl* control) {
+void FocusControl(TWinControl* control, TFocusReason reason) {
   if (!CanFocus(control)) return;
   TCustomForm* form = GetParentForm(control);
   TWinControl* old = form->ActiveControl();
@@ -176,7 +176,7 @@ void FocusControl(TWinControl* control) {
     Enter(*c);
     if (form->ActiveControl() != control) return;
   }
-  if (Follower()) Follower()(control);
+  if (Follower()) Follower()(control, reason);
 }
 
 void SetFocusFollower(TFocusFollower follower) { Follower() = std::move(follower); }
@@ -187,7 +187,8 @@ TWinControl* FindNextControl(TCustomForm* form, TWinControl* current, bool forwa
 
 void SelectNext(TCustomForm* form, bool forward) {
   if (!form) return;
-  if (TWinControl* next = FindNextControl(form, form->ActiveControl(), forward)) FocusControl(next);
+  if (TWinControl* next = FindNextControl(form, form->ActiveControl(), forward))
+    FocusControl(next, forward ? TFocusReason::Tab : TFocusReason::BackTab);
 }
 
 void DefaultWndProc(TWinControl* control, TMessage& message) {

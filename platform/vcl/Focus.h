@@ -41,9 +41,12 @@ public:
 // form moving the focus on WM_NEXTDLGCTL (WParam 0: onward, else back).
 void DefaultWndProc(TWinControl* control, TMessage& message);
 
+// How a control got the focus: by Tab, by Shift+Tab, or any other way. A browser's page entered by
+// Tab focuses its first field, by Shift+Tab its last.
+enum class TFocusReason { Other, Tab, BackTab };
 // The window system's side: told of each control that has got the focus, so that a shown widget
 // follows it. None is installed headless.
-using TFocusFollower = std::function<void(TWinControl* control)>;
+using TFocusFollower = std::function<void(TWinControl* control, TFocusReason reason)>;
 void SetFocusFollower(TFocusFollower follower);
 
 // The control that has the focus on the form holding control, or null.
@@ -54,7 +57,7 @@ bool CanFocus(const TWinControl* control);
 // Gives control the focus on its form: the form's ActiveControl becomes it first, then the controls
 // left (from the old one up to the first common parent) exit, then those entered (from below that
 // parent down to control) enter. Nothing for a control that cannot take the focus.
-void FocusControl(TWinControl* control);
+void FocusControl(TWinControl* control, TFocusReason reason = TFocusReason::Other);
 // The next control (or the previous one) after current in the form's tab order that has a tab stop,
 // shows the focus and can take it, wrapping around; null when there is none.
 TWinControl* FindNextControl(TCustomForm* form, TWinControl* current, bool forward);

@@ -82,7 +82,9 @@ private:
 };
 
 TCppWebBrowser::TCppWebBrowser(TComponent* owner)
-    : TWinControl(owner), FBridgeToken(RandomToken()), FLifetime(std::make_shared<int>(0)) {}
+    : TWinControl(owner), FBridgeToken(RandomToken()), FLifetime(std::make_shared<int>(0)) {
+  InitTabStop(true);
+}
 
 TCppWebBrowser::~TCppWebBrowser() {
   FLifetime.reset();

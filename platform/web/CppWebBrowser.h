@@ -39,7 +39,8 @@ void RegisterWebClasses();
 // browser showed its own menu.
 enum class TContextMenuShown { ByHandler, BrowserMenu };
 
-// Its page has every key while it has the focus, as in any browser.
+// Its page has every key while it has the focus, as in any browser. It has a tab stop, as on Windows:
+// Tab enters the page at its first field, Shift+Tab at its last.
 class TCppWebBrowser : public TWinControl, public TKeyboardOwner {
   VX_CLASS(TCppWebBrowser, TWinControl)
 public:

@@ -11,7 +11,9 @@
 
 #include "platform/qt/QtPeers.h"
 
+#include "platform/vcl/Application.h"
 #include "platform/vcl/Dialogs.h"
+#include "platform/vcl/Focus.h"
 #include "platform/web/WebBridge.h"
 
 namespace {
@@ -67,6 +69,24 @@ private:
   bool FDeleteWhenAnswered = false;
 };
 
+// The page hands the focus on past its first or its last field: the form's tab order says where it
+// goes, as from any other control.
+class TBrowserView : public QWebEngineView {
+public:
+  explicit TBrowserView(TCppWebBrowser& browser) : FBrowser(browser) {}
+
+protected:
+  bool focusNextPrevChild(bool next) override {
+    TCustomForm* form = GetParentForm(&FBrowser);
+    if (!form || form->ActiveControl() != &FBrowser) return QWebEngineView::focusNextPrevChild(next);
+    Application->Dispatch(&FBrowser, [form, next] { SelectNext(form, next); });
+    return true;
+  }
+
+private:
+  TCppWebBrowser& FBrowser;
+};
+
 class TQtWebEngine : public TWebEngine {
 public:
   explicit TQtWebEngine(TCppWebBrowser& browser)
@@ -113,7 +133,7 @@ public:
   // The view that shows the page while the control's form is shown.
   QWebEngineView* MakeView(TCppWebBrowser& browser) {
     delete FView;
-    FView = new QWebEngineView;
+    FView = new TBrowserView(browser);
     FView->setPage(FPage.get());
     return FView;
   }

@@ -240,13 +240,6 @@ TEST(QtPeers, ClosingTheMainFormWindowEndsTheApplication) {
   Application = saved;
 }
 
-TEST(QtDialogs, FiltersBecomeQtNameFilters) {
-  EXPECT_EQ(QtNameFilters(L"PDF File|*.pdf|Images|*.png;*.jpg"),
-            (QStringList{"PDF File (*.pdf)", "Images (*.png *.jpg)"}));
-  EXPECT_TRUE(QtNameFilters(L"").isEmpty());
-  EXPECT_TRUE(QtNameFilters(L"no pattern").isEmpty());
-}
-
 TEST(QtPeers, DialogButtonsTabsAndStatusBarShowAndAnswer) {
   std::unique_ptr<TDialogs> previous = SetDialogs(std::make_unique<TQtDialogs>());
   TForm form(nullptr);

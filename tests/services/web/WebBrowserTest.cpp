@@ -1,13 +1,15 @@
 // The web-browser host on the real engine: page scripts calling the program through window.external
 // (including the call that returns at once), errors the scripts get, and which pages and frames are
 // served: a local file, our own HTTP server, a second server as a foreign origin, its frame inside
-// our page, and a link away to it; and the keys a shown page takes from its form.
+// our page, and a link away to it; the keys a shown page takes from its form, Tab into the page and out
+// of it, its confirm() cancelled, and the browser or its form freed while the page has the focus.
 #include <gtest/gtest.h>
 
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QPushButton>
 #include <QPointer>
 #include <QTcpServer>
 #include <QTcpSocket>
@@ -19,6 +21,7 @@
 #include <filesystem>
 #include <map>
 
+#include "platform/qt/QtDialogs.h"
 #include "platform/qt/QtPlatform.h"
 #include "platform/qt/QtWidgetSet.h"
 #include "platform/vcl/Application.h"
@@ -523,6 +526,149 @@ TEST(WebBrowser, ThePageTakesTabEnterAndEscapeWhileItHasTheFocus) {
   EXPECT_EQ(1, ok);
   EXPECT_EQ(1, cancel);
   form.Hide();
+}
+
+// A form as a keyboard user meets it: an edit before the browser, OK and Cancel after it, the focus
+// starting in the edit. The page has three fields and may call the program.
+struct TKeyboardForm {
+  TKeyboardForm() {
+    testsupport::WriteFileBytes(Dir / "fields.html", "<input id='first'><input id='middle'><input id='last'>");
+    Form->SetBounds(0, 0, 400, 300);
+    const auto place = [this](TWinControl* control, int top, int height) {
+      control->SetParent(Form);
+      control->SetBounds(10, top, 200, height);
+      return control;
+    };
+    Edit = static_cast<TEdit*>(place(new TEdit(Form), 10, 21));
+    Browser = static_cast<TCppWebBrowser*>(place(new TCppWebBrowser(Form), 40, 150));
+    Ok = static_cast<TButton*>(place(new TButton(Form), 200, 25));
+    Cancel = static_cast<TButton*>(place(new TButton(Form), 230, 25));
+    Host = std::make_unique<vx::TCppWebBrowserActiveXHandler>(*Browser, CallBack);
+    Browser->Navigate(Dir.Native("fields.html"));
+    WaitLoaded(*Browser);
+    testsupport::ShowActive(*Form);
+    FocusControl(Edit);
+  }
+  ~TKeyboardForm() { Form->Free(); }
+  // What the page says of itself, once it says it (the page answers the keys in its own time).
+  void PageHas(const QString& script, const std::string& expected) {
+    EXPECT_TRUE(WaitUntil([&] { return Js(*Browser, "return " + script + ";") == expected; }))
+        << script.toStdString() << " is " << Js(*Browser, "return " + script + ";");
+  }
+  QWidget* PageWidget() const { return QWebEngineView::forPage(PageOf(*Browser))->focusProxy(); }
+
+  testsupport::TTempDir Dir;
+  TForm* Form = new TForm(nullptr);
+  TEdit* Edit;
+  TCppWebBrowser* Browser;
+  TButton* Ok;
+  TButton* Cancel;
+  TActingCallBack CallBack;
+  std::unique_ptr<vx::TCppWebBrowserActiveXHandler> Host;
+};
+
+// Keys go where a user's would: to whichever widget has the focus.
+void Press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+  QTest::keyClick(QApplication::focusWidget(), key, modifiers);
+}
+
+// The browser is in the form's tab order as any control with a tab stop: one Tab from the edit before it
+// puts the focus on the page's first field (not on the page as a whole), Shift+Tab from the button after
+// it on its last, and past either end of the page the form's order goes on.
+TEST(WebBrowser, TabAndShiftTabEnterThePageAtItsFirstAndLastField) {
+  TKeyboardForm shown;
+  TForm& form = *shown.Form;
+  EXPECT_TRUE(shown.Browser->TabStop());
+  Press(Qt::Key_Tab);
+  EXPECT_EQ(shown.Browser, form.ActiveControl());
+  EXPECT_EQ(shown.PageWidget(), QApplication::focusWidget());
+  // The page focuses its field in its own process: a key typed before it has is the page's to lose.
+  shown.PageHas("document.activeElement.id", "\"first\"");
+  QTest::keyClicks(QApplication::focusWidget(), "f");
+  shown.PageHas("document.getElementById('first').value", "\"f\"");
+  Press(Qt::Key_Backtab, Qt::ShiftModifier);
+  EXPECT_TRUE(WaitUntil([&] { return form.ActiveControl() == shown.Edit; }));
+  EXPECT_EQ(WidgetOf(*shown.Edit), QApplication::focusWidget());
+
+  FocusControl(shown.Ok);
+  Press(Qt::Key_Backtab, Qt::ShiftModifier);
+  EXPECT_EQ(shown.Browser, form.ActiveControl());
+  shown.PageHas("document.activeElement.id", "\"last\"");
+  QTest::keyClicks(QApplication::focusWidget(), "l");
+  shown.PageHas("document.getElementById('last').value", "\"l\"");
+  shown.PageHas("document.getElementById('middle').value", "\"\"");
+  Press(Qt::Key_Tab);
+  EXPECT_TRUE(WaitUntil([&] { return form.ActiveControl() == shown.Ok; }));
+  EXPECT_EQ(WidgetOf(*shown.Ok), QApplication::focusWidget());
+}
+
+// The page's confirm() cancelled by Escape or by the window's close answers false, as its Cancel button
+// does. (An ordinary prompt() is never shown: it has no value, as the dialogs test above shows.)
+TEST(WebBrowser, APageConfirmCancelledByEscapeOrTheCloseAnswersFalse) {
+  std::unique_ptr<TDialogs> previous = SetDialogs(std::make_unique<TQtDialogs>());
+  TShownPage shown(L"about:blank");
+  for (const bool byEscape : {true, false}) {
+    SCOPED_TRACE(byEscape ? "Escape" : "the close");
+    // Cancels the box once it is up, from inside its own loop.
+    bool asked = false;
+    QTimer watch;
+    QObject::connect(&watch, &QTimer::timeout, [&] {
+      QWidget* box = QApplication::activeModalWidget();
+      if (!box || asked) return;
+      asked = true;
+      if (byEscape) QTest::keyClick(box->focusWidget() ? box->focusWidget() : box, Qt::Key_Escape);
+      else box->close();
+      // A box that stayed open is ended by its first button, so that the test goes on.
+      if (box->isVisible())
+        if (auto* button = box->findChild<QPushButton*>()) button->click();
+    });
+    watch.start(10);
+    EXPECT_EQ(Js(*shown.Browser, "return confirm('Go on?');"), "false");
+    EXPECT_TRUE(asked);
+  }
+  SetDialogs(std::move(previous));
+}
+
+// The page's view has the focus when the browser, or its form, is freed, by a command or by the page's
+// own call (the page then outlives its view until the call has returned): nothing is left focused that
+// went, no focus goes into the page that goes, and the form's keyboard goes on from what is left.
+TEST(WebBrowser, FreeingTheBrowserOrItsFormWhileThePageHasTheFocusLeavesNoFocusOnWhatWent) {
+  for (const bool formGoes : {false, true})
+    for (const bool fromACall : {false, true}) {
+      SCOPED_TRACE(std::string(formGoes ? "the form goes" : "the browser goes") + (fromACall ? " from a call" : ""));
+      TKeyboardForm shown;
+      Press(Qt::Key_Tab);
+      shown.PageHas("document.activeElement.id", "\"first\"");
+      ASSERT_EQ(shown.PageWidget(), QApplication::focusWidget());
+      QPointer<QWidget> view = QWebEngineView::forPage(PageOf(*shown.Browser));
+      QPointer<QWidget> pageWidget = shown.PageWidget();
+      QPointer<QWebEnginePage> page = PageOf(*shown.Browser);
+      int entered = 0;
+      for (TWinControl* control : std::initializer_list<TWinControl*>{shown.Edit, shown.Ok, shown.Cancel})
+        control->OnEnter = [&entered](TObject*) { ++entered; };
+      const auto free = [&] {
+        if (!formGoes) return shown.Browser->Free();
+        shown.Form->Free();
+        shown.Form = new TForm(nullptr);  // for the fixture to free
+      };
+      if (fromACall) {
+        shown.CallBack.Action = free;
+        page->runJavaScript(QStringLiteral("setTimeout(() => window.external.SayHello1('close'), 0);"));
+      } else {
+        free();
+      }
+      EXPECT_TRUE(WaitUntil([&] { return !page; }));
+      testsupport::Settle();
+      EXPECT_TRUE(view.isNull());
+      EXPECT_TRUE(pageWidget.isNull());
+      EXPECT_EQ(nullptr, QApplication::focusWidget());
+      EXPECT_EQ(0, entered);  // the focus went to no other control on the way
+      if (formGoes) continue;
+      EXPECT_EQ(nullptr, shown.Form->ActiveControl());
+      QTest::keyClick(WidgetOf(*shown.Form), Qt::Key_Tab);
+      EXPECT_EQ(shown.Edit, shown.Form->ActiveControl());
+      EXPECT_EQ(WidgetOf(*shown.Edit), QApplication::focusWidget());
+    }
 }
 
 }  // namespace
