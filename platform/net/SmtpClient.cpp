@@ -46,7 +46,7 @@ TSmtpClient::TSmtpClient() = default;
 TSmtpClient::~TSmtpClient() = default;
 
 UnicodeString TSmtpClient::ServerName() const {
-  return Host + L":" + UnicodeString(Port);
+  return EscapeControlCharacters(Host) + L":" + UnicodeString(Port);
 }
 
 std::string TSmtpClient::Url() const {
@@ -138,11 +138,11 @@ void TSmtpClient::Send(const TMailMessage& message) {
   FRefused.clear();
   const UnicodeString sender = message.EnvelopeSender();
   if (!sender.IsEmpty() && !net::IsValidMailbox(sender))
-    throw Exception("The sender address \"" + sender + "\" is not a valid mailbox");
+    throw Exception("The sender address \"" + EscapeControlCharacters(sender) + "\" is not a valid mailbox");
   TRecipientList recipients;
   for (const auto& address : message.EnvelopeRecipients()) {
     if (!net::IsValidMailbox(address))
-      throw Exception("The recipient address \"" + address + "\" is not a valid mailbox");
+      throw Exception("The recipient address \"" + EscapeControlCharacters(address) + "\" is not a valid mailbox");
     recipients.Add(address.ToUtf8());
   }
   if (!recipients.Items) throw Exception("The message has no recipients");
