@@ -142,7 +142,8 @@ void TForm1::WriteReportHeader() {
 void TForm1::CheckStationFile(const UnicodeString& fileName) {
   vx::TDBF dbf(fileName);
   if (!dbf.IsOpen()) {
-    WCout << L"Unable to open the file " << fileName << wdmError << waShow;
+    // The reason follows the message on a line of its own, as in the report.
+    WCout << L"Unable to open the file " << fileName << waNewLine << dbf.OpenFailure() << wdmError << waShow;
     ReportUnreadableTable(fileName, dbf.OpenFailure());
     return;
   }

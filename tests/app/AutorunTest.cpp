@@ -209,7 +209,10 @@ TEST_F(TAutorunTest, ATableThatCannotBeReadIsReportedAsTheWorstCase) {
     c.Make(Folder / "ZOVEDEZA.DBF");
     const TRun run = RunQuorvel(Folder.Path(), {"AUTORUN"}, Server.Port());
     EXPECT_EQ(run.ExitStatus, 1) << c.Name;
-    EXPECT_NE(run.Errors.find("Unable to open the file ZOVEDEZA.DBF"), std::string::npos) << c.Name << run.Errors;
+    // A scheduler's log tells why, on a line of its own below the message.
+    EXPECT_NE(run.Errors.find("Error: Unable to open the file ZOVEDEZA.DBF\n" + std::string(c.Reason) + "\n"),
+              std::string::npos)
+        << c.Name << run.Errors;
     const auto messages = Server.WaitForMessages(++sent);
     ASSERT_EQ(messages.size(), sent) << c.Name << Server.Log();
     const auto& mail = messages.back();
@@ -253,16 +256,16 @@ TEST_F(TAutorunTest, AFifoOrAKernelFileInPlaceOfATableOrTheRecipientListCannotHo
       const TRun run = RunQuorvel(Folder.Path(), {"AUTORUN"}, Server.Port());
       EXPECT_EQ(run.ExitStatus, 1) << run.Errors;
       EXPECT_LT(run.Took, std::chrono::seconds(20));  // it used to wait for a writer, or the kernel, for ever
-      // The list's reason is on standard error; the table's in the mail, which without its recipient
+      // Each reason is on standard error; the table's is in the mail too, which without its recipient
       // list the run cannot send.
-      std::string said = run.Errors;
+      EXPECT_NE(run.Errors.find(plant.Reason), std::string::npos) << run.Errors;
       if (std::string(name) == "ZOVEDEZA.DBF") {
         const auto messages = Server.WaitForMessages(++sent);
         ASSERT_EQ(messages.size(), sent) << Server.Log();
-        said = messages.back().Body();
-        EXPECT_NE(said.find("Unable to open the file ZOVEDEZA.DBF\r\n"), std::string::npos) << said;
+        const std::string body = messages.back().Body();
+        EXPECT_NE(body.find("Unable to open the file ZOVEDEZA.DBF\r\n"), std::string::npos) << body;
+        EXPECT_NE(body.find(plant.Reason), std::string::npos) << body;
       }
-      EXPECT_NE(said.find(plant.Reason), std::string::npos) << said;
       std::filesystem::remove(Folder / name);
       std::filesystem::rename(Folder / "aside", Folder / name);
     }
