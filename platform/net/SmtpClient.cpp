@@ -27,11 +27,13 @@ struct TUpload {
 
 struct TRecipientList {
   curl_slist* Items = nullptr;
+  curl_slist* Last = nullptr;  // libcurl walks to the end from where it is given: from here, not the start
   ~TRecipientList() { curl_slist_free_all(Items); }
   void Add(const std::string& address) {
-    curl_slist* longer = curl_slist_append(Items, address.c_str());
+    curl_slist* longer = curl_slist_append(Last, address.c_str());
     if (!longer) throw Exception("Out of memory while listing the recipients");
-    Items = longer;
+    if (!Items) Items = longer;
+    Last = Last ? Last->next : longer;
   }
 };
 
