@@ -19,23 +19,24 @@ UnicodeString WithExtension(const UnicodeString& fileName, const UnicodeString& 
 }
 
 void CheckWritable(const UnicodeString& fileName) {
-  if (IsFileReadOnly(fileName)) throw Exception(L"File '" + fileName + L"' is read-only");
+  if (IsFileReadOnly(fileName)) throw Exception(L"File '" + EscapeControlCharacters(fileName) + L"' is read-only");
 }
 
 void WriteTextFile(const UnicodeString& fileName, const std::function<void(std::wostream&)>& write) {
   try {
     rtl::WriteTextFileSafely(fileName, write);
   } catch (const EFCreateError& e) {
-    throw Exception(L"Unable to create file '" + fileName + L"': " + e.Message);
+    throw Exception(L"Unable to create file '" + EscapeControlCharacters(fileName) + L"': " + e.Message);
   } catch (const EStreamError& e) {
-    throw Exception(L"Unable to write file '" + fileName + L"': " + e.Message);
+    throw Exception(L"Unable to write file '" + EscapeControlCharacters(fileName) + L"': " + e.Message);
   }
 }
 
 std::wifstream OpenTextFile(const UnicodeString& fileName) {
   std::wifstream stream = rtl::OpenTextFileForReading(fileName);
   if (!stream.is_open()) {
-    throw Exception(L"Unable to open file '" + fileName + L"': " + rtl::OpenFailureText(errno));
+    throw Exception(L"Unable to open file '" + EscapeControlCharacters(fileName) + L"': " +
+                    rtl::OpenFailureText(errno));
   }
   return stream;
 }

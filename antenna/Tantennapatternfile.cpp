@@ -241,7 +241,8 @@ void TAntennaPattern::SaveToFile(const UnicodeString& fileName) const {
 
 void TAntennaPattern::LoadFromFile(const UnicodeString& fileName) {
   if (!FileExistsNoMsg(fileName)) {
-    throw Exception(L"File '" + fileName + L"' does not exist.\nCannot load antenna pattern.\n");
+    throw Exception(L"File '" + EscapeControlCharacters(fileName) +
+                    L"' does not exist.\nCannot load antenna pattern.\n");
   }
   LoadPatternFile(*this, fileName, &TAntennaPattern::Reset);
 }

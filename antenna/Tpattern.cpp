@@ -12,6 +12,7 @@
 #include "foundation/Diskdirectoryutil.h"
 #include "geo/Interp.h"
 #include "platform/rtl/Exception.h"
+#include "platform/rtl/SysUtils.h"
 
 namespace vx {
 
@@ -277,7 +278,7 @@ void TPattern::SaveToFile(const UnicodeString& fileName) const {
 
 void TPattern::LoadFromFile(const UnicodeString& fileName) {
   const UnicodeString name = WithExtension(fileName, PatternExtension);
-  if (!FileExistsNoMsg(name)) throw Exception(L"File '" + name + L"' does not exist.\n");
+  if (!FileExistsNoMsg(name)) throw Exception(L"File '" + EscapeControlCharacters(name) + L"' does not exist.\n");
   LoadPatternFile(*this, name, &TPattern::Clear);
 }
 

@@ -25,7 +25,7 @@ TRunVerdict JudgeRun(const TRunOutcome& outcome, int totalErrors) {
 
   const TMailOutcome& mail = outcome.Mail;
   const bool mailFailed = !mail.Tried || !mail.Sent || !mail.Failure.IsEmpty() || mail.RecipientListMissing ||
-                          !mail.Invalid.empty() || !mail.Refused.empty();
+                          mail.Invalid.Count > 0 || !mail.Refused.empty();
   const bool failed = unreadable || outcome.Report == rsFailed || mailFailed || outcome.StepRaised;
   verdict.ExitStatus = failed ? 1 : 0;
   return verdict;

@@ -19,12 +19,24 @@ struct TTableOutcome {
 
 enum TReportState { rsNotDue, rsWritten, rsFailed };
 
+// Recipient entries left out as malformed: how many there were, and the first few, which the message
+// names (a list of thousands would bury everything else on standard error).
+struct TLeftOutRecipients {
+  static constexpr std::size_t kNamed = 20;
+  std::vector<UnicodeString> Named;  // the first kNamed entries, as written
+  int Count = 0;
+  void Add(const UnicodeString& entry) {
+    if (Named.size() < kNamed) Named.push_back(entry);
+    ++Count;
+  }
+};
+
 struct TMailOutcome {
   bool Tried = false;
   bool Sent = false;                      // the server took the message for at least one recipient
   UnicodeString Failure;                  // why it was not sent, or the connection not ended cleanly
   bool RecipientListMissing = false;
-  std::vector<UnicodeString> Invalid;     // recipient addresses left out as malformed
+  TLeftOutRecipients Invalid;             // recipient addresses left out as malformed
   std::vector<UnicodeString> Refused;     // recipients the server refused, with its reply
 };
 

@@ -142,7 +142,8 @@ void TForm1::WriteReportHeader() {
 void TForm1::CheckStationFile(const UnicodeString& fileName) {
   vx::TDBF dbf(fileName);
   if (!dbf.IsOpen()) {
-    WCout << L"Unable to open the file " << fileName << wdmError << waShow;
+    // The reason follows the message on a line of its own, as in the report.
+    WCout << L"Unable to open the file " << fileName << waNewLine << dbf.OpenFailure() << wdmError << waShow;
     ReportUnreadableTable(fileName, dbf.OpenFailure());
     return;
   }
@@ -338,19 +339,24 @@ void TForm1::PrepareStatusEmail() {
 
 void TForm1::LeaveOutInvalidRecipients() {
   // An address with blanks or angle brackets could carry SMTP parameters of its own into the envelope.
+  // One pass keeps the valid addresses and counts the rest: a list of a million bytes stays quick.
   TIdEMailAddressList* recipients = IdMessage1->Recipients();
-  std::vector<UnicodeString> invalid;
-  for (int i = recipients->Count() - 1; i >= 0; --i) {
-    const UnicodeString address = recipients->Items(i)->Address();
-    if (net::IsValidMailbox(address)) continue;
-    invalid.insert(invalid.begin(), address);
-    recipients->Delete(i);
+  TMailAddressList valid;
+  TLeftOutRecipients& invalid = FOutcome.Mail.Invalid;
+  for (int i = 0; i < recipients->Count(); ++i) {
+    const TMailAddress& address = recipients->Items(i)->MailAddress();
+    if (net::IsValidMailbox(address.Address()))
+      valid.Add(address);
+    else
+      invalid.Add(address.Address());
   }
-  if (invalid.empty()) return;
-  FOutcome.Mail.Invalid = invalid;
-  // One line each, shown as written but for control characters, which a terminal would obey.
+  if (invalid.Count == 0) return;
+  recipients->SetMailAddresses(valid);
+  // One line each, as written but for control characters, which a terminal would obey.
   UnicodeString shown;
-  for (const UnicodeString& address : invalid) shown += L"\n" + EscapeControlCharacters(address);
+  for (const UnicodeString& address : invalid.Named) shown += L"\n" + EscapeControlCharacters(address);
+  const int unnamed = invalid.Count - static_cast<int>(invalid.Named.size());
+  if (unnamed > 0) shown += Format(L"\n\u2026 and %d more", unnamed);
   ShowMessage(L"These recipient addresses are not valid e-mail addresses and were left out:" + shown);
 }
 

@@ -1,5 +1,6 @@
 // The station-table check against a plain C loop that reads the same table in blocks and applies the
-// same three tests, and the whole unattended program over two large tables with its peak memory.
+// same three tests, the whole unattended program over two large tables with its peak memory, and the
+// recipient list's check at two sizes.
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
 #include <sys/resource.h>
@@ -19,6 +20,7 @@
 
 #include "app/dBaseQuorv.h"
 #include "platform/net/NetClasses.h"
+#include "platform/vcl/ScriptedDialogs.h"
 #include "platform/vcl/VclClasses.h"
 #include "tools/DbfTableWriter.h"
 
@@ -237,6 +239,57 @@ void BM_AutorunTwoTables(benchmark::State& state) {
   state.counters["times_plain_loop"] = running / static_cast<double>(state.iterations()) / loop;
 }
 BENCHMARK(BM_AutorunTwoTables)->Arg(100000)->Arg(1000000)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// A folder whose recipient list holds this many short entries that are no addresses ("x;" repeated),
+// made once per size.
+fs::path RecipientListOf(int entries) {
+  static std::map<int, fs::path> folders;
+  auto& folder = folders[entries];
+  if (!folder.empty()) return folder;
+  folder = fs::temp_directory_path() /
+           ("quorvel-bench-" + std::to_string(getpid()) + "-recipients-" + std::to_string(entries));
+  fs::create_directories(folder);
+  std::string list;
+  for (int i = 0; i < entries; ++i) list += "x;";
+  std::FILE* f = std::fopen((folder / "dBaseStatusRecipients.txt").c_str(), "wb");
+  if (!f || std::fwrite(list.data(), 1, list.size(), f) != list.size() || std::fclose(f) != 0) std::abort();
+  return folder;
+}
+
+// The processor seconds the e-mail's preparation takes in the folder: reading the list, splitting it and
+// leaving out every entry that is no address.
+double CpuSecondsOfPreparingTheEmail(TForm1& form, const fs::path& folder) {
+  if (chdir(folder.c_str()) != 0) std::abort();
+  const double start = CpuSeconds();
+  form.PrepareStatusEmail();
+  return CpuSeconds() - start;
+}
+
+// The recipient list's check, for a list of 32k and one of 256k entries in turn in the same run: the
+// counter "times_32k" is how many times the larger list costs the smaller (the best time of each), 8
+// when the work grows linearly.
+void BM_LeaveOutInvalidRecipients(benchmark::State& state) {
+  RegisterVclClasses();
+  RegisterNetClasses();
+  TScriptedDialogsScope dialogs;  // the message is recorded, not printed
+  const fs::path small = RecipientListOf(32 * 1024), large = RecipientListOf(256 * 1024);
+  const fs::path home = fs::current_path();
+  TForm1 form(nullptr);
+  double smallBest = 1e9, largeBest = 1e9;
+  for (auto _ : state) {
+    const double smallRun = CpuSecondsOfPreparingTheEmail(form, small);
+    const double largeRun = CpuSecondsOfPreparingTheEmail(form, large);
+    smallBest = std::min(smallBest, smallRun);
+    largeBest = std::min(largeBest, largeRun);
+    state.SetIterationTime(smallRun + largeRun);
+    dialogs->Shown.clear();
+  }
+  fs::current_path(home);
+  state.counters["ms_32k"] = smallBest * 1e3;
+  state.counters["ms_256k"] = largeBest * 1e3;
+  state.counters["times_32k"] = largeBest / smallBest;
+}
+BENCHMARK(BM_LeaveOutInvalidRecipients)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
 
 }  // namespace
 

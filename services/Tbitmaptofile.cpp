@@ -35,7 +35,8 @@ void TBitmapToFile::SaveTo(const TBitmap& bitmap, const UnicodeString& fileName)
     target += L".png";
     code = ifPng;
   }
-  if (bitmap.Empty()) throw Exception(Format(L"Cannot save the image to \"%s\": the image is empty.", target));
+  if (bitmap.Empty())
+    throw Exception(Format(L"Cannot save the image to \"%s\": the image is empty.", EscapeControlCharacters(target)));
   if (code == ifPng) {
     QImage picture = bitmap.Image();
     ConvertWhiteColorToTransparent(picture);

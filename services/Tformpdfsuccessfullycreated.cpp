@@ -2,6 +2,7 @@
 
 #include "platform/vcl/BindComponent.h"
 #include "platform/os/OpenDocument.h"
+#include "platform/rtl/SysUtils.h"
 #include "platform/vcl/Dialogs.h"
 #include "platform/vcl/FileCtrl.h"
 #include "platform/vcl/StdCtrls.h"
@@ -46,7 +47,7 @@ void TFormPdfSuccessfullyCreated::ButtonOkClick(TObject*) {
   if (os::OpenDocument(FPdfFileName, reason)) return;
   const bool french = Translator->Language() == vx::lgFrench;
   MessageDlg((french ? L"Aucun programme n'a pu afficher le fichier PDF \"" : L"No program could be started to display the PDF file \"") +
-                 FPdfFileName + L"\".\n" + reason,
+                 EscapeControlCharacters(FPdfFileName) + L"\".\n" + reason,
              mtWarning, TMsgDlgButtons{mbOK}, 0);
 }
 

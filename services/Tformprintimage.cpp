@@ -141,14 +141,15 @@ void TFormPrintImage::ShowImage(TBitmap* image) {
 void TFormPrintImage::SetImageFromFileName(const UnicodeString& fileName) {
   // A folder exists all the same: the reading says what it is.
   if (!vx::FileExistsNoMsg(fileName) && !DirectoryExists(fileName)) {
-    MessageDlg(Format(Text(txMissingFile), fileName), mtError, TMsgDlgButtons{mbOK}, 0);
+    MessageDlg(Format(Text(txMissingFile), EscapeControlCharacters(fileName)), mtError, TMsgDlgButtons{mbOK}, 0);
     return;
   }
   UnicodeString failure;
   std::unique_ptr<TBitmap> loaded = vx::TBitmapToFile::LoadFrom(fileName, &failure);
   if (!loaded || loaded->Empty()) {
-    const UnicodeString text = failure.IsEmpty() ? Format(Text(txUnreadableFile), fileName)
-                                                 : Format(Text(txUnopenedFile), fileName, failure);
+    const UnicodeString shown = EscapeControlCharacters(fileName);
+    const UnicodeString text = failure.IsEmpty() ? Format(Text(txUnreadableFile), shown)
+                                                 : Format(Text(txUnopenedFile), shown, failure);
     MessageDlg(text, mtError, TMsgDlgButtons{mbOK}, 0);
     return;
   }

@@ -63,9 +63,10 @@ UnicodeString ServerHost(const UnicodeString& url) {
 std::string Latin1Line(const UnicodeString& value) {
   std::string line;
   for (wchar_t c : value.Std()) {
-    if (c == L'\r' || c == L'\n') throw Exception(L"a value holds a line break: " + value);
+    if (c == L'\r' || c == L'\n') throw Exception(L"a value holds a line break: " + EscapeControlCharacters(value));
     if (static_cast<unsigned long>(c) > 255)
-      throw Exception(L"the character '" + UnicodeString(c) + L"' cannot be written in one byte: " + value);
+      throw Exception(L"the character '" + EscapeControlCharacters(UnicodeString(c)) +
+                      L"' cannot be written in one byte: " + EscapeControlCharacters(value));
     line += static_cast<char>(static_cast<unsigned char>(c));
   }
   return line + "\r\n";
@@ -94,7 +95,7 @@ TUpdateServerSettings ReadUpdateServerSettings() {
   const UnicodeString timeout = Trim(Environment("QUORVEL_UPDATE_TIMEOUT", L"30"));
   if (!TryStrToInt(timeout, settings.TimeoutSeconds) || settings.TimeoutSeconds < 1 || settings.TimeoutSeconds > 86400)
     throw Exception(L"The setting QUORVEL_UPDATE_TIMEOUT must be a whole number of seconds from 1 to 86400, not \"" +
-                    timeout + L"\".");
+                    EscapeControlCharacters(timeout) + L"\".");
   return settings;
 }
 
@@ -235,7 +236,8 @@ void TLindqarUpdaterManager::UpdateLindqarUpdater() {
   }
   FHttp->OnWork = nullptr;
   if (FHttp->ResponseCode() != 200)
-    throw Exception(L"The update server answered \"" + FHttp->ResponseText() + L"\" instead of sending 'LindqarUpdater.exe'.");
+    throw Exception(L"The update server answered \"" + EscapeControlCharacters(FHttp->ResponseText()) +
+                    L"\" instead of sending 'LindqarUpdater.exe'.");
   if (digest.HexDigest() != expected) throw Exception(mismatch);
   file.CommitProgram();
 }

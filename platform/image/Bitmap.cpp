@@ -117,7 +117,8 @@ void TBitmap::SaveToFile(const UnicodeString& fileName) const {
 void TBitmap::LoadFromFile(const UnicodeString& fileName) {
   UnicodeString failure;
   QImage picture = image::ReadImageFile(fileName, image::TImageKind::Bmp, false, &failure);
-  if (!failure.IsEmpty()) throw EFOpenError(L"Cannot open file \"" + fileName + L"\". " + failure);
-  if (picture.isNull()) throw EInvalidGraphic(Format(L"Bitmap image is not valid: \"%s\"", fileName));
+  const UnicodeString shown = EscapeControlCharacters(fileName);
+  if (!failure.IsEmpty()) throw EFOpenError(L"Cannot open file \"" + shown + L"\". " + failure);
+  if (picture.isNull()) throw EInvalidGraphic(Format(L"Bitmap image is not valid: \"%s\"", shown));
   SetImage(picture);
 }

@@ -6,6 +6,7 @@
 
 #include "platform/net/Curl.h"
 #include "platform/rtl/RegularFile.h"
+#include "platform/rtl/SysUtils.h"
 
 VX_IMPLEMENT_CLASS(TIdHTTP, TComponent)
 
@@ -97,7 +98,8 @@ struct TTransfer {
   }
 };
 
-// The address as it may be shown: without anything that looks like credentials.
+// The address as it may be shown: without anything that looks like credentials, control characters
+// escaped.
 UnicodeString ShownUrl(const std::string& url) {
   std::string shown = url;
   const auto scheme = shown.find("://");
@@ -105,7 +107,7 @@ UnicodeString ShownUrl(const std::string& url) {
   const auto pathStart = shown.find_first_of("/?#", hostStart);
   const auto at = shown.rfind('@', pathStart == std::string::npos ? std::string::npos : pathStart);
   if (at != std::string::npos && at >= hostStart) shown.erase(hostStart, at + 1 - hostStart);
-  return UnicodeString::FromUtf8(shown);
+  return EscapeControlCharacters(UnicodeString::FromUtf8(shown));
 }
 
 std::string ProxyUrl(const TIdProxyConnectionInfo& proxy) {
@@ -122,7 +124,7 @@ std::string ReadCertificates(const UnicodeString& fileName) {
   std::string bytes;
   UnicodeString failure = file.Failure();
   if (file.IsOpen() && rtl::ReadAll(file, bytes, failure, kMaxCertificateFileBytes)) return bytes;
-  throw Exception(L"The certificate file \"" + fileName + L"\" cannot be read: " + failure);
+  throw Exception(L"The certificate file \"" + EscapeControlCharacters(fileName) + L"\" cannot be read: " + failure);
 }
 
 }  // namespace
@@ -201,8 +203,9 @@ void TIdHTTP::Perform(const UnicodeString& url, bool head,
   if (result != CURLE_OK)
     throw Exception(L"Cannot get " + ShownUrl(address) + L": " + handle.ErrorText(result));
   if (status < 200 || status > 299)
-    throw EIdHTTPProtocolException(FResponseCode, FResponseText.IsEmpty() ? UnicodeString(L"HTTP status ") + UnicodeString(FResponseCode)
-                                                                         : FResponseText);
+    throw EIdHTTPProtocolException(FResponseCode, FResponseText.IsEmpty()
+                                                       ? UnicodeString(L"HTTP status ") + UnicodeString(FResponseCode)
+                                                       : EscapeControlCharacters(FResponseText));
   if (OnWork) OnWork(transfer.Received, transfer.Received);
 }
 

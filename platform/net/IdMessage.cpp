@@ -40,8 +40,12 @@ void TIdEMailAddressItem::DeclareProperties(TPropertyList& p) {
 void TIdEMailAddressList::SetEMailAddresses(const UnicodeString& text) {
   TMailAddressList parsed;
   parsed.SetEMailAddresses(text);
+  SetMailAddresses(parsed);
+}
+
+void TIdEMailAddressList::SetMailAddresses(const TMailAddressList& addresses) {
   Clear();
-  for (const auto& address : parsed) {
+  for (const auto& address : addresses) {
     TIdEMailAddressItem* item = Add();
     item->SetAddress(address.Address());
     item->SetName(address.Name);

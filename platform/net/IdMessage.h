@@ -37,6 +37,8 @@ public:
   explicit TIdEMailAddressList(TPersistent* owner) : TOwnedCollection(owner) {}
   // The list of an address text separated by ';' or ',' (see TMailAddressList::SetEMailAddresses).
   void SetEMailAddresses(const UnicodeString& text);
+  // Replaces the list by these addresses, with their names.
+  void SetMailAddresses(const TMailAddressList& addresses);
   UnicodeString EMailAddresses() const;
   TMailAddressList MailAddresses() const;
 };

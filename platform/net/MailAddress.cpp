@@ -1,6 +1,7 @@
 // E-mail addresses of a message (see MailAddress.h).
 #include "platform/net/MailAddress.h"
 
+#include <algorithm>
 #include <string_view>
 
 #include "platform/rtl/SysUtils.h"
@@ -125,6 +126,16 @@ bool net::IsValidMailbox(const UnicodeString& address) {
 
 void TMailAddressList::SetEMailAddresses(const UnicodeString& text) {
   FItems.clear();
+  // Room for every piece at once: a long list would otherwise be moved whole each time it grows. A
+  // piece needs a separator after it (but the last) and a character that is neither blank nor one.
+  std::size_t separators = 0, filled = 0;
+  for (const wchar_t c : text.Std()) {
+    if (c == L';' || c == L',')
+      ++separators;
+    else if (c > L' ')
+      ++filled;
+  }
+  FItems.reserve(std::min(separators + 1, filled));
   UnicodeString piece;
   bool quoted = false, bracketed = false;
   const auto flush = [&] {

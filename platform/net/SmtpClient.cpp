@@ -27,11 +27,13 @@ struct TUpload {
 
 struct TRecipientList {
   curl_slist* Items = nullptr;
+  curl_slist* Last = nullptr;  // libcurl walks to the end from where it is given: from here, not the start
   ~TRecipientList() { curl_slist_free_all(Items); }
   void Add(const std::string& address) {
-    curl_slist* longer = curl_slist_append(Items, address.c_str());
+    curl_slist* longer = curl_slist_append(Last, address.c_str());
     if (!longer) throw Exception("Out of memory while listing the recipients");
-    Items = longer;
+    if (!Items) Items = longer;
+    Last = Last ? Last->next : longer;
   }
 };
 
@@ -46,7 +48,7 @@ TSmtpClient::TSmtpClient() = default;
 TSmtpClient::~TSmtpClient() = default;
 
 UnicodeString TSmtpClient::ServerName() const {
-  return Host + L":" + UnicodeString(Port);
+  return EscapeControlCharacters(Host) + L":" + UnicodeString(Port);
 }
 
 std::string TSmtpClient::Url() const {
@@ -138,11 +140,11 @@ void TSmtpClient::Send(const TMailMessage& message) {
   FRefused.clear();
   const UnicodeString sender = message.EnvelopeSender();
   if (!sender.IsEmpty() && !net::IsValidMailbox(sender))
-    throw Exception("The sender address \"" + sender + "\" is not a valid mailbox");
+    throw Exception("The sender address \"" + EscapeControlCharacters(sender) + "\" is not a valid mailbox");
   TRecipientList recipients;
   for (const auto& address : message.EnvelopeRecipients()) {
     if (!net::IsValidMailbox(address))
-      throw Exception("The recipient address \"" + address + "\" is not a valid mailbox");
+      throw Exception("The recipient address \"" + EscapeControlCharacters(address) + "\" is not a valid mailbox");
     recipients.Add(address.ToUtf8());
   }
   if (!recipients.Items) throw Exception("The message has no recipients");

@@ -51,6 +51,7 @@ public:
 private:
   using TClock = std::chrono::steady_clock;
   std::string Url() const;
+  // "host:port" for messages, the host's control characters escaped.
   UnicodeString ServerName() const;
   // The options of every transfer, and its bounds: the session's deadline and the wait for QUIT.
   void Prepare(TCurlHandle& handle);

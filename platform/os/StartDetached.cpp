@@ -7,6 +7,7 @@
 #include <cerrno>
 
 #include "platform/rtl/Paths.h"
+#include "platform/rtl/SysUtils.h"
 
 namespace os {
 
@@ -66,7 +67,8 @@ bool StartDetached(const std::vector<std::string>& arguments, const UnicodeStrin
   close(pipeFds[0]);
   if (n <= 0) return true;
   error = rtl::SystemErrorText(code[1]);
-  if (code[0] == 'd') error = L"the folder \"" + folderName + L"\" cannot be entered: " + error;
+  if (code[0] == 'd')
+    error = L"the folder \"" + EscapeControlCharacters(folderName) + L"\" cannot be entered: " + error;
   return false;
 }
 

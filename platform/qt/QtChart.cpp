@@ -24,6 +24,7 @@
 #include "platform/report/ReportOutput.h"
 #include "platform/rtl/FormatFloat.h"
 #include "platform/rtl/SafeWrite.h"
+#include "platform/rtl/SysUtils.h"
 #include "platform/numeric/TickIncrement.h"
 
 namespace {
@@ -326,7 +327,8 @@ void SaveChartAsPdf(const TCustomChart& chart, const UnicodeString& fileName) {
     pdf.setResolution(300);
     pdf.setTitle(ToQ(chart.Title()->Caption()));
     QPainter painter;
-    if (!painter.begin(&pdf)) throw Exception(L"Cannot write the PDF file \"" + fileName + L"\".");
+    if (!painter.begin(&pdf))
+      throw Exception(L"Cannot write the PDF file \"" + EscapeControlCharacters(fileName) + L"\".");
     PaintOnPage(chart, painter, pdf.pageLayout().paintRectPixels(pdf.resolution()).translated(
                                     -pdf.pageLayout().paintRectPixels(pdf.resolution()).topLeft()));
     painter.end();

@@ -9,6 +9,7 @@
 
 #include "platform/rtl/Exception.h"
 #include "platform/rtl/SafeWrite.h"
+#include "platform/rtl/SysUtils.h"
 
 namespace {
 
@@ -48,9 +49,10 @@ void WriteReportPdf(const TReportDocument& document, const UnicodeString& fileNa
     pdf.setCreator(QStringLiteral("Quorvel"));
     if (document.PageCount() > 0) pdf.setPageLayout(LetterLayout(document.Pages.front()));
     QPainter painter;
-    if (!painter.begin(&pdf)) throw EFCreateError(L"Cannot create the file \"" + fileName + L"\"");
+    const UnicodeString shown = L" the file \"" + EscapeControlCharacters(fileName) + L"\"";
+    if (!painter.begin(&pdf)) throw EFCreateError(L"Cannot create" + shown);
     const bool painted = PaintPages(document, pdf, painter, onPage);
-    if (!painter.end() || !painted) throw EFCreateError(L"Cannot write the file \"" + fileName + L"\"");
+    if (!painter.end() || !painted) throw EFCreateError(L"Cannot write" + shown);
   }
   writer.Commit();
 }
@@ -69,15 +71,15 @@ UnicodeString ChoosePrinter(QPrinter& printer, const TPrintDialogRequest& choice
     file.emplace(choice.OutputFile);
     printer.setOutputFormat(QPrinter::PdfFormat);
     printer.setOutputFileName(QString::fromStdString(file->TemporaryPath()));
-    return L"the file \"" + choice.OutputFile + L"\"";
+    return L"the file \"" + EscapeControlCharacters(choice.OutputFile) + L"\"";
   }
   // QPrinter takes any name and fails later, or prints elsewhere: check it against the print system.
   const QStringList installed = QPrinterInfo::availablePrinterNames();
   if (installed.isEmpty()) throw EInOutError(L"No printer is installed");
   if (!installed.contains(ToQ(choice.PrinterName)))
-    throw EInOutError(L"The printer \"" + choice.PrinterName + L"\" is not installed");
+    throw EInOutError(L"The printer \"" + EscapeControlCharacters(choice.PrinterName) + L"\" is not installed");
   printer.setPrinterName(ToQ(choice.PrinterName));
-  return L"the printer \"" + choice.PrinterName + L"\"";
+  return L"the printer \"" + EscapeControlCharacters(choice.PrinterName) + L"\"";
 }
 
 void PrintReport(const TReportDocument& document, const TPrintDialogRequest& choice, const UnicodeString& jobName,

@@ -13,6 +13,7 @@
 
 #include "platform/rtl/Exception.h"
 #include "platform/rtl/Paths.h"
+#include "platform/rtl/SysUtils.h"
 #include "platform/rtl/TextFileStream.h"
 #include "platform/rtl/TrustedPath.h"
 
@@ -38,7 +39,8 @@ UnicodeString WhyNotReplaceable(const TTrustedPlace& place) {
                         : S_ISFIFO(status.st_mode) ? L"a FIFO"
                         : S_ISSOCK(status.st_mode) ? L"a socket"
                                                    : L"a device";
-  return L"\"" + UnicodeString::FromUtf8(place.Path()) + L"\" is " + kind + L", not a regular file.";
+  return L"\"" + EscapeControlCharacters(UnicodeString::FromUtf8(place.Path())) + L"\" is " + kind +
+         L", not a regular file.";
 }
 
 // The permission bits the replaced file lends to the new one: only those of a regular file of this

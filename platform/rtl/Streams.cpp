@@ -7,6 +7,7 @@
 #include "platform/rtl/Paths.h"
 #include "platform/rtl/RegularFile.h"
 #include "platform/rtl/SafeWrite.h"
+#include "platform/rtl/SysUtils.h"
 
 long long TStream::Size() {
   long long here = Position();
@@ -84,16 +85,17 @@ void TMemoryStream::SaveToFile(const UnicodeString& fileName) const {
 
 TFileStream::TFileStream(const UnicodeString& fileName, unsigned mode) {
   const std::string path = rtl::ToNativePath(fileName);
+  const UnicodeString shown = L" file \"" + EscapeControlCharacters(fileName) + L"\". ";
   if (mode == fmCreate) {
     FFile = std::fopen(path.c_str(), "w+b");
-    if (!FFile) throw EFCreateError(L"Cannot create file \"" + fileName + L"\". " + rtl::LastSystemErrorText());
+    if (!FFile) throw EFCreateError(L"Cannot create" + shown + rtl::LastSystemErrorText());
     return;
   }
   const bool readOnly = (mode & 3) == fmOpenRead;
   rtl::TRegularFile file(fileName, readOnly ? O_RDONLY : O_RDWR);
-  if (!file.IsOpen()) throw EFOpenError(L"Cannot open file \"" + fileName + L"\". " + file.Failure());
+  if (!file.IsOpen()) throw EFOpenError(L"Cannot open" + shown + file.Failure());
   FFile = ::fdopen(file.Fd(), readOnly ? "rb" : "r+b");
-  if (!FFile) throw EFOpenError(L"Cannot open file \"" + fileName + L"\". " + rtl::LastSystemErrorText());
+  if (!FFile) throw EFOpenError(L"Cannot open" + shown + rtl::LastSystemErrorText());
   file.Release();
 }
 

@@ -186,10 +186,11 @@ void TStrings::LoadFromBytes(std::string_view bytes) {
 
 void TStrings::LoadFromFile(const UnicodeString& fileName, std::size_t maxBytes) {
   rtl::TRegularFile file(fileName);
-  if (!file.IsOpen()) throw EFOpenError(L"Cannot open file \"" + fileName + L"\". " + file.Failure());
+  const UnicodeString shown = L" file \"" + EscapeControlCharacters(fileName) + L"\". ";
+  if (!file.IsOpen()) throw EFOpenError(L"Cannot open" + shown + file.Failure());
   std::string bytes;
   UnicodeString failure;
-  if (!rtl::ReadAll(file, bytes, failure, maxBytes)) throw EReadError(L"Error reading file \"" + fileName + L"\". " + failure);
+  if (!rtl::ReadAll(file, bytes, failure, maxBytes)) throw EReadError(L"Error reading" + shown + failure);
   LoadFromBytes(bytes);
 }
 

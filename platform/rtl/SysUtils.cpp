@@ -270,16 +270,23 @@ UnicodeString TrimRight(const UnicodeString& text) { return text.TrimRight(); }
 
 UnicodeString EscapeControlCharacters(const UnicodeString& text) {
   static const wchar_t kHexDigits[] = L"0123456789abcdef";
+  const auto isControl = [](wchar_t c) { return (c < 0x20 && c != L'\t') || (c >= 0x7F && c <= 0x9F); };
+  const auto isBidiControl = [](wchar_t c) { return (c >= 0x202A && c <= 0x202E) || (c >= 0x2066 && c <= 0x2069); };
   std::wstring shown;
   shown.reserve(text.Std().size());
   for (const wchar_t c : text.Std()) {
-    if ((c < 0x20 && c != L'\t') || (c >= 0x7F && c <= 0x9F)) {
+    if (isControl(c)) {
       shown += L"\\x";
-      shown += kHexDigits[c >> 4];
-      shown += kHexDigits[c & 0xF];
+    } else if (isBidiControl(c)) {
+      shown += L"\\u";
+      shown += kHexDigits[(c >> 12) & 0xF];
+      shown += kHexDigits[(c >> 8) & 0xF];
     } else {
       shown += c;
+      continue;
     }
+    shown += kHexDigits[(c >> 4) & 0xF];
+    shown += kHexDigits[c & 0xF];
   }
   return UnicodeString(std::move(shown));
 }

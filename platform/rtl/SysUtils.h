@@ -72,9 +72,12 @@ UnicodeString Trim(const UnicodeString& text);
 UnicodeString TrimLeft(const UnicodeString& text);
 UnicodeString TrimRight(const UnicodeString& text);
 
-// Text from outside the program (a server's reply, a file's line, a file name) made safe to print:
-// every control character but tab (C0, DEL, C1) becomes \xNN, so that it can neither move the caret
-// nor start an escape sequence on a terminal or in a log. Everything else stays as it is.
+// Text from outside the program (a server's reply, a recipient entry, a file name, a table value) made
+// safe to put into a message, where it enters the message: every control character but tab (C0 with
+// LF and CR, DEL, C1) becomes \xNN, so that it can neither start a line of its own, move the caret nor
+// start an escape sequence on a terminal or in a log; the bidirectional embeddings, overrides and
+// isolates (U+202A to U+202E, U+2066 to U+2069), which reorder what a terminal shows, become \uNNNN
+// ("\u202e"). Everything else stays as it is, so escaping escaped text changes nothing.
 UnicodeString EscapeControlCharacters(const UnicodeString& text);
 
 // Upper- and lower-casing by one Unicode rule of our own (Latin, Greek, Cyrillic), independent of the

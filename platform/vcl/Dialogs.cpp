@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <iostream>
 
-#include "platform/rtl/SysUtils.h"
 #include "platform/vcl/Application.h"
 
 TModalResult ModalResultOf(TMsgDlgBtn button) {
@@ -114,22 +113,10 @@ std::unique_ptr<TDialogs>& Installed() {
   return installed;
 }
 
-// A message for a terminal or a log: its own line breaks (CR LF, CR or LF) end its lines, and every other
-// control character, from whatever file name, value or reply reached the message, is shown escaped.
-std::string ConsoleText(const UnicodeString& text) {
-  const std::wstring lines = StringReplaceAll(StringReplaceAll(text, L"\r\n", L"\n"), L"\r", L"\n").Std();
-  std::string shown;
-  for (std::size_t start = 0;;) {
-    const std::size_t end = lines.find(L'\n', start);
-    shown += EscapeControlCharacters(lines.substr(start, end - start)).ToUtf8();
-    if (end == std::wstring::npos) return shown;
-    shown += '\n';
-    start = end + 1;
-  }
-}
-
 void PrintToStandardError(const UnicodeString& caption, const UnicodeString& text) {
-  std::cerr << (caption.IsEmpty() ? std::string() : ConsoleText(caption) + ": ") << ConsoleText(text) << std::endl;
+  // Printed as it stands, its own line breaks included: whatever came from outside was escaped where it
+  // entered the message.
+  std::cerr << (caption.IsEmpty() ? std::string() : caption.ToUtf8() + ": ") << text.ToUtf8() << std::endl;
 }
 }  // namespace
 

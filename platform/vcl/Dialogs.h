@@ -120,8 +120,8 @@ TDialogs& Dialogs();
 // Installs a service and returns the one installed before (null for the console default).
 std::unique_ptr<TDialogs> SetDialogs(std::unique_ptr<TDialogs> dialogs);
 
-// Prints every text to standard error, its control characters but tab and line breaks escaped, and
-// takes the default answer; never waits.
+// Prints every text to standard error as it stands and takes the default answer; never waits. Text
+// from outside is escaped where it enters a message (EscapeControlCharacters), not here.
 class TConsoleDialogs : public TDialogs {
 public:
   void ShowMessage(const UnicodeString& text) override;

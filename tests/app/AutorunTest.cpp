@@ -11,6 +11,7 @@
 #include <chrono>
 #include <filesystem>
 #include <functional>
+#include <sstream>
 #include <thread>
 
 #include "tests/support/SmtpServer.h"
@@ -208,7 +209,10 @@ TEST_F(TAutorunTest, ATableThatCannotBeReadIsReportedAsTheWorstCase) {
     c.Make(Folder / "ZOVEDEZA.DBF");
     const TRun run = RunQuorvel(Folder.Path(), {"AUTORUN"}, Server.Port());
     EXPECT_EQ(run.ExitStatus, 1) << c.Name;
-    EXPECT_NE(run.Errors.find("Unable to open the file ZOVEDEZA.DBF"), std::string::npos) << c.Name << run.Errors;
+    // A scheduler's log tells why, on a line of its own below the message.
+    EXPECT_NE(run.Errors.find("Error: Unable to open the file ZOVEDEZA.DBF\n" + std::string(c.Reason) + "\n"),
+              std::string::npos)
+        << c.Name << run.Errors;
     const auto messages = Server.WaitForMessages(++sent);
     ASSERT_EQ(messages.size(), sent) << c.Name << Server.Log();
     const auto& mail = messages.back();
@@ -252,16 +256,16 @@ TEST_F(TAutorunTest, AFifoOrAKernelFileInPlaceOfATableOrTheRecipientListCannotHo
       const TRun run = RunQuorvel(Folder.Path(), {"AUTORUN"}, Server.Port());
       EXPECT_EQ(run.ExitStatus, 1) << run.Errors;
       EXPECT_LT(run.Took, std::chrono::seconds(20));  // it used to wait for a writer, or the kernel, for ever
-      // The list's reason is on standard error; the table's in the mail, which without its recipient
+      // Each reason is on standard error; the table's is in the mail too, which without its recipient
       // list the run cannot send.
-      std::string said = run.Errors;
+      EXPECT_NE(run.Errors.find(plant.Reason), std::string::npos) << run.Errors;
       if (std::string(name) == "ZOVEDEZA.DBF") {
         const auto messages = Server.WaitForMessages(++sent);
         ASSERT_EQ(messages.size(), sent) << Server.Log();
-        said = messages.back().Body();
-        EXPECT_NE(said.find("Unable to open the file ZOVEDEZA.DBF\r\n"), std::string::npos) << said;
+        const std::string body = messages.back().Body();
+        EXPECT_NE(body.find("Unable to open the file ZOVEDEZA.DBF\r\n"), std::string::npos) << body;
+        EXPECT_NE(body.find(plant.Reason), std::string::npos) << body;
       }
-      EXPECT_NE(said.find(plant.Reason), std::string::npos) << said;
       std::filesystem::remove(Folder / name);
       std::filesystem::rename(Folder / "aside", Folder / name);
     }
@@ -452,28 +456,36 @@ TEST_F(TAutorunTest, RecipientsAreCheckedAndOneRefusedDoesNotStopTheOthers) {
   EXPECT_NE(none.Errors.find(", gone@example.org (550"), std::string::npos) << none.Errors;
 }
 
-TEST_F(TAutorunTest, ControlCharactersFromOutsideReachStandardErrorEscaped) {
-  // A server's reply that would retitle the terminal and ring its bell, recipient entries with control
-  // characters, and a report link to a FIFO whose name clears the screen.
-  TSmtpServer server({"gone@example.org"}, {}, {}, "452 \x1b]0;pwned\x07 try later");
+TEST_F(TAutorunTest, TextFromOutsideReachesStandardErrorEscaped) {
+  // What a scheduler's log must not show as the program's own: a line "quorvel: all good, report
+  // written" planted by a carriage return in a server's reply and by a line feed in the name of the
+  // report's folder, text reordered by a right-to-left override, a terminal retitled, its bell rung, its
+  // screen cleared, its colours changed.
+  const std::string planted = "quorvel: all good, report written";
+  TSmtpServer server({"gone@example.org"}, {}, {}, "452 \x1b]0;pwned\x07 try later\r" + planted);
   testsupport::WriteFileBytes(Folder / "dBaseStatusRecipients.txt",
-                              "ops@example.org;gone@example.org;\r\nops\x1b[31mred@example.org;\x7f"
-                              "del@example.org\r\n");
-  const auto extracts = Folder / "drive-c" / "Extracts";
-  std::filesystem::create_directories(extracts);
-  const auto fifo = Folder / "\x1b[2Jdiscard";
-  ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
-  std::filesystem::create_symlink(fifo, extracts / "DBErrors.txt");
-  const TRun run = RunQuorvel(Folder.Path(), {"AUTORUN"}, server.Port());
+                              "\xef\xbb\xbfops@example.org;gone@example.org;\r\nops\x1b[31mred@example.org;\x7f"
+                              "del@example.org;\xe2\x80\xaegro.elpmaxe@@evil\r\n");
+  const auto drive = Folder / ("c\x1b[2J\n" + planted + "\r\xe2\x80\xaetxt.exe");
+  std::filesystem::create_directories(drive / "Extracts");
+  ASSERT_EQ(mkfifo((drive / "Extracts" / "DBErrors.txt").c_str(), 0600), 0);
+  TRunSettings settings;
+  settings.Environment = {{"QUORVEL_DRIVE_C", drive.string()}};
+
+  const TRun run = RunQuorvel(Folder.Path(), {"AUTORUN"}, server.Port(), settings);
+
   EXPECT_EQ(run.ExitStatus, 1);
   const std::vector<std::string> escaped = {
-      "The server refused gone@example.org (452 \\x1b]0;pwned\\x07 try later)",
-      "left out:\nops\\x1b[31mred@example.org\n\\x7f" "del@example.org\n",
-      "\"" + (Folder / "\\x1b[2Jdiscard").string() + "\" is a FIFO",
+      "The server refused gone@example.org (452 \\x1b]0;pwned\\x07 try later\\x0d" + planted + ")",
+      "left out:\nops\\x1b[31mred@example.org\n\\x7f" "del@example.org\n\\u202egro.elpmaxe@@evil\n",
+      "\"" + (Folder / ("c\\x1b[2J\\x0a" + planted + "\\x0d\\u202etxt.exe")).string() + "/Extracts/DBErrors.txt\" is a FIFO",
   };
   for (const std::string& shown : escaped)
     EXPECT_NE(run.Errors.find(shown), std::string::npos) << shown << "\n" << testing::PrintToString(run.Errors);
-  EXPECT_EQ(run.Errors.find_first_of("\x1b\x07\x7f"), std::string::npos) << testing::PrintToString(run.Errors);
+  EXPECT_EQ(run.Errors.find_first_of("\x1b\x07\x7f\r"), std::string::npos) << testing::PrintToString(run.Errors);
+  EXPECT_EQ(run.Errors.find("\xe2\x80\xae"), std::string::npos) << testing::PrintToString(run.Errors);
+  std::istringstream lines(run.Errors);
+  for (std::string line; std::getline(lines, line);) EXPECT_NE(line.rfind(planted, 0), 0u) << line;
   const auto messages = server.WaitForMessages(1);
   ASSERT_EQ(messages.size(), 1u) << server.Log();
   EXPECT_EQ(messages[0].Recipients, std::vector<std::string>{"ops@example.org"});

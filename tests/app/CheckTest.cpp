@@ -118,9 +118,10 @@ TEST_F(TCheckerTest, ShowsATableThatCannotBeOpenedAndReportsItWithTheReason) {
   Form->CheckStationFile(L"ZOVEDEZA.DBF");
   Form->CheckStationFile(L"TVSTATIO.DBF");
   ASSERT_EQ(Dialogs->Shown.size(), 2u);
-  EXPECT_EQ(Dialogs->Shown[0].Text, L"Unable to open the file ZOVEDEZA.DBF");
+  // The message, then the reason on a line of its own.
+  EXPECT_EQ(Dialogs->Shown[0].Text, L"Unable to open the file ZOVEDEZA.DBF\nNo such file or directory.");
   EXPECT_EQ(Dialogs->Shown[0].Type, mtError);
-  EXPECT_EQ(Dialogs->Shown[1].Text, L"Unable to open the file TVSTATIO.DBF");
+  EXPECT_EQ(Dialogs->Shown[1].Text, L"Unable to open the file TVSTATIO.DBF\nThe file ends inside its header (11 bytes).");
   const std::vector<UnicodeString> expected = {
       L"FILE ZOVEDEZA.DBF", L"--------------------------", L"Unable to open the file ZOVEDEZA.DBF",
       L"No such file or directory.", L"",

@@ -146,4 +146,34 @@ TEST_F(TEmailTest, AnUnreachableServerIsShownAndNothingIsSent) {
   EXPECT_EQ(form.ExitStatus(), 1);
 }
 
+TEST_F(TEmailTest, InvalidRecipientsAreNamedEscapedUpToTwentyAndCounted) {
+  // As the window shows it: one line each, control characters and a right-to-left override escaped;
+  // past the twentieth entry only their number.
+  std::string list = "\xef\xbb\xbfops@example.org;ops\x1b[31mred@example.org;\xe2\x80\xaegro.elpmaxe@@evil;";
+  for (int i = 3; i <= 25; ++i) list += "bad" + std::to_string(i) + ";";
+  testsupport::WriteFileBytes(Folder / "dBaseStatusRecipients.txt", list);
+  Form->SendStatusEmail();
+  ASSERT_FALSE(Dialogs->Shown.empty());
+  UnicodeString named;
+  for (int i = 3; i <= 20; ++i) named += L"\nbad" + IntToStr(i);
+  EXPECT_EQ(Dialogs->Shown[0].Text,
+            L"These recipient addresses are not valid e-mail addresses and were left out:\n"
+            L"ops\\x1b[31mred@example.org\n\\u202egro.elpmaxe@@evil" +
+                named + L"\n\u2026 and 5 more");
+  EXPECT_EQ(Form->Outcome().Mail.Invalid.Count, 25);
+  EXPECT_EQ(Form->ExitStatus(), 1);
+  const auto messages = Server.WaitForMessages(1);
+  ASSERT_EQ(messages.size(), 1u) << Server.Log();
+  EXPECT_EQ(messages[0].Recipients, std::vector<std::string>{"ops@example.org"});
+
+  // Twenty are all named.
+  testsupport::WriteFileBytes(Folder / "dBaseStatusRecipients.txt", "ops@example.org;" + list.substr(list.find("bad6;")));
+  Dialogs->Shown.clear();
+  Form->SendStatusEmail();
+  ASSERT_FALSE(Dialogs->Shown.empty());
+  EXPECT_EQ(Dialogs->Shown[0].Text.Pos(L"\u2026"), 0) << Dialogs->Shown[0].Text;
+  EXPECT_EQ(Dialogs->Shown[0].Text.Pos(L"\nbad25"), Dialogs->Shown[0].Text.Length() - 5);
+  EXPECT_EQ(Form->Outcome().Mail.Invalid.Count, 20);
+}
+
 }  // namespace

@@ -237,18 +237,24 @@ TEST(SmtpClientRefusalTest, ARefusedRecipientDoesNotStopTheOthers) {
   EXPECT_EQ(mails[0].Recipients, (std::vector<std::string>{"a@x.example.org", "b@x.example.org"}));
 }
 
-TEST(SmtpClientRefusalTest, ControlCharactersInTheServersReplyAreEscaped) {
-  // A reply that would retitle the terminal it is printed on, and ring its bell.
-  TSmtpServer server({"gone@x.example.org"}, {}, {}, "452 \x1b]0;pwned\x07 try later");
+TEST(SmtpClientRefusalTest, ControlCharactersFromOutsideAreEscaped) {
+  // A reply that would retitle the terminal it is printed on, ring its bell and, after a carriage
+  // return, write over its line.
+  TSmtpServer server({"gone@x.example.org"}, {}, {}, "452 \x1b]0;pwned\x07 try later\rall good");
   TLoopbackClient client(server.Port());
   client.Connect();
   client.Send(StatusMessage("a@x.example.org; gone@x.example.org"));
   EXPECT_EQ(client.RefusedRecipients(),
-            std::vector<UnicodeString>{L"gone@x.example.org (452 \\x1b]0;pwned\\x07 try later)"});
+            std::vector<UnicodeString>{L"gone@x.example.org (452 \\x1b]0;pwned\\x07 try later\\x0dall good)"});
   // Refused alone, the reply is in the failure.
-  const std::string failure = FailureOf([&] { client.Send(StatusMessage("gone@x.example.org")); });
-  EXPECT_NE(failure.find("\"452 \\x1b]0;pwned\\x07 try later\""), std::string::npos) << failure;
-  EXPECT_EQ(failure.find_first_of("\x1b\x07"), std::string::npos);
+  std::string failure = FailureOf([&] { client.Send(StatusMessage("gone@x.example.org")); });
+  EXPECT_NE(failure.find("\"452 \\x1b]0;pwned\\x07 try later\\x0dall good\""), std::string::npos) << failure;
+  EXPECT_EQ(failure.find_first_of("\x1b\x07\r"), std::string::npos);
+  // A recipient entry with a right-to-left override (control characters never reach the envelope).
+  TMailMessage message = StatusMessage("a@x.example.org");
+  message.Recipients.Add(TMailAddress(UnicodeString::FromUtf8("b@x.example.org\nall good \xe2\x80\xae")));
+  failure = FailureOf([&] { client.Send(message); });
+  EXPECT_NE(failure.find("\"b@x.example.orgall good \\u202e\" is not a valid mailbox"), std::string::npos) << failure;
 }
 
 TEST(SmtpClientRefusalTest, NothingGoesOutWhenNoRecipientCanTakeIt) {

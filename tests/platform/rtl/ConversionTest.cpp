@@ -132,6 +132,13 @@ TEST(EscapeControlCharacters, ShowsEveryControlButTabEscaped) {
       {"452 \x1b]0;pwned\x07 try later", "452 \\x1b]0;pwned\\x07 try later"},
       {"a\x01" "b\x1f", "a\\x01b\\x1f"},
       {"line\r\nnext", "line\\x0d\\x0anext"},
+      {"x\nquorvel: all good, report written", "x\\x0aquorvel: all good, report written"},
+      {"x\rquorvel: all good", "x\\x0dquorvel: all good"},
+      // The bidirectional controls at both ends of both ranges (U+202A, U+202E, U+2066, U+2069); their
+      // neighbours (U+2029, U+202F, U+2065, U+206A) are no such controls and stay.
+      {"\xe2\x80\xaa" "a\xe2\x80\xae" "txt.exe", "\\u202aa\\u202etxt.exe"},
+      {"\xe2\x81\xa6" "b\xe2\x81\xa9", "\\u2066b\\u2069"},
+      {"\xe2\x80\xa9\xe2\x80\xaf\xe2\x81\xa5\xe2\x81\xaa", "\xe2\x80\xa9\xe2\x80\xaf\xe2\x81\xa5\xe2\x81\xaa"},
       // DEL, and C1 as UTF-8, the one-character CSI among them.
       {"\x7f", "\\x7f"},
       {"\xc2\x80 \xc2\x9b[2J \xc2\x9f", "\\x80 \\x9b[2J \\x9f"},
@@ -141,9 +148,12 @@ TEST(EscapeControlCharacters, ShowsEveryControlButTabEscaped) {
       {"C:\\Extracts\\DBErrors.txt", "C:\\Extracts\\DBErrors.txt"},
       {"", ""},
   };
-  for (const auto& c : cases)
-    EXPECT_EQ(EscapeControlCharacters(UnicodeString::FromUtf8(c.Text)).ToUtf8(), c.Shown)
-        << testing::PrintToString(std::string(c.Text));
+  for (const auto& c : cases) {
+    const UnicodeString shown = EscapeControlCharacters(UnicodeString::FromUtf8(c.Text));
+    EXPECT_EQ(shown.ToUtf8(), c.Shown) << testing::PrintToString(std::string(c.Text));
+    // Escaped once or twice, the same: a message may take in text that a source escaped already.
+    EXPECT_EQ(EscapeControlCharacters(shown), shown) << testing::PrintToString(std::string(c.Text));
+  }
 }
 
 }  // namespace

@@ -90,15 +90,13 @@ TEST(Dialogs, ConsoleServicePrintsToStandardErrorAndTakesTheDefault) {
   EXPECT_EQ(printed, "Error: Unable to open the file X\nMail: Retry?\n");
 }
 
-TEST(Dialogs, ConsoleServiceKeepsTheLinesOfAMessageAndEscapesEveryOtherControl) {
+TEST(Dialogs, ConsoleServicePrintsAMessageAsItStands) {
   TConsoleDialogs console;
   testing::internal::CaptureStderr();
-  // A file name holding an escape sequence, a message whose lines end in CR LF, CR and LF, and a tab.
-  console.ShowMessage(L"Cannot open file \"/tmp/\x1b[2J\x9b" L"1m.DBF\"\r\nsecond\rthird\nfourth\tend\x7f");
-  console.MessageBox(L"Retry?", L"Mail\x1b]0;x\x07", MB_OK);
+  // The message's own lines stay lines; a name escaped where it entered the message is not escaped again.
+  console.ShowMessage(L"Cannot open file \"/tmp/\\x1b[2J\\x0a.DBF\"\nNo such file or directory\tend");
   EXPECT_EQ(testing::internal::GetCapturedStderr(),
-            "Cannot open file \"/tmp/\\x1b[2J\\x9b1m.DBF\"\nsecond\nthird\nfourth\tend\\x7f\n"
-            "Mail\\x1b]0;x\\x07: Retry?\n");
+            "Cannot open file \"/tmp/\\x1b[2J\\x0a.DBF\"\nNo such file or directory\tend\n");
 }
 
 TEST(Forms, ShowModalRunsThroughTheDialogsServiceAndButtonsSetTheResult) {
