@@ -132,7 +132,7 @@ TEST_F(TAutorunTest, AReportThatCannotBeWrittenStillSendsTheAlertAndFailsTheRun)
          std::filesystem::create_symlink(Folder / "discard", extracts / "DBErrors.txt");
        },
        "Cannot create file \"C:\\Extracts\\DBErrors.txt\". \"" + (Folder / "discard").string() +
-           "\" is a FIFO, not a regular file."},
+           "\" is a FIFO, not a regular file"},
   };
   std::size_t sent = 0;
   for (const auto& c : cases) {
