@@ -349,6 +349,29 @@ TEST(TlindqarupdatermanagerTest, TheCAFileReplacesTheSystemsCertificates) {
   EXPECT_EQ(2u, sandbox.Server.Requests().size());
 }
 
+TEST(TlindqarupdatermanagerTest, ACAFileTooLargeOrReachedThroughAFolderOthersCanChangeIsNotRead) {
+  TUpdaterSandbox sandbox;
+  // The server's own certificate, then more than a certificate file may hold: read whole, it would pass.
+  std::string large = ReadFileBytes(sandbox.Server.CAFile());
+  large.resize((4u << 20) + 1, '\n');
+  WriteFileBytes(sandbox.Path("large.pem"), large);
+  const fs::path shared = sandbox.Path("shared");
+  fs::create_directories(shared);
+  fs::permissions(shared, fs::perms(0777));
+  fs::create_symlink(sandbox.Server.CAFile(), shared / "ca.pem");
+  const std::pair<fs::path, std::string> cases[] = {
+      {sandbox.Path("large.pem"), "The file is larger than 4194304 bytes"},
+      {shared / "ca.pem", "\"" + (shared / "ca.pem").string() + "\" is a link in a folder other users can change"},
+  };
+  for (const auto& [path, reason] : cases) {
+    sandbox.Environment().Set("QUORVEL_UPDATE_CA_FILE", path.string());
+    UnicodeString error;
+    EXPECT_FALSE(vx::TLindqarUpdaterManager(vx::lgEnglish).TestHttpConnection(error)) << path;
+    EXPECT_TRUE(Contains(error, reason.c_str())) << error;
+  }
+  EXPECT_TRUE(sandbox.Server.Requests().empty());
+}
+
 TEST(TlindqarupdatermanagerTest, RetryTriesAgainUntilTheServerAnswers) {
   TUpdaterSandbox sandbox;
   sandbox.Install(testsupport::StandInBytes());
