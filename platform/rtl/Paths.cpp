@@ -37,6 +37,8 @@ UnicodeString SystemErrorText(int code) {
 
 UnicodeString LastSystemErrorText() { return SystemErrorText(errno); }
 
+std::string DescriptorPath(int fd) { return "/proc/self/fd/" + std::to_string(fd); }
+
 }  // namespace rtl
 
 namespace {

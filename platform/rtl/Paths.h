@@ -14,6 +14,8 @@ std::string ToNativePath(const UnicodeString& path);
 // The system's text for errno (or the given code).
 UnicodeString LastSystemErrorText();
 UnicodeString SystemErrorText(int code);
+// A name under which the open file can be opened once more, whatever happens meanwhile to its own names.
+std::string DescriptorPath(int fd);
 
 }  // namespace rtl
 

@@ -17,9 +17,12 @@ namespace {
 
 // Not in every system's <linux/magic.h>.
 constexpr unsigned long kConfigFsMagic = 0x62656570;
+constexpr unsigned long kMqueueMagic = 0x19800202;
+constexpr unsigned long kFuseCtlMagic = 0x65735543;
 
-// The kinds of file system whose files are made up by the kernel as they are read: a file there may
-// never end (/proc/kmsg), block, or take something away from the system with each read.
+// The kinds of file system whose files the kernel makes as they are read: a file there may never end
+// (/proc/kmsg), block, make up text (a message queue's), or take something away from the system with
+// each read.
 const wchar_t* PseudoFileSystemKind(int fd) {
   struct statfs system {};
   if (::fstatfs(fd, &system) != 0) return nullptr;
@@ -32,16 +35,25 @@ const wchar_t* PseudoFileSystemKind(int fd) {
     case kConfigFsMagic: return L"configfs";
     case CGROUP_SUPER_MAGIC: return L"cgroup";
     case CGROUP2_SUPER_MAGIC: return L"cgroup2";
+    case kMqueueMagic: return L"mqueue";
+    case BINFMTFS_MAGIC: return L"binfmt_misc";
+    case BPF_FS_MAGIC: return L"bpf";
+    case PSTOREFS_MAGIC: return L"pstore";
+    case EFIVARFS_MAGIC: return L"efivarfs";
+    case DEVPTS_SUPER_MAGIC: return L"devpts";
+    case AUTOFS_SUPER_MAGIC: return L"autofs";
+    case kFuseCtlMagic: return L"fusectl";
+    case HUGETLBFS_MAGIC: return L"hugetlbfs";
+    case NSFS_MAGIC: return L"nsfs";
     default: return nullptr;
   }
 }
 
-// Why the open file is not read; empty when it may be. A file of this user's or root's with more than
-// one name in a folder others can change may be another user's hard link to a file they cannot read.
+// Why the open file is not read; empty when it may be. A file with more than one name in a folder others
+// can change may be their hard link to a file they cannot read, whoever owns it.
 UnicodeString WhyNotInput(int fd, const struct stat& info, const TTrustedPlace& place) {
-  const UnicodeString name = L"\"" + UnicodeString::FromUtf8(place.Path()) + L"\"";
-  if (place.Shared() && (info.st_uid == ::geteuid() || info.st_uid == 0) && info.st_nlink > 1)
-    return name + L" has more than one name in a folder other users can change";
+  const UnicodeString name = ShownPath(place.Path());
+  if (place.Shared() && !HasOneName(info)) return name + L" has more than one name in a folder other users can change";
   if (const wchar_t* kind = PseudoFileSystemKind(fd))
     return name + L" is on a " + kind + L" file system, not on a disk";
   return {};
@@ -102,7 +114,7 @@ UnicodeString OpenFailureText(int error) {
   return error == ENXIO ? UnicodeString(L"Not a regular file") : SystemErrorText(error);
 }
 
-std::string TRegularFile::ReopenPath() const { return "/proc/self/fd/" + std::to_string(FFd); }
+std::string TRegularFile::ReopenPath() const { return DescriptorPath(FFd); }
 
 bool ReadAll(const TRegularFile& file, std::string& bytes, UnicodeString& failure, std::size_t limit) {
   bytes.clear();

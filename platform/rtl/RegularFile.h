@@ -1,8 +1,8 @@
 // Opening outside files for reading without ever blocking: only regular files are opened, so a folder,
 // FIFO, socket or device in a file's place is "cannot open" like a missing file. The path is walked as
-// TrustedPath.h says: a link in a folder other users can change is not followed, and neither a file of
-// this user's or root's with more than one name there nor a file the kernel makes up as it is read
-// (proc, sysfs and the like) is opened; Failure() says why.
+// TrustedPath.h says: a link in a folder other users can change is not followed, and neither a file with
+// more than one name there (whoever owns it) nor a file the kernel makes as it is read (proc, sysfs,
+// mqueue and the like, named in the refusal) is opened; Failure() says why.
 #pragma once
 
 #include <fcntl.h>

@@ -39,19 +39,18 @@ UnicodeString WhyNotReplaceable(const TTrustedPlace& place) {
                         : S_ISFIFO(status.st_mode) ? L"a FIFO"
                         : S_ISSOCK(status.st_mode) ? L"a socket"
                                                    : L"a device";
-  return L"\"" + EscapeControlCharacters(UnicodeString::FromUtf8(place.Path())) + L"\" is " + kind +
-         L", not a regular file.";
+  return ShownPath(place.Path()) + L" is " + kind + L", not a regular file";
 }
 
 // The permission bits the replaced file lends to the new one: only those of a regular file of this
-// user's with a single name, in a folder only we (or root) can change. Anything else may have been put
-// or linked there by another user, and set-user-ID, set-group-ID and sticky bits are never lent.
+// user's with a single name, wherever it is (a group's project folder keeps its group's write), less
+// write for others in a folder others can change. Anything else may have been put or linked there by
+// another user, and set-user-ID, set-group-ID and sticky bits are never lent.
 std::optional<mode_t> LentMode(const TTrustedPlace& place) {
   struct stat file {};
-  if (place.Shared() || !place.Status(file) || !S_ISREG(file.st_mode) || file.st_uid != geteuid() ||
-      file.st_nlink != 1)
+  if (!place.Status(file) || !S_ISREG(file.st_mode) || file.st_uid != geteuid() || !HasOneName(file))
     return std::nullopt;
-  return file.st_mode & 0777;
+  return file.st_mode & (place.Shared() ? 0775 : 0777);
 }
 
 // Creates a fresh file only this user may read beside the name, never following a link; its name goes to
@@ -81,15 +80,20 @@ void SyncFolder(const TTrustedPlace& place) {
 
 TSafeFileWriter::TSafeFileWriter(const UnicodeString& target, TLinks links) : FTarget(target) {
   if (!FPlace.Walk(ToNativePath(target), links == TLinks::Follow ? TLastLink::FollowWhereOurs : TLastLink::Keep))
-    throw EFCreateError(L"Cannot create file \"" + FTarget + L"\". " + FPlace.Failure());
+    throw EFCreateError(CannotCreateText(FPlace.Failure()));
   const UnicodeString refused = WhyNotReplaceable(FPlace);
-  if (!refused.IsEmpty()) throw EFCreateError(L"Cannot create file \"" + FTarget + L"\". " + refused);
+  if (!refused.IsEmpty()) throw EFCreateError(CannotCreateText(refused));
   FDescriptor = CreateTemporary(FPlace, FTemporaryName);
   if (FDescriptor < 0) {
-    throw EFCreateError(L"Cannot create file \"" + FTarget + L"\". " + SystemErrorText(errno));
+    const int error = errno;
+    throw EFCreateError(CannotCreateText(SystemErrorText(error)));
   }
   // The very file created, whatever happens meanwhile to the names in the folder.
-  FTemporary = "/proc/self/fd/" + std::to_string(FDescriptor);
+  FTemporary = DescriptorPath(FDescriptor);
+}
+
+UnicodeString TSafeFileWriter::CannotCreateText(const UnicodeString& why) const {
+  return L"Cannot create file " + ShownPath(FTarget) + L". " + why;
 }
 
 TSafeFileWriter::~TSafeFileWriter() {
@@ -103,9 +107,10 @@ void TSafeFileWriter::Discard() noexcept {
   FTemporaryName.clear();
 }
 
-void TSafeFileWriter::Fail(const UnicodeString& what, int error) {
+void TSafeFileWriter::Fail(const wchar_t* what) {
+  const int error = errno;
   Discard();
-  throw EWriteError(what + L" \"" + FTarget + L"\". " + SystemErrorText(error));
+  throw EWriteError(UnicodeString(what) + L" " + ShownPath(FTarget) + L". " + SystemErrorText(error));
 }
 
 void TSafeFileWriter::Write(std::string_view bytes) {
@@ -113,7 +118,7 @@ void TSafeFileWriter::Write(std::string_view bytes) {
     const ssize_t written = ::write(FDescriptor, bytes.data(), bytes.size());
     if (written < 0) {
       if (errno == EINTR) continue;
-      Fail(L"Error writing file", errno);
+      Fail(L"Error writing file");
     }
     bytes.remove_prefix(static_cast<std::size_t>(written));
   }
@@ -124,20 +129,20 @@ void TSafeFileWriter::Commit() { Commit(LentMode(FPlace).value_or(NewFileMode(06
 void TSafeFileWriter::CommitProgram() { Commit(LentMode(FPlace).value_or(NewFileMode(0777))); }
 
 void TSafeFileWriter::Commit(unsigned mode) {
-  if (FCommitted || FDescriptor < 0) throw EWriteError(L"Error writing file \"" + FTarget + L"\".");
-  if (fchmod(FDescriptor, static_cast<mode_t>(mode)) != 0) Fail(L"Error writing file", errno);
-  if (fsync(FDescriptor) != 0) Fail(L"Error writing file", errno);
+  if (FCommitted || FDescriptor < 0) throw EWriteError(L"Error writing file " + ShownPath(FTarget) + L".");
+  if (fchmod(FDescriptor, static_cast<mode_t>(mode)) != 0) Fail(L"Error writing file");
+  if (fsync(FDescriptor) != 0) Fail(L"Error writing file");
   const int closed = close(FDescriptor);
   FDescriptor = -1;
-  if (closed != 0) Fail(L"Error writing file", errno);
+  if (closed != 0) Fail(L"Error writing file");
   // Checked again: the name may have changed since the writer was made.
   const UnicodeString refused = WhyNotReplaceable(FPlace);
   if (!refused.IsEmpty()) {
     Discard();
-    throw EWriteError(L"Cannot create file \"" + FTarget + L"\". " + refused);
+    throw EWriteError(CannotCreateText(refused));
   }
   if (renameat(FPlace.Folder(), FTemporaryName.c_str(), FPlace.Folder(), FPlace.Name().c_str()) != 0)
-    Fail(L"Cannot create file", errno);
+    Fail(L"Cannot create file");
   FCommitted = true;
   SyncFolder(FPlace);
 }
@@ -151,7 +156,7 @@ void WriteFileSafely(const UnicodeString& target, std::string_view bytes) {
 void WriteTextFileSafely(const UnicodeString& target, const std::function<void(std::wostream&)>& write) {
   std::wostringstream text;
   write(text);
-  if (!text) throw EWriteError(L"Error writing file \"" + target + L"\".");
+  if (!text) throw EWriteError(L"Error writing file " + ShownPath(target) + L".");
   // The bytes a text file stream would have written, through the same conversion.
   const std::wstring wide = text.str();
   using TCodec = std::codecvt<wchar_t, char, std::mbstate_t>;
@@ -162,7 +167,7 @@ void WriteTextFileSafely(const UnicodeString& target, const std::function<void(s
   char* toNext = bytes.data();
   if (codec.out(state, wide.data(), wide.data() + wide.size(), fromNext, bytes.data(), bytes.data() + bytes.size(),
                 toNext) == TCodec::error)
-    throw EWriteError(L"Error writing file \"" + target + L"\".");
+    throw EWriteError(L"Error writing file " + ShownPath(target) + L".");
   bytes.resize(static_cast<std::size_t>(toNext - bytes.data()));
   WriteFileSafely(target, bytes);
 }

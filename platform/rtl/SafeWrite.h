@@ -43,8 +43,8 @@ public:
   // Syncs the temporary file, gives it permissions and renames it over the target in the folder held
   // since the writer was made. Raises EWriteError naming the target and the reason. The replaced file
   // lends its permission bits (0777, never set-user-ID, set-group-ID or sticky) only when it is a regular
-  // file of this user's with a single name in a folder only this user or root can change: anything else
-  // may be another user's, planted or hard-linked there. Otherwise 0666 less the umask.
+  // file of this user's with a single name, less write for others in a folder others can change: anything
+  // else may be another user's, planted or hard-linked there. Otherwise 0666 less the umask.
   void Commit();
   // The same for an installed program: otherwise 0777 less the umask.
   void CommitProgram();
@@ -54,7 +54,9 @@ public:
   const UnicodeString& Target() const { return FTarget; }
 
 private:
-  [[noreturn]] void Fail(const UnicodeString& what, int error);
+  // Discards the temporary file and raises EWriteError with what, the target and errno's reason.
+  [[noreturn]] void Fail(const wchar_t* what);
+  UnicodeString CannotCreateText(const UnicodeString& why) const;
   void Discard() noexcept;
 
   UnicodeString FTarget;

@@ -11,6 +11,8 @@
 #include <vector>
 
 #include "platform/rtl/Paths.h"
+#include "platform/rtl/PrivateGroup.h"
+#include "platform/rtl/SysUtils.h"
 
 namespace rtl {
 
@@ -19,17 +21,27 @@ namespace {
 // As many links as the system itself follows for one name.
 constexpr int kMostLinks = 40;
 
-// The components of a path, in order, before those still pending; "" and "." name nothing.
+// The components of a path, in order, before those still pending. "" names nothing, except at the end:
+// there, like a last ".", it says the path names a folder ("f/" is not the file f).
 void PushComponents(const std::string& path, std::deque<std::string>& pending) {
   std::vector<std::string> parts;
   std::size_t start = 0;
   while (start <= path.size()) {
     const std::size_t slash = std::min(path.find('/', start), path.size());
     const std::string part = path.substr(start, slash - start);
-    if (!part.empty() && part != ".") parts.push_back(part);
+    if (!part.empty()) parts.push_back(part);
     start = slash + 1;
   }
+  if (!path.empty() && path.back() == '/') parts.push_back(".");
   pending.insert(pending.begin(), parts.begin(), parts.end());
+}
+
+// Where the current folder is, for messages only: nothing is looked up by it.
+std::string CurrentFolderShown() {
+  char* current = getcwd(nullptr, 0);
+  std::string shown = current && current[0] == '/' ? current : ".";
+  std::free(current);
+  return shown == "/" ? std::string() : shown;
 }
 
 std::string ParentOf(const std::string& shown) {
@@ -82,14 +94,45 @@ struct TOpenFolder {
   }
 };
 
-}  // namespace
+// Users other than us and root can change a folder through its group, unless the group is the owner's
+// alone (a user-private group). Each group is judged once per walk.
+class TGroupJudge {
+public:
+  bool IsOthers(gid_t group, uid_t owner) {
+    for (const auto& known : FKnown)
+      if (known.Group == group && known.Owner == owner) return known.Others;
+    const bool others = !IsOwnersPrivateGroup(group, owner);
+    FKnown.push_back({group, owner, others});
+    return others;
+  }
 
-bool IsFolderOthersCanChange(const struct stat& folder) {
-  return (folder.st_uid != geteuid() && folder.st_uid != 0) || (folder.st_mode & (S_IWGRP | S_IWOTH)) != 0;
+private:
+  struct TKnown {
+    gid_t Group;
+    uid_t Owner;
+    bool Others;
+  };
+  std::vector<TKnown> FKnown;
+};
+
+bool IsOursOrRoot(uid_t owner) { return owner == geteuid() || owner == 0; }
+
+// Whether users other than us and root can change the entries of the folder with this status.
+bool IsFolderOthersCanChange(const struct stat& folder, TGroupJudge& groups) {
+  if (!IsOursOrRoot(folder.st_uid) || (folder.st_mode & S_IWOTH) != 0) return true;
+  return (folder.st_mode & S_IWGRP) != 0 && groups.IsOthers(folder.st_gid, folder.st_uid);
 }
 
+}  // namespace
+
+bool HasOneName(const struct stat& file) { return file.st_nlink == 1; }
+
+UnicodeString ShownPath(const UnicodeString& path) { return L"\"" + EscapeControlCharacters(path) + L"\""; }
+
+UnicodeString ShownPath(const std::string& path) { return ShownPath(UnicodeString::FromUtf8(path)); }
+
 UnicodeString LinkInSharedFolderText(const std::string& path) {
-  return L"\"" + UnicodeString::FromUtf8(path) + L"\" is a link in a folder other users can change";
+  return ShownPath(path) + L" is a link in a folder other users can change";
 }
 
 TTrustedPlace::~TTrustedPlace() {
@@ -124,22 +167,20 @@ bool TTrustedPlace::Walk(const std::string& path, TLastLink last) {
   if (path.empty()) return Fail(ENOENT, SystemErrorText(ENOENT));
   std::deque<std::string> pending;
   PushComponents(path, pending);
-  if (path.front() != '/') {
-    char* current = getcwd(nullptr, 0);
-    if (!current) return Fail(errno, LastSystemErrorText());
-    PushComponents(current, pending);
-    std::free(current);
-  }
+  // A relative path starts at the current folder itself: its name may lead elsewhere by now.
+  const bool relative = path.front() != '/';
   TOpenFolder folder;
-  if (!folder.Open(AT_FDCWD, "/")) return Fail(errno, LastSystemErrorText());
-  std::string shown;  // the folder's path as walked ("" for the root)
+  if (!folder.Open(AT_FDCWD, relative ? "." : "/")) return Fail(errno, LastSystemErrorText());
+  std::string shown = relative ? CurrentFolderShown() : std::string();  // the folder's path ("" for the root)
+  TGroupJudge groups;
   int links = 0;
   while (!pending.empty()) {
     const std::string part = pending.front();
     pending.pop_front();
     const bool lastPart = pending.empty();
+    if (part == ".") continue;
     const std::string at = shown + "/" + part;
-    const bool shared = IsFolderOthersCanChange(folder.Status);
+    const bool shared = IsFolderOthersCanChange(folder.Status, groups);
     if (part == "..") {
       if (!folder.Open(folder.Fd, "..")) return Fail(errno, LastSystemErrorText());
       shown = ParentOf(shown);
@@ -170,7 +211,7 @@ bool TTrustedPlace::Walk(const std::string& path, TLastLink last) {
       shown.clear();
     }
   }
-  // The path names a folder, not a name in one ("/", "a/..").
+  // The path names a folder, not a name in one ("/", "a/..", "a/").
   return Fail(EISDIR, SystemErrorText(EISDIR));
 }
 

@@ -1,11 +1,14 @@
 // Finding the file a path names without letting another local user redirect it. A name is trusted only
-// when no one else can change it, and that holds for every folder on its way: the path is walked from
-// "/" one component at a time, each folder held open, so nothing can be swapped behind the walk.
+// when no one else can change it, and that holds for every folder on its way: the path is walked one
+// component at a time from "/", or for a relative path from the current folder itself (never by its name,
+// which may lead elsewhere by now; nothing above it is consulted), each folder held open, so nothing can
+// be swapped behind the walk.
 //
 // A folder someone else can change is one owned by a user other than this process's and other than
-// root, or one its group or others may write to (sticky or not). A symbolic link met in such a folder is
-// refused, whoever made it: its target is where the other user wants this process to go. A link in a
-// folder only we (or root) can change is followed, its target walked by the same rule.
+// root, or one others may write to (sticky or not), or one its group may write to unless the group is
+// the owner's alone (PrivateGroup.h). A symbolic link met in such a folder is refused, whoever made it:
+// its target is where the other user wants this process to go. A link in a folder only we (or root) can
+// change is followed, its target walked by the same rule. A path ending in "/" or "/." names a folder.
 #pragma once
 
 #include <sys/stat.h>
@@ -33,8 +36,8 @@ public:
   TTrustedPlace(const TTrustedPlace&) = delete;
   TTrustedPlace& operator=(const TTrustedPlace&) = delete;
 
-  // Walks the native path (relative ones from the current folder's full path). False, with errno set
-  // and Failure() saying why, when a folder on the way is missing or refused.
+  // Walks the native path (relative ones from the current folder). False, with errno set and Failure()
+  // saying why, when a folder on the way is missing or refused, or the path names a folder.
   bool Walk(const std::string& path, TLastLink last);
 
   // The folder, opened with O_PATH: for the *at calls on the name.
@@ -59,8 +62,12 @@ private:
   UnicodeString FFailure;
 };
 
-// Whether users other than this one and root can change the entries of the folder with this status.
-bool IsFolderOthersCanChange(const struct stat& folder);
+// Whether the file has one name only: a second name in a folder others can change may be theirs.
+bool HasOneName(const struct stat& file);
+
+// A path as messages show it: quoted, its control characters escaped.
+UnicodeString ShownPath(const UnicodeString& path);
+UnicodeString ShownPath(const std::string& path);
 
 // The reason given for a link that is not followed.
 UnicodeString LinkInSharedFolderText(const std::string& path);

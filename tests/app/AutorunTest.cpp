@@ -2,7 +2,9 @@
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
+#include <grp.h>
 #include <signal.h>
+#include <stdio.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -11,9 +13,11 @@
 #include <chrono>
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <sstream>
 #include <thread>
 
+#include "tests/support/ChildProcess.h"
 #include "tests/support/SmtpServer.h"
 #include "tests/support/TestSupport.h"
 #include "tools/DbfTableWriter.h"
@@ -34,6 +38,7 @@ struct TRunSettings {
   std::vector<std::pair<std::string, std::string>> Environment;
   long FileSizeLimit = 0;  // bytes any one write may reach, as on a nearly full disk; 0: none
   bool StandardErrorGone = false;  // standard error a pipe nobody reads any more
+  std::optional<testsupport::TLocalUser> As;  // the user the run is started as; root's run when none
 };
 
 // Runs quorvel with the arguments in folder, without a display; ends it after 60 seconds.
@@ -64,6 +69,8 @@ TRun RunQuorvel(const std::filesystem::path& folder, const std::vector<std::stri
       const rlimit limit{static_cast<rlim_t>(settings.FileSizeLimit), static_cast<rlim_t>(settings.FileSizeLimit)};
       setrlimit(RLIMIT_FSIZE, &limit);
     }
+    if (settings.As && (setgroups(0, nullptr) != 0 || setgid(settings.As->Gid) != 0 || setuid(settings.As->Uid) != 0))
+      _exit(126);
     std::vector<char*> argv{const_cast<char*>(QUORVEL_EXE)};
     for (const auto& a : arguments) argv.push_back(const_cast<char*>(a.c_str()));
     argv.push_back(nullptr);
@@ -133,7 +140,7 @@ TEST_F(TAutorunTest, AReportThatCannotBeWrittenStillSendsTheAlertAndFailsTheRun)
          std::filesystem::create_symlink(Folder / "discard", extracts / "DBErrors.txt");
        },
        "Cannot create file \"C:\\Extracts\\DBErrors.txt\". \"" + (Folder / "discard").string() +
-           "\" is a FIFO, not a regular file."},
+           "\" is a FIFO, not a regular file"},
   };
   std::size_t sent = 0;
   for (const auto& c : cases) {
@@ -306,7 +313,9 @@ TEST_F(TAutorunTest, FilesOnlyRootMayReadAreNotReadThroughWhatAnotherUserPlanted
   tools::TDbfTableWriter secretTable = tools::StationTable();
   for (int i = 0; i < 3; ++i) secretTable.AddRecord({"CBFT", "2", "SECRETVALUE"});
   secretTable.Save(vault / "table.dbf");
-  for (const char* file : {"secret", "table.dbf"}) ASSERT_EQ(chmod((vault / file).c_str(), 0600), 0);
+  std::filesystem::copy_file(vault / "secret", vault / "third");
+  ASSERT_EQ(chown((vault / "third").c_str(), 4242, 4242), 0);
+  for (const char* file : {"secret", "table.dbf", "third"}) ASSERT_EQ(chmod((vault / file).c_str(), 0600), 0);
 
   const struct {
     const char* Name;
@@ -325,6 +334,10 @@ TEST_F(TAutorunTest, FilesOnlyRootMayReadAreNotReadThroughWhatAnotherUserPlanted
        "\" is a link in a folder other users can change"},
       {"a second name of the secret as the list", "dBaseStatusRecipients.txt",
        [&](const std::filesystem::path& at) { ASSERT_EQ(link((vault / "secret").c_str(), at.c_str()), 0); },
+       "\" has more than one name in a folder other users can change"},
+      // Where hard links to files one cannot read are allowed, the other user links a third user's.
+      {"a second name of a third user's secret as the list", "dBaseStatusRecipients.txt",
+       [&](const std::filesystem::path& at) { ASSERT_EQ(link((vault / "third").c_str(), at.c_str()), 0); },
        "\" has more than one name in a folder other users can change"},
   };
   int run = 0;
@@ -398,6 +411,80 @@ TEST_F(TAutorunTest, AReportFolderAnotherUserRedirectedIsNotWrittenAndTheAlertSa
   ASSERT_EQ(messages.size(), 1u) << Server.Log();
   EXPECT_NE(messages[0].Body().find("\r\nThe error report could not be written: " + reason + "\r\n"), std::string::npos)
       << messages[0].Body();
+}
+
+TEST_F(TAutorunTest, TheTablesAndListAreThoseOfTheFolderTheRunStartedInWhileAnotherUserSwapsItsName) {
+  const auto other = testsupport::OtherLocalUser();
+  if (!other) GTEST_SKIP() << "only root can make a second local user";
+  // Root's run works in pub/work (root's own) inside pub, which everybody may change; the other user
+  // keeps exchanging it with their pub/evil, whose list names them.
+  ASSERT_EQ(chmod(Folder.Path().c_str(), 0755), 0);
+  const auto pub = Folder / "pub", work = pub / "work", evil = pub / "evil";
+  for (const auto& folder : {work, evil}) {
+    std::filesystem::create_directories(folder);
+    for (const char* name : {"ZOVEDEZA.DBF", "TVSTATIO.DBF", "dBaseStatusRecipients.txt"})
+      std::filesystem::copy_file(Folder / name, folder / name);
+  }
+  testsupport::WriteFileBytes(evil / "dBaseStatusRecipients.txt", "evil@example.org\r\n");
+  testsupport::GiveTree(evil, *other);
+  ASSERT_EQ(chmod(pub.c_str(), 0777), 0);
+  std::filesystem::create_directories(Folder / "drive-c" / "Extracts");
+  TRunSettings settings;
+  settings.Environment = {{"QUORVEL_DRIVE_C", (Folder / "drive-c").string()}};
+  // Each run starts in root's folder itself, whatever its name is by then.
+  const int held = open(work.c_str(), O_PATH | O_DIRECTORY);
+  ASSERT_GE(held, 0);
+  const std::filesystem::path started = "/proc/self/fd/" + std::to_string(held);
+  testsupport::TChildProcess swapper([&] {
+    if (setgroups(0, nullptr) != 0 || setgid(other->Gid) != 0 || setuid(other->Uid) != 0) return;
+    for (;;) renameat2(AT_FDCWD, work.c_str(), AT_FDCWD, evil.c_str(), RENAME_EXCHANGE);
+  });
+  const std::size_t runs = 10;
+  for (std::size_t run = 1; run <= runs; ++run) {
+    const TRun result = RunQuorvel(started, {"AUTORUN"}, Server.Port(), settings);
+    EXPECT_EQ(result.ExitStatus, 0) << result.Errors;
+    const auto messages = Server.WaitForMessages(run);
+    ASSERT_EQ(messages.size(), run) << Server.Log();
+    EXPECT_EQ(messages.back().Recipients, std::vector<std::string>{"ops@example.org"});
+  }
+  swapper.Stop();
+  close(held);
+}
+
+TEST_F(TAutorunTest, AUserWithAGroupOfTheirOwnHasTheirLinksFollowedAndTheirReportKeepsItsBits) {
+  const auto other = testsupport::OtherLocalUser();
+  if (!other) GTEST_SKIP() << "only root can make a second local user";
+  const group* own = getgrgid(other->Gid);
+  ASSERT_TRUE(own && !own->gr_mem[0]) << "the other user's group should be theirs alone";
+  // As the user-private-group scheme makes their folders: 0775, of their own group. Their run's folder
+  // holds links to the tables and the list they keep elsewhere.
+  ASSERT_EQ(chmod(Folder.Path().c_str(), 0755), 0);
+  const auto home = Folder / "home", extracts = home / "drive-c" / "Extracts";
+  std::filesystem::create_directories(home / "kept");
+  std::filesystem::create_directories(extracts);
+  for (const char* name : {"ZOVEDEZA.DBF", "TVSTATIO.DBF", "dBaseStatusRecipients.txt"}) {
+    std::filesystem::copy_file(Folder / name, home / "kept" / name);
+    std::filesystem::create_symlink(std::filesystem::path("kept") / name, home / name);
+  }
+  testsupport::WriteFileBytes(extracts / "DBErrors.txt", "old");
+  ASSERT_EQ(chmod((extracts / "DBErrors.txt").c_str(), 0664), 0);
+  testsupport::GiveTree(home, *other);
+  for (const auto& folder : {home, home / "kept", home / "drive-c", extracts}) ASSERT_EQ(chmod(folder.c_str(), 0775), 0);
+  TRunSettings settings;
+  settings.Environment = {{"QUORVEL_DRIVE_C", (home / "drive-c").string()}};
+  settings.As = *other;
+
+  const TRun run = RunQuorvel(home, {"AUTORUN"}, Server.Port(), settings);
+
+  EXPECT_EQ(run.ExitStatus, 0) << run.Errors;
+  const auto messages = Server.WaitForMessages(1);
+  ASSERT_EQ(messages.size(), 1u) << Server.Log();
+  EXPECT_EQ(messages[0].Recipients, std::vector<std::string>{"ops@example.org"});
+  struct stat report {};
+  ASSERT_EQ(stat((extracts / "DBErrors.txt").c_str(), &report), 0);
+  EXPECT_EQ(report.st_uid, other->Uid);
+  EXPECT_EQ(report.st_mode & 07777, 0664u);
+  EXPECT_NE(ReadFileBytes(extracts / "DBErrors.txt"), "old");
 }
 
 TEST_F(TAutorunTest, AHugeRecipientListIsRefusedInsteadOfReadWhole) {

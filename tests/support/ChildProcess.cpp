@@ -2,6 +2,8 @@
 #include "tests/support/ChildProcess.h"
 
 #include <fcntl.h>
+#include <sched.h>
+#include <sys/mount.h>
 #include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -49,6 +51,16 @@ TChildProcess::TChildProcess(const std::vector<std::string>& argv, const std::fi
   }
 }
 
+TChildProcess::TChildProcess(const std::function<void()>& work) {
+  FPid = fork();
+  if (FPid < 0) throw std::runtime_error("cannot fork");
+  if (FPid == 0) {
+    prctl(PR_SET_PDEATHSIG, SIGTERM);
+    work();
+    _exit(0);
+  }
+}
+
 TChildProcess::~TChildProcess() { Stop(); }
 
 bool TChildProcess::Running() {
@@ -76,6 +88,42 @@ void TChildProcess::Stop() {
     Reap(FPid, std::chrono::seconds(5), status);
   }
   FPid = -1;
+}
+
+std::string TextFromChild(const std::function<std::string()>& work, unsigned timeLimitSeconds) {
+  int fds[2];
+  if (pipe(fds) != 0) return "failed: no pipe";
+  const pid_t child = fork();
+  if (child == 0) {
+    close(fds[0]);
+    alarm(timeLimitSeconds);
+    std::string text;
+    try {
+      text = work();
+    } catch (const std::exception& e) {
+      text = std::string("failed: ") + e.what();
+    }
+    for (std::size_t at = 0; at < text.size();) {
+      const ssize_t n = write(fds[1], text.data() + at, text.size() - at);
+      if (n <= 0) break;
+      at += static_cast<std::size_t>(n);
+    }
+    _exit(0);
+  }
+  close(fds[1]);
+  std::string text;
+  char buffer[4096];
+  for (ssize_t n; (n = read(fds[0], buffer, sizeof buffer)) > 0;) text.append(buffer, static_cast<std::size_t>(n));
+  close(fds[0]);
+  if (child < 0) return "failed: no fork";
+  int status = 0;
+  waitpid(child, &status, 0);
+  if (!WIFEXITED(status)) return "failed: ended by signal " + std::to_string(WTERMSIG(status)) + " after: " + text;
+  return text;
+}
+
+bool UnshareMounts(int flags) {
+  return unshare(CLONE_NEWNS | flags) == 0 && mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0;
 }
 
 }  // namespace testsupport

@@ -5,6 +5,7 @@
 #include <sys/types.h>
 
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -14,6 +15,9 @@ class TChildProcess {
 public:
   // argv[0] is the program's full path; standard output and error are appended to outputFile.
   TChildProcess(const std::vector<std::string>& argv, const std::filesystem::path& outputFile);
+  // Runs work in a forked copy of this process, which ends when work returns (another user's doings
+  // beside the test, as that user).
+  explicit TChildProcess(const std::function<void()>& work);
   ~TChildProcess();
   TChildProcess(const TChildProcess&) = delete;
   TChildProcess& operator=(const TChildProcess&) = delete;
@@ -29,5 +33,14 @@ public:
 private:
   pid_t FPid = -1;
 };
+
+// Runs work in a forked copy of this process, which may change what only it sees (its mount namespace,
+// its user), and returns the text work returned; "failed: why" when work raised, or did not end within
+// the time limit (a walk that never ends).
+std::string TextFromChild(const std::function<std::string()>& work, unsigned timeLimitSeconds = 60);
+
+// For work in such a child: mounts of its own that no other process sees (with flags, more namespaces of
+// its own, such as CLONE_NEWIPC); false with errno where this machine does not allow it.
+bool UnshareMounts(int flags = 0);
 
 }  // namespace testsupport

@@ -2,7 +2,10 @@
 // encodings, and the clear error a damaged file gets.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <cstdlib>
+#include <filesystem>
 
 #include "platform/os/Registry.h"
 #include "tests/support/TestSupport.h"
@@ -83,6 +86,29 @@ TEST_F(RegistryTest, ReadsTheEditorsUtf16Export) {
 TEST_F(RegistryTest, NoFileIsAnEmptyRegistry) {
   TRegistry registry;
   EXPECT_FALSE(registry.OpenKey(L"Software\\Lindqar\\LindqarUpdater", false));
+}
+
+TEST_F(RegistryTest, AFileThatIsThereButCannotBeTrustedIsAnErrorNotAnEmptyRegistry) {
+  Write(Export);
+  const auto shared = FFolder / "shared";
+  std::filesystem::create_directory(shared);
+  ASSERT_EQ(chmod(shared.c_str(), 0777), 0);
+  std::filesystem::create_symlink(FFolder / "registry.reg", shared / "link.reg");
+  ASSERT_EQ(mkfifo((FFolder / "fifo.reg").c_str(), 0600), 0);
+  const std::pair<std::filesystem::path, std::string> cases[] = {
+      {shared / "link.reg", "\"" + (shared / "link.reg").string() + "\" is a link in a folder other users can change"},
+      {FFolder / "fifo.reg", "Not a regular file"},
+  };
+  for (const auto& [path, reason] : cases) {
+    setenv("QUORVEL_REGISTRY", path.c_str(), 1);
+    TRegistry registry;
+    try {
+      registry.OpenKey(L"Software\\Other", false);
+      ADD_FAILURE() << "read as an empty registry: " << path;
+    } catch (const ERegistryException& e) {
+      EXPECT_NE(0, e.Message.Pos(UnicodeString::FromUtf8(reason))) << e.Message;
+    }
+  }
 }
 
 TEST_F(RegistryTest, ADamagedFileNamesItsLine) {

@@ -1,11 +1,16 @@
 // Every reader of outside files opens only regular files, and nothing in a file's place can block it.
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <sched.h>
+#include <sys/mount.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
 #include <unistd.h>
 
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 
 #include "platform/rtl/Exception.h"
@@ -13,11 +18,19 @@
 #include "platform/rtl/Streams.h"
 #include "platform/rtl/Strings.h"
 #include "platform/rtl/TextFileStream.h"
+#include "tests/support/ChildProcess.h"
 #include "tests/support/TestSupport.h"
 
 namespace {
 
 using testsupport::TTempDir;
+using testsupport::WriteFileBytes;
+
+// The reason the file is not opened, or "opened".
+std::string WhyNotOpened(const UnicodeString& path) {
+  const rtl::TRegularFile file(path);
+  return file.IsOpen() ? "opened" : file.Failure().ToUtf8();
+}
 
 // A folder holding one of each kind of thing that is not a regular file.
 struct TOddFiles {
@@ -65,6 +78,76 @@ TEST(RegularFile, ReadsTheFileThatWasOpenedWhateverItsNameBecomes) {
   ASSERT_TRUE(rtl::ReadAll(file, bytes, failure)) << failure;
   EXPECT_EQ(bytes, "first\r\n");
   EXPECT_EQ(file.Size(), 7);
+}
+
+TEST(RegularFile, AFileWithASecondNameIsReadOnlyWhereOnlyWeCanChangeTheFolder) {
+  const auto other = testsupport::OtherLocalUser();
+  const struct {
+    const char* Name;
+    mode_t Folder;
+    uid_t Owner;  // of the file; 0: ours
+    bool Read;
+  } cases[] = {
+      {"ours, in a folder of ours alone", 0700, 0, true},
+      {"ours, in a folder everybody may change", 0777, 0, false},
+      // Another user links a third user's file they cannot read themselves.
+      {"a third user's, in a folder everybody may change", 01777, 4242, false},
+  };
+  for (const auto& c : cases) {
+    if (c.Owner != 0 && !other) continue;  // only root can give a file away
+    SCOPED_TRACE(c.Name);
+    TTempDir dir;
+    std::filesystem::create_directory(dir / "vault");
+    std::filesystem::create_directory(dir / "folder");
+    WriteFileBytes(dir / "vault" / "secret", "secret");
+    ASSERT_EQ(chmod((dir / "vault" / "secret").c_str(), 0600), 0);
+    if (c.Owner != 0) ASSERT_EQ(chown((dir / "vault" / "secret").c_str(), c.Owner, c.Owner), 0);
+    ASSERT_EQ(link((dir / "vault" / "secret").c_str(), (dir / "folder" / "list.txt").c_str()), 0);
+    ASSERT_EQ(chmod((dir / "folder").c_str(), c.Folder), 0);
+    EXPECT_EQ(WhyNotOpened(dir.Native("folder/list.txt")),
+              c.Read ? "opened"
+                     : "\"" + (dir / "folder" / "list.txt").string() +
+                           "\" has more than one name in a folder other users can change");
+  }
+}
+
+TEST(RegularFile, AFileTheKernelMakesIsNotRead) {
+  if (geteuid() != 0) GTEST_SKIP() << "only root may mount file systems";
+  TTempDir dir;
+  // The kinds mounted here, in a mount namespace of the test's own; each is a file the kernel makes.
+  const struct {
+    const char* Kind;
+    const char* File;
+    bool Make;  // the file is made, else the file system has it
+    bool Needed;  // every machine the tests run on can mount it
+  } kinds[] = {
+      {"mqueue", "queue", true, true},  // reads as QSIZE:0 NOTIFY:0 ...
+      {"binfmt_misc", "status", false, false},
+      {"hugetlbfs", "pages", true, false},
+  };
+  for (const auto& kind : kinds) std::filesystem::create_directory(dir / kind.Kind);
+  const std::string report = testsupport::TextFromChild([&]() -> std::string {
+    if (!testsupport::UnshareMounts(CLONE_NEWIPC)) return std::string("skip: ") + std::strerror(errno);
+    std::string said;
+    for (const auto& kind : kinds) {
+      const auto file = dir / kind.Kind / kind.File;
+      if (mount(kind.Kind, (dir / kind.Kind).c_str(), kind.Kind, 0, nullptr) != 0 ||
+          (kind.Make && close(open(file.c_str(), O_RDWR | O_CREAT, 0600)) != 0)) {
+        said += std::string(kind.Kind) + ": cannot be mounted here\n";
+        continue;
+      }
+      said += std::string(kind.Kind) + ": " + WhyNotOpened(UnicodeString::FromUtf8(file.string())) + "\n";
+    }
+    return said;
+  });
+  if (report.rfind("skip: ", 0) == 0) GTEST_SKIP() << report;
+  for (const auto& kind : kinds) {
+    const std::string refused = std::string(kind.Kind) + ": \"" + (dir / kind.Kind / kind.File).string() +
+                                "\" is on a " + kind.Kind + " file system, not on a disk\n";
+    const std::string unmounted = std::string(kind.Kind) + ": cannot be mounted here\n";
+    EXPECT_TRUE(report.find(refused) != std::string::npos || (!kind.Needed && report.find(unmounted) != std::string::npos))
+        << report;
+  }
 }
 
 }  // namespace

@@ -253,6 +253,42 @@ TEST(SafeWrite, AProgramKeepsThePermissionsOfTheOneItReplacesOnlyWhenThatWasOurs
   }
 }
 
+TEST(SafeWrite, AReplacedFileOfOursWithOneNameLendsItsBitsWhereverItIs) {
+  const auto other = OtherLocalUser();
+  if (!other) GTEST_SKIP() << "only root can make a second local user";
+  // As a report saved again by one of a working group, with the usual umask of a single user.
+  const mode_t savedMask = umask(022);
+  const struct {
+    const char* Name;
+    mode_t Folder;
+    bool GroupsFolder;  // the folder's group is the other user's
+    mode_t Report;
+    bool SecondName;
+    mode_t Expected;
+  } cases[] = {
+      {"a group's project folder", 02775, true, 0664, false, 0664},
+      {"a folder everybody may change", 01777, false, 0666, false, 0664},
+      {"a folder of ours alone", 0755, false, 0666, false, 0666},
+      {"a group's project folder, a second name elsewhere", 02775, true, 0664, true, 0644},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Name);
+    TTempDir dir;
+    const auto folder = dir / "folder";
+    std::filesystem::create_directory(folder);
+    ASSERT_EQ(chown(folder.c_str(), 0, c.GroupsFolder ? other->Gid : 0), 0);
+    ASSERT_EQ(chmod(folder.c_str(), c.Folder), 0);
+    WriteFileBytes(folder / "DBErrors.txt", "old");
+    ASSERT_EQ(chmod((folder / "DBErrors.txt").c_str(), c.Report), 0);
+    if (c.SecondName) ASSERT_EQ(link((folder / "DBErrors.txt").c_str(), (dir / "second").c_str()), 0);
+    rtl::WriteFileSafely(UnicodeString::FromUtf8((folder / "DBErrors.txt").string()), "new");
+    const struct stat made = LinkStatus(folder / "DBErrors.txt");
+    EXPECT_EQ(made.st_mode & 07777, c.Expected);
+    EXPECT_EQ(made.st_gid, c.GroupsFolder ? other->Gid : 0);
+  }
+  umask(savedMask);
+}
+
 TEST(SafeWrite, OnlyRegularFilesAreReplaced) {
   TTempDir dir;
   ASSERT_EQ(mkfifo((dir / "fifo").c_str(), 0600), 0);
@@ -271,7 +307,7 @@ TEST(SafeWrite, OnlyRegularFilesAreReplaced) {
     const std::string failure = FailureOf([&] { rtl::WriteFileSafely(dir.Native(c.Target), "new"); });
     EXPECT_NE(failure.find("\"" + (dir / c.Target).string() + "\""), std::string::npos) << failure;
     EXPECT_NE(failure.find("\"" + (dir / c.Leads).string() + "\" is a "), std::string::npos) << failure;
-    EXPECT_NE(failure.find(", not a regular file."), std::string::npos) << failure;
+    EXPECT_TRUE(failure.ends_with(", not a regular file")) << failure;
     EXPECT_EQ(EntriesIn(dir.Path()), entries);
   }
   EXPECT_TRUE(S_ISFIFO(LinkStatus(dir / "fifo").st_mode));

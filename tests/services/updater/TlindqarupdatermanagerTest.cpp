@@ -3,10 +3,8 @@
 // the start of the updater.
 #include <gtest/gtest.h>
 
-#include <sched.h>
 #include <sys/mount.h>
 #include <sys/stat.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -306,37 +304,11 @@ TEST(TlindqarupdatermanagerTest, FailedConnectionsAreShownThenCancelled) {
 // (/etc/ssl/certs, in a mount namespace of its own); returns what check returned, or "skip: why" when
 // this machine does not allow it.
 std::string WithSystemCertificates(const fs::path& folder, const std::function<std::string()>& check) {
-  int fds[2];
-  if (pipe(fds) != 0) return "skip: no pipe";
-  const pid_t child = fork();
-  if (child == 0) {
-    close(fds[0]);
-    std::string report;
-    if (unshare(CLONE_NEWNS) != 0 || mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
-        mount(folder.c_str(), "/etc/ssl/certs", nullptr, MS_BIND, nullptr) != 0) {
-      report = std::string("skip: a private mount of /etc/ssl/certs is not allowed here: ") + std::strerror(errno);
-    } else {
-      try {
-        report = check();
-      } catch (const std::exception& e) {
-        report = std::string("failed: ") + e.what();
-      }
-    }
-    for (std::size_t at = 0; at < report.size();) {
-      const ssize_t n = write(fds[1], report.data() + at, report.size() - at);
-      if (n <= 0) break;
-      at += static_cast<std::size_t>(n);
-    }
-    _exit(0);
-  }
-  close(fds[1]);
-  std::string report;
-  char buffer[4096];
-  for (ssize_t n; (n = read(fds[0], buffer, sizeof buffer)) > 0;) report.append(buffer, static_cast<std::size_t>(n));
-  close(fds[0]);
-  int status = 0;
-  if (child > 0) waitpid(child, &status, 0);
-  return child > 0 ? report : "skip: no fork";
+  return testsupport::TextFromChild([&]() -> std::string {
+    if (!testsupport::UnshareMounts() || mount(folder.c_str(), "/etc/ssl/certs", nullptr, MS_BIND, nullptr) != 0)
+      return std::string("skip: a private mount of /etc/ssl/certs is not allowed here: ") + std::strerror(errno);
+    return check();
+  });
 }
 
 TEST(TlindqarupdatermanagerTest, TheCAFileReplacesTheSystemsCertificates) {
@@ -375,6 +347,29 @@ TEST(TlindqarupdatermanagerTest, TheCAFileReplacesTheSystemsCertificates) {
   EXPECT_TRUE(Contains(UnicodeString::FromUtf8(report), "certificate")) << report;
   // The refused server never saw the request, nor the credentials with it.
   EXPECT_EQ(2u, sandbox.Server.Requests().size());
+}
+
+TEST(TlindqarupdatermanagerTest, ACAFileTooLargeOrReachedThroughAFolderOthersCanChangeIsNotRead) {
+  TUpdaterSandbox sandbox;
+  // The server's own certificate, then more than a certificate file may hold: read whole, it would pass.
+  std::string large = ReadFileBytes(sandbox.Server.CAFile());
+  large.resize((4u << 20) + 1, '\n');
+  WriteFileBytes(sandbox.Path("large.pem"), large);
+  const fs::path shared = sandbox.Path("shared");
+  fs::create_directories(shared);
+  fs::permissions(shared, fs::perms(0777));
+  fs::create_symlink(sandbox.Server.CAFile(), shared / "ca.pem");
+  const std::pair<fs::path, std::string> cases[] = {
+      {sandbox.Path("large.pem"), "The file is larger than 4194304 bytes"},
+      {shared / "ca.pem", "\"" + (shared / "ca.pem").string() + "\" is a link in a folder other users can change"},
+  };
+  for (const auto& [path, reason] : cases) {
+    sandbox.Environment().Set("QUORVEL_UPDATE_CA_FILE", path.string());
+    UnicodeString error;
+    EXPECT_FALSE(vx::TLindqarUpdaterManager(vx::lgEnglish).TestHttpConnection(error)) << path;
+    EXPECT_TRUE(Contains(error, reason.c_str())) << error;
+  }
+  EXPECT_TRUE(sandbox.Server.Requests().empty());
 }
 
 TEST(TlindqarupdatermanagerTest, RetryTriesAgainUntilTheServerAnswers) {

@@ -1,0 +1,80 @@
+#include "platform/rtl/PrivateGroup.h"
+
+#include <grp.h>
+#include <pwd.h>
+
+#include <cerrno>
+#include <string>
+#include <vector>
+
+namespace rtl {
+
+namespace {
+
+// Calls lookup(buffer) with a buffer that grows while the entry does not fit; its error, 0 when found.
+template <typename TLookup>
+int WithBuffer(std::vector<char>& buffer, const TLookup& lookup) {
+  if (buffer.empty()) buffer.resize(4096);
+  for (;;) {
+    const int error = lookup(buffer);
+    if (error != ERANGE || buffer.size() >= (1u << 24)) return error;
+    buffer.resize(buffer.size() * 2);
+  }
+}
+
+// Whether every account with the group as its primary group is the owner's; member tells whether one was.
+bool OnlyOwnerHasItAsPrimary(gid_t group, uid_t owner, bool& member) {
+  std::vector<char> buffer;
+  passwd account{};
+  passwd* found = nullptr;
+  bool known = true;
+  setpwent();
+  for (;;) {
+    const int error = WithBuffer(buffer, [&](std::vector<char>& b) {
+      return getpwent_r(&account, b.data(), b.size(), &found);
+    });
+    if (error == ENOENT) break;  // no more accounts
+    if (error != 0 || !found) {
+      known = false;
+      break;
+    }
+    if (found->pw_gid != group) continue;
+    if (found->pw_uid != owner) {
+      known = false;
+      break;
+    }
+    member = true;
+  }
+  endpwent();
+  return known;
+}
+
+}  // namespace
+
+bool IsOwnersPrivateGroup(gid_t group, uid_t owner) {
+  std::vector<char> buffer;
+  passwd account{};
+  passwd* ownerAccount = nullptr;
+  if (WithBuffer(buffer, [&](std::vector<char>& b) {
+        return getpwuid_r(owner, &account, b.data(), b.size(), &ownerAccount);
+      }) != 0 ||
+      !ownerAccount)
+    return false;
+  const std::string ownerName = ownerAccount->pw_name;
+  std::vector<char> groupBuffer;
+  struct group entry {};
+  struct group* found = nullptr;
+  if (WithBuffer(groupBuffer, [&](std::vector<char>& b) {
+        return getgrgid_r(group, &entry, b.data(), b.size(), &found);
+      }) != 0 ||
+      !found)
+    return false;
+  bool member = false;
+  for (char** name = found->gr_mem; name && *name; ++name) {
+    if (ownerName != *name) return false;
+    member = true;
+  }
+  return OnlyOwnerHasItAsPrimary(group, owner, member) && member;
+}
+
+}  // namespace rtl
