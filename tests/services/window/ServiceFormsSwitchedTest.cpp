@@ -1,16 +1,18 @@
 // The service windows switched to the other language while the user has them as they left them: a
 // dialog minimised or moved keeps its state and place, and a form at its normal size ends with every
-// control where a form opened in that language has it.
+// control where a form opened in that language has it, the print form with its picture too.
 #include <gtest/gtest.h>
 
 #include <QApplication>
 #include <functional>
 #include <memory>
 
+#include "platform/image/Bitmap.h"
 #include "services/Tformchartdisplayer.h"
 #include "services/Tformemailsettings.h"
 #include "services/Tformhttpconnectionfailed.h"
 #include "services/Tformpdfsuccessfullycreated.h"
+#include "services/Tformprintimage.h"
 #include "services/Tformproxiessettings.h"
 #include "services/Tformupdatinglindqarupdater.h"
 #include "tests/services/window/ServiceWindowFixture.h"
@@ -120,6 +122,40 @@ TEST_F(ServiceFormsSwitched, TheChartFormAtItsNormalSizeEndsAsAFormOpenedInTheLa
       EXPECT_TRUE(window->rect().contains(rect)) << NameOf(language) << ": " << name << " inside the window";
   }
   EXPECT_EQ(922, RectInWindow(*form.RzBitBtnClose).x());
+}
+
+// The print form as it is used, with a landscape picture: opened maximised and restored, every control
+// is inside the window; switched to the other language and back, every control is where a form opened
+// in that language has it.
+TEST_F(ServiceFormsSwitched, ThePrintFormWithALandscapePictureFitsAndEndsAsAFormOpenedInTheLanguage) {
+  TBitmap picture(1600, 900);
+  picture.Fill(clRed);
+  const auto open = [&](vx::TLanguage language) {
+    auto form = std::make_unique<vx::TFormPrintImage>(nullptr, language);
+    form->SetImageOfScreenshot(picture, L"Map");
+    QWidget* window = ShowMaximised(*form);
+    window->showNormal();
+    testsupport::SettleUntil([&] { return form->WindowState() == wsNormal && window->width() == form->ClientWidth(); });
+    return form;
+  };
+  std::map<vx::TLanguage, std::map<std::string, QRect>> opened;
+  for (vx::TLanguage language : {vx::lgEnglish, vx::lgFrench}) {
+    std::unique_ptr<vx::TFormPrintImage> form = open(language);
+    QWidget* window = WidgetOf(*form);
+    opened[language] = ControlRects(*form);
+    for (const auto& [name, rect] : opened[language])
+      EXPECT_TRUE(window->rect().contains(rect))
+          << NameOf(language) << ": " << name << " at " << rect.x() << "," << rect.y() << " " << rect.width() << "x"
+          << rect.height() << " inside the " << window->width() << "x" << window->height() << " window";
+    if (language == vx::lgFrench) window->grab().save("/tmp/quorvel-switched-print-fr.png");
+  }
+
+  std::unique_ptr<vx::TFormPrintImage> form = open(vx::lgEnglish);
+  for (vx::TLanguage language : {vx::lgFrench, vx::lgEnglish}) {
+    form->SetLanguage(language);
+    testsupport::Settle();
+    EXPECT_EQ(opened[language], ControlRects(*form)) << NameOf(language);
+  }
 }
 
 }  // namespace
