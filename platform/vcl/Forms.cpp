@@ -118,11 +118,11 @@ TBounds TCustomForm::BoundsToChange() const {
 }
 
 void TCustomForm::BoundsChanged() {
-  if (!SizedByWindowState()) FPlacement.Took(Bounds());
+  if (!SizedByWindowState()) FPlacement.SetRestored(Bounds());
   TScrollingWinControl::BoundsChanged();
 }
 
-void TCustomForm::BeginRestoredLayout() {
+void TCustomForm::BeginDesignLayout() {
   if (FPlacement.LayingOut() || FDesignWidth <= 0) return;
   const TBounds start = SizedByWindowState() ? FPlacement.Restored() : Bounds();
   FPlacement.BeginLayout(Bounds());
@@ -131,7 +131,7 @@ void TCustomForm::BeginRestoredLayout() {
   UpdateBoundsFromPeer(start.Left, start.Top, FDesignWidth, FDesignHeight);
 }
 
-void TCustomForm::EndRestoredLayout() {
+void TCustomForm::EndDesignLayout() {
   if (!FPlacement.LayingOut()) return;
   const TBounds window = FPlacement.Window();
   const bool designSized = FPlacement.EndLayout();

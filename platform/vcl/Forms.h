@@ -75,8 +75,8 @@ public:
   // normally takes the design's size (its window keeps its place); a maximised or minimised one takes
   // it as its restored bounds and is laid out to the window the user sees again, as if it had been
   // restored, changed and maximised again. A form that the design gives no size keeps the one it had.
-  void BeginRestoredLayout();
-  void EndRestoredLayout();
+  void BeginDesignLayout();
+  void EndDesignLayout();
   TFormStyle FormStyle() const { return FFormStyle; }
   void SetFormStyle(TFormStyle value) { FFormStyle = value; }
   bool KeyPreview() const { return FKeyPreview; }

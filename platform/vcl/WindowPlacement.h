@@ -18,8 +18,8 @@ public:
   // Bounds given while the window system sizes the window: the window takes them when it is normal
   // again (TakeRestored).
   void GiveRestored(const TBounds& bounds);
-  // The form has these bounds and is laid out with them: normal, or for a design.
-  void Took(const TBounds& bounds) { FRestored = bounds; }
+  // The bounds the form has while its window is normal (or while a design is laid out).
+  void SetRestored(const TBounds& bounds) { FRestored = bounds; }
   // Bounds were set on the form itself (its window is normal, or a design is laid out).
   void BoundsSet();
   // The bounds given while the window was maximised or minimised, once: none when none were given.

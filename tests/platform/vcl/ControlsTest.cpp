@@ -179,6 +179,20 @@ TEST(Controls, AnAutoSizedLabelGrowsAwayFromTheEdgeItIsAlignedTo) {
   }
 }
 
+// A form that its Position centres goes to the middle of the screen when it is shown, before its window
+// is made, and says where it is.
+TEST(Peers, ACentredFormIsPlacedWhenItIsShown) {
+  TInstalledWidgetSet widgets;
+  for (TPosition position : {poScreenCenter, poOwnerFormCenter}) {
+    TForm form(nullptr);
+    form.SetPosition(position);
+    form.SetBounds(0, 0, 400, 300);
+    form.Show();
+    EXPECT_EQ((Screen->Width() - 400) / 2, form.Left()) << position;
+    EXPECT_EQ((Screen->Height() - 300) / 2, form.Top()) << position;
+  }
+}
+
 TEST(Peers, WidgetsExistOnlyWhileTheFormIsShownAndHearEveryChange) {
   TInstalledWidgetSet widgets;
   TForm form(nullptr);
