@@ -1,5 +1,7 @@
 #include "services/Tformprintimage.h"
 
+#include <algorithm>
+#include <climits>
 #include <cmath>
 
 #include "foundation/Centercontrol.h"
@@ -183,7 +185,8 @@ void TFormPrintImage::SetLanguage(const vx::TLanguage& language) {
     throw;
   }
   FApplyingLanguage = false;
-  PanelPreviewResize(PanelPreview);
+  // The language's places are the design's: the layout around the picture is made again from them.
+  LayOutAroundPicture(ShownOrientation());
 }
 
 vx::TLanguage TFormPrintImage::GetLanguage() const { return Translator->Language(); }
@@ -220,21 +223,38 @@ void TFormPrintImage::RzRadioGroupOrientationChanging(TObject*, int newIndex, bo
   allowChange = true;
   if (!FImage || newIndex < 0) return;
   CalculateReportInformation(newIndex);
-  // The editor is about as wide as a printed comment line.
-  const double k = Screen->PixelsPerInch() / 96.0;
-  const int width = static_cast<int>((newIndex == roPortrait ? 630 : 710) * k);
-  TSizeConstraints* c = RzRichEditComments->Constraints();
-  c->SetMinWidth(0);
-  c->SetMaxWidth(width);
-  c->SetMinWidth(width);
-  vx::CenterControls(vx::ctrHorizontal, {RzRichEditComments, LabelComments, LabelWarning});
+  LayOutAroundPicture(newIndex);
+}
+
+void TFormPrintImage::LayOutAroundPicture(int orientation) {
+  const std::vector<TControl*> controls = CentredControls();
+  if (orientation >= 0) {
+    // The editor is about as wide as a printed comment line, as far as the room beside the controls
+    // around the picture goes (less than that at the form's smallest size in landscape).
+    constexpr int kMargin = 8;
+    int first = INT_MAX;
+    for (const TControl* control : controls) first = std::min(first, control->Left());
+    const double k = Screen->PixelsPerInch() / 96.0;
+    const int line = static_cast<int>((orientation == roPortrait ? 630 : 710) * k);
+    const int room = PanelPreview->Width() - 2 * kMargin - (RzRichEditComments->Left() - first);
+    const int width = std::max(1, std::min(line, room));
+    TSizeConstraints* c = RzRichEditComments->Constraints();
+    c->SetMinWidth(0);
+    c->SetMaxWidth(width);
+    c->SetMinWidth(width);
+  }
+  vx::CenterControls(vx::ctrHorizontal, controls);
+}
+
+std::vector<TControl*> TFormPrintImage::CentredControls() const {
+  return {RzRichEditComments, LabelComments, LabelWarning, RzLabelImageDescription, RzEditDescription, LabelTitle, EditTitle};
 }
 
 void TFormPrintImage::PanelPreviewResize(TObject*) {
-  if (FApplyingLanguage) return;
-  vx::CenterControls(vx::ctrHorizontal, {RzRichEditComments, LabelComments, LabelWarning, RzLabelImageDescription,
-                                         RzEditDescription, LabelTitle, EditTitle});
+  if (!FApplyingLanguage) LayOutAroundPicture(ShownOrientation());
 }
+
+int TFormPrintImage::ShownOrientation() const { return FImage ? RzRadioGroupOrientation->ItemIndex() : -1; }
 
 void TFormPrintImage::RzRichEditCommentsLineColChange(TObject*, int line, int) {
   const int n = RzRichEditComments->Lines()->Count();

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <memory>
+#include <vector>
 
 #include "platform/rtl/Language.h"
 #include "platform/vcl/Forms.h"
@@ -109,6 +110,13 @@ private:
   void BindComponents();
   void ShowImage(TBitmap* image);
   void ApplyGeometry(int orientation);
+  // The layout around the picture: the comments editor as wide as a printed line in the orientation
+  // (-1, no picture: as it is) where the panel has room for it, and the controls around the picture
+  // centred with the places the language gave them.
+  void LayOutAroundPicture(int orientation);
+  std::vector<TControl*> CentredControls() const;
+  // The orientation of the picture shown, -1 without one.
+  int ShownOrientation() const;
   // Runs the chosen report to where RvSystem sends it; the project is closed and the datasets are
   // emptied whatever happens. Returns whether it printed or wrote; shows the error (prefixed by
   // failure) and returns false; anything but an Exception goes on to the caller.

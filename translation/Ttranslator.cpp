@@ -15,13 +15,13 @@ namespace {
 
 // The geometry of a language is a design of its own: while it is applied (the form's size, then its
 // controls in any order) no anchored control moves with its parent, and the places it ends with are
-// where the anchors start from. A maximised form gets it at its restored size and then lays it out to
-// its window again.
+// where the anchors start from. The form gets it from the size its form file gave it, whatever its size
+// now; a maximised one then lays it out to its window again.
 class TLayoutHeld {
 public:
   explicit TLayoutHeld(TComponent* form) : FForm(dynamic_cast<TCustomForm*>(form)) {
     if (!form) return;
-    if (FForm) FForm->BeginRestoredLayout();
+    if (FForm) FForm->BeginDesignLayout();
     if (auto* control = dynamic_cast<TWinControl*>(form)) FHeld.push_back(control);
     for (int i = 0; i < form->ComponentCount(); ++i)
       if (auto* control = dynamic_cast<TWinControl*>(form->Components(i))) FHeld.push_back(control);
@@ -31,7 +31,7 @@ public:
     for (TWinControl* control : FHeld) control->ForgetAnchorSize();
     // Parents after their children were placed: the form last.
     for (auto it = FHeld.rbegin(); it != FHeld.rend(); ++it) (*it)->EnableAlign();
-    if (FForm) FForm->EndRestoredLayout();
+    if (FForm) FForm->EndDesignLayout();
   }
   TLayoutHeld(const TLayoutHeld&) = delete;
   TLayoutHeld& operator=(const TLayoutHeld&) = delete;

@@ -106,16 +106,14 @@ void TFormPeer::ApplyBounds() {
   // forms give the client size without it.
   const int menuHeight = MenuHeight();
   const int width = FForm.ClientWidth(), height = FForm.ClientHeight() + menuHeight;
-  // A maximised or minimised window keeps what the window system gave it; the form's bounds follow it.
-  if (!(FWidget->windowState() & (Qt::WindowMaximized | Qt::WindowMinimized | Qt::WindowFullScreen))) {
-    int left = FForm.Left(), top = FForm.Top();
-    if (FForm.Position() == poScreenCenter || FForm.Position() == poDesktopCenter ||
-        FForm.Position() == poMainFormCenter || FForm.Position() == poOwnerFormCenter) {
-      left = (Screen->Width() - FForm.Width()) / 2;
-      top = (Screen->Height() - FForm.Height()) / 2;
-    }
-    // A form placed by default goes where the window system puts new windows.
-    if (FForm.Position() != poDefault && FForm.Position() != poDefaultPosOnly) FWidget->move(left, top);
+  // A minimised window is left alone (a new size for it may bring it back on some window systems): it
+  // takes the form's bounds when it is restored.
+  if (FWidget->windowState() & Qt::WindowMinimized) return;
+  // A maximised window keeps what the window system gave it; the form's bounds follow it.
+  if (!(FWidget->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen))) {
+    // A form placed by default goes where the window system puts new windows; a centred one was
+    // placed by the form when it was shown.
+    if (FForm.Position() != poDefault && FForm.Position() != poDefaultPosOnly) FWidget->move(FForm.Left(), FForm.Top());
     FWidget->resize(width, height);
   }
   if (FixedSize()) {

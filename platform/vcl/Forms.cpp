@@ -90,62 +90,69 @@ void TCustomForm::SetBorderIcons(TBorderIcons value) {
 }
 
 void TCustomForm::SetWindowState(TWindowState value) {
-  if (value == FWindowState) return;
-  FWindowState = value;
+  if (value == FPlacement.State()) return;
+  FPlacement.SetState(value);
   NotifyPeer(TPeerChange::Style);
-  if (FRestoredBoundsChanged && !SizedByWindowState())
-    SetBounds(FRestoredBounds.Left, FRestoredBounds.Top, FRestoredBounds.Width, FRestoredBounds.Height);
+  if (SizedByWindowState()) return;
+  if (const std::optional<TBounds> restored = FPlacement.TakeRestored())
+    SetBounds(restored->Left, restored->Top, restored->Width, restored->Height);
 }
 
 bool TCustomForm::SizedByWindowState() const {
-  return Peer() && !FLayingOutRestored && (FWindowState == wsMinimized || (FWindowState == wsMaximized && Sizeable()));
+  const TWindowState state = FPlacement.State();
+  return Peer() && !FPlacement.LayingOut() && (state == wsMinimized || (state == wsMaximized && Sizeable()));
 }
 
 void TCustomForm::SetBounds(int left, int top, int width, int height) {
   if (SizedByWindowState()) {
     Constraints()->Constrain(width, height);
-    const TBounds bounds{left, top, width, height};
-    if (bounds == FRestoredBounds) return;
-    FRestoredBounds = bounds;
-    FRestoredBoundsChanged = true;
+    FPlacement.GiveRestored({left, top, width, height});
     return;
   }
-  if (FLayingOutRestored) FLayoutBoundsSet = true;
-  else FRestoredBoundsChanged = false;
+  FPlacement.BoundsSet();
   TScrollingWinControl::SetBounds(left, top, width, height);
 }
 
 TBounds TCustomForm::BoundsToChange() const {
-  return SizedByWindowState() ? FRestoredBounds : TScrollingWinControl::BoundsToChange();
+  return SizedByWindowState() ? FPlacement.Restored() : TScrollingWinControl::BoundsToChange();
 }
 
 void TCustomForm::BoundsChanged() {
-  if (!SizedByWindowState()) FRestoredBounds = Bounds();
+  if (!SizedByWindowState()) FPlacement.SetRestored(Bounds());
   TScrollingWinControl::BoundsChanged();
 }
 
-void TCustomForm::BeginRestoredLayout() {
-  if (!SizedByWindowState()) return;
-  FWindowBounds = Bounds();
-  FLayoutRestored = FRestoredBounds;
-  FLayoutBoundsSet = false;
-  FLayingOutRestored = true;
+void TCustomForm::BeginDesignLayout() {
+  if (FPlacement.LayingOut() || FDesignWidth <= 0) return;
+  const TBounds start = SizedByWindowState() ? FPlacement.Restored() : Bounds();
+  FPlacement.BeginLayout(Bounds());
   // The design's geometry is made for the form's size as it was designed: the form and its controls
   // start from there (the window stays as it is).
-  TBounds start = FRestoredBounds;
-  if (FDesignWidth > 0) {
-    start.Width = FDesignWidth;
-    start.Height = FDesignHeight;
-  }
-  UpdateBoundsFromPeer(start.Left, start.Top, start.Width, start.Height);
+  UpdateBoundsFromPeer(start.Left, start.Top, FDesignWidth, FDesignHeight);
 }
 
-void TCustomForm::EndRestoredLayout() {
-  if (!FLayingOutRestored) return;
-  FLayingOutRestored = false;
-  if (!FLayoutBoundsSet) FRestoredBounds = FLayoutRestored;
-  else if (FRestoredBounds != FLayoutRestored) FRestoredBoundsChanged = true;
-  UpdateBoundsFromPeer(FWindowBounds.Left, FWindowBounds.Top, FWindowBounds.Width, FWindowBounds.Height);
+void TCustomForm::EndDesignLayout() {
+  if (!FPlacement.LayingOut()) return;
+  const TBounds window = FPlacement.Window();
+  const bool designSized = FPlacement.EndLayout();
+  if (designSized && !SizedByWindowState()) {
+    // A normal window takes the design's size where it is: now, even when the form already had it
+    // before it started from the form file's. The form's own layout on resizing runs once more, now
+    // that its controls are aligned to that size.
+    FPlacement.BoundsSet();
+    NotifyPeer(TPeerChange::Bounds);
+    if (OnResize) OnResize(this);
+    return;
+  }
+  UpdateBoundsFromPeer(window.Left, window.Top, window.Width, window.Height);
+}
+
+void TCustomForm::PlaceOnScreen() {
+  if (FPosition != poScreenCenter && FPosition != poDesktopCenter && FPosition != poMainFormCenter &&
+      FPosition != poOwnerFormCenter)
+    return;
+  // Centred once, when it is shown: a form that changes size later stays where it is (or was put).
+  SetBounds((Screen->Width() - Width()) / 2, (Screen->Height() - Height()) / 2, Width(), Height());
 }
 
 void TCustomForm::SetVisible(bool visible) {
@@ -159,6 +166,7 @@ void TCustomForm::SetVisible(bool visible) {
     if (OnShow) OnShow(this);
     // OnShow may have closed the form again.
     if (!FVisible) return;
+    PlaceOnScreen();
     CreatePeer();
     NotifyPeer(TPeerChange::Visible);
   } else {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "platform/vcl/Controls.h"
+#include "platform/vcl/WindowPlacement.h"
 
 class TMainMenu;
 
@@ -25,7 +26,6 @@ enum TPosition {
 enum TFormBorderStyle { bsNone, bsSingle, bsSizeable, bsDialog, bsToolWindow, bsSizeToolWin };
 enum TBorderIcon { biSystemMenu, biMinimize, biMaximize, biHelp };
 using TBorderIcons = unsigned;
-enum TWindowState { wsNormal, wsMinimized, wsMaximized };
 enum TFormStyle { fsNormal, fsMDIChild, fsMDIForm, fsStayOnTop };
 enum TCloseAction { caNone, caHide, caFree, caMinimize };
 
@@ -62,7 +62,7 @@ public:
   void SetBorderStyle(TFormBorderStyle value);
   TBorderIcons BorderIcons() const { return FBorderIcons; }
   void SetBorderIcons(TBorderIcons value);
-  TWindowState WindowState() const { return FWindowState; }
+  TWindowState WindowState() const { return FPlacement.State(); }
   // Back to wsNormal, the window takes the bounds set while it was maximised or minimised.
   void SetWindowState(TWindowState value);
   // Whether the user can resize the window, and so maximise it.
@@ -70,12 +70,13 @@ public:
   // While the window is maximised or minimised, its size is the window system's: bounds set then are the
   // ones it is restored to, and the form keeps the window's.
   void SetBounds(int left, int top, int width, int height) override;
-  // A design's geometry (a language's) is given to a maximised or minimised form between these: the form
-  // and its controls are laid out at the size the form file gave it, take the design's places and size
-  // (which become the restored bounds), and are laid out to the window the user sees again, as if it had
-  // been restored, changed and maximised again. Nothing for a form shown normally or not shown.
-  void BeginRestoredLayout();
-  void EndRestoredLayout();
+  // A design's geometry (a language's) is given to a form between these: the form and its controls are
+  // laid out at the size the form file gave it and take the design's places and size. A form shown
+  // normally takes the design's size (its window keeps its place); a maximised or minimised one takes
+  // it as its restored bounds and is laid out to the window the user sees again, as if it had been
+  // restored, changed and maximised again. A form that the design gives no size keeps the one it had.
+  void BeginDesignLayout();
+  void EndDesignLayout();
   TFormStyle FormStyle() const { return FFormStyle; }
   void SetFormStyle(TFormStyle value) { FFormStyle = value; }
   bool KeyPreview() const { return FKeyPreview; }
@@ -133,10 +134,11 @@ protected:
 private:
   // Whether the shown window has the size the window system gives it: maximised or minimised.
   bool SizedByWindowState() const;
+  // A form whose Position centres it goes to the middle of the screen (before its window is made).
+  void PlaceOnScreen();
   TPosition FPosition = poDefaultPosOnly;
   TFormBorderStyle FBorderStyle = bsSizeable;
   TBorderIcons FBorderIcons = (1u << biSystemMenu) | (1u << biMinimize) | (1u << biMaximize);
-  TWindowState FWindowState = wsNormal;
   TFormStyle FFormStyle = fsNormal;
   bool FKeyPreview = false;
   bool FScaled = true;
@@ -149,13 +151,7 @@ private:
   bool FClosing = false;
   bool FShowWhenLoaded = false;
   TModalResult FModalResult = mrNone;
-  TBounds FRestoredBounds;
-  // Changed since the window was last normal: it takes them when it is normal again.
-  bool FRestoredBoundsChanged = false;
-  bool FLayingOutRestored = false;
-  TBounds FWindowBounds;     // the window's, while the form is laid out for a design
-  TBounds FLayoutRestored;   // the restored bounds before, kept unless the design sets the form's
-  bool FLayoutBoundsSet = false;
+  TWindowPlacement FPlacement;
   int FDesignWidth = 0, FDesignHeight = 0;  // as the form file gave them, once it is read
 };
 

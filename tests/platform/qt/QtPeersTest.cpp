@@ -25,6 +25,7 @@
 #include <QTimer>
 
 #include "platform/qt/QtDialogs.h"
+#include "platform/qt/QtPeerBase.h"
 #include "platform/qt/QtPlatform.h"
 #include "platform/qt/QtWidgetSet.h"
 #include "platform/vcl/Application.h"
@@ -134,6 +135,39 @@ TEST(QtPeers, TextsWiderInOurFontsStayWhole) {
     EXPECT_GE(q->x(), 0);
   }
   EXPECT_EQ(190, WidgetOf(*right)->geometry().right() + 1) << "its right edge stays";
+  form.Hide();
+}
+
+// A label of a fixed size shows its text condensed into its own width; an auto-sized one given less
+// room than its text (as a language's geometry may give it) shows it in its own font, as wide as it needs.
+TEST(QtPeers, OnlyALabelOfAFixedSizeIsCondensedIntoItsWidth) {
+  TForm form(nullptr);
+  form.SetClientWidth(400);
+  form.SetClientHeight(100);
+  auto place = [&](bool autoSize, int top) {
+    auto* label = new TLabel(&form);
+    label->SetParent(&form);
+    label->SetCaption(L"Description de l'image");
+    label->SetAutoSize(autoSize);
+    label->SetBounds(8, top, 60, 17);
+    return label;
+  };
+  TLabel* grown = place(true, 8);
+  TLabel* fixed = place(false, 40);
+  form.Show();
+  const QFont own = ToQFont(*grown->Font());
+  const auto condensed = [&](const QLabel& label) {
+    const int stretch = label.font().stretch();
+    return (stretch != QFont::AnyStretch && stretch != QFont::Unstretched) || label.font().pixelSize() != own.pixelSize();
+  };
+  auto* qGrown = qobject_cast<QLabel*>(WidgetOf(*grown));
+  auto* qFixed = qobject_cast<QLabel*>(WidgetOf(*fixed));
+  ASSERT_TRUE(qGrown && qFixed);
+  EXPECT_FALSE(condensed(*qGrown)) << "auto-sized: stretched to " << qGrown->font().stretch() << "%";
+  EXPECT_LE(QFontMetrics(own).horizontalAdvance(qGrown->text()), qGrown->width());
+  EXPECT_TRUE(condensed(*qFixed)) << "a fixed size is kept and the text condensed into it";
+  EXPECT_EQ(60, qFixed->width());
+  EXPECT_LE(QFontMetrics(qFixed->font()).horizontalAdvance(qFixed->text()), qFixed->width());
   form.Hide();
 }
 

@@ -9,6 +9,7 @@
 #include "platform/vcl/Application.h"
 #include "platform/vcl/ComCtrls.h"
 #include "platform/vcl/ExtCtrls.h"
+#include "platform/vcl/FileCtrl.h"
 #include "platform/vcl/FormWriter.h"
 #include "platform/vcl/StdCtrls.h"
 #include "platform/vcl/ThirdPartyControls.h"
@@ -159,6 +160,37 @@ TEST(Alignment, AnchoredControlsKeepTheirDistanceToTheEdges) {
   form.SetClientWidth(form.ClientWidth() - 60);
   EXPECT_EQ(ok->Left(), 190);
   EXPECT_EQ(edit->Width(), 270);
+}
+
+// An auto-sized label takes the width of its text and keeps the edge it is aligned to: a left-aligned
+// one grows to the right, a right-aligned one to the left, its right edge where it was.
+TEST(Controls, AnAutoSizedLabelGrowsAwayFromTheEdgeItIsAlignedTo) {
+  TForm form(nullptr);
+  for (TAlignment alignment : {taLeftJustify, taRightJustify}) {
+    TLabel& label = *new TLabel(&form);
+    label.SetParent(&form);
+    label.SetAlignment(alignment);
+    label.SetBounds(100, 8, 40, 17);
+    label.SetCaption(L"A caption much wider than forty pixels");
+    const std::string what = alignment == taLeftJustify ? "left-aligned" : "right-aligned";
+    EXPECT_EQ(TextWidth(*label.Font(), label.Caption()), label.Width()) << what;
+    if (alignment == taLeftJustify) EXPECT_EQ(100, label.Left()) << what;
+    else EXPECT_EQ(140, label.Left() + label.Width()) << what;
+  }
+}
+
+// A form that its Position centres goes to the middle of the screen when it is shown, before its window
+// is made, and says where it is.
+TEST(Peers, ACentredFormIsPlacedWhenItIsShown) {
+  TInstalledWidgetSet widgets;
+  for (TPosition position : {poScreenCenter, poOwnerFormCenter}) {
+    TForm form(nullptr);
+    form.SetPosition(position);
+    form.SetBounds(0, 0, 400, 300);
+    form.Show();
+    EXPECT_EQ((Screen->Width() - 400) / 2, form.Left()) << position;
+    EXPECT_EQ((Screen->Height() - 300) / 2, form.Top()) << position;
+  }
 }
 
 TEST(Peers, WidgetsExistOnlyWhileTheFormIsShownAndHearEveryChange) {

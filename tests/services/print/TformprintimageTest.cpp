@@ -415,7 +415,9 @@ TEST_F(PrintFormTest, EditorTurnsRedBeyondTheFirstPageAndWidensInLandscape) {
   form.RzRadioGroupOrientation->SetItemIndex(1);
   EXPECT_NEAR(5.5f, form.ImageWidthInches(), 1e-5);
   EXPECT_EQ(16, form.CommentLines());
-  EXPECT_EQ(710, form.RzRichEditComments->Width());
+  EXPECT_EQ(655, form.RzRichEditComments->Width()) << "as wide as the form at its smallest has room for";
+  form.SetClientWidth(1000);
+  EXPECT_EQ(710, form.RzRichEditComments->Width()) << "as wide as a printed line where there is room";
   form.RzRadioGroupOrientation->SetItemIndex(0);
   EXPECT_EQ(630, form.RzRichEditComments->Width());
 }

@@ -83,31 +83,6 @@ TEST_F(ServiceFormsInUse, ChartTabsShowAboveTheChartAndAClickShowsThatTabsChart)
   window->grab().save("/tmp/quorvel-in-use-chart.png");
 }
 
-// Where a control's widget is in its window.
-QRect RectInWindow(const TControl& control) {
-  const QWidget* widget = WidgetOf(control);
-  return QRect(widget->mapTo(widget->window(), QPoint(0, 0)), widget->size());
-}
-
-// Shows a form that opens maximised and waits until the form has the window's size.
-QWidget* ShowMaximised(TCustomForm& form) {
-  form.Show();
-  QWidget* window = WidgetOf(form);
-  testsupport::SettleUntil([&] { return window->isMaximized() && form.ClientWidth() == window->width(); });
-  EXPECT_TRUE(window->isMaximized());
-  return window;
-}
-
-// Where every control that shows on a form is in its window, by name.
-std::map<std::string, QRect> ControlRects(const TCustomForm& form) {
-  std::map<std::string, QRect> rects;
-  for (int i = 0; i < form.ComponentCount(); ++i)
-    if (auto* control = dynamic_cast<TControl*>(form.Components(i)))
-      if (QWidget* widget = WidgetOf(*control); widget && widget->isVisibleTo(widget->window()))
-        rects[control->Name().ToUtf8()] = RectInWindow(*control);
-  return rects;
-}
-
 // Forms that open maximised, switched to French, back to English and to French again while shown: the
 // window stays maximised with every control where the form built in that language has it; restored, the
 // window has the size the French design stores and its controls are inside it.

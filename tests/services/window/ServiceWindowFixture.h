@@ -6,12 +6,14 @@
 
 #include <QApplication>
 #include <QWidget>
+#include <map>
 #include <string>
 
 #include "platform/qt/QtPlatform.h"
 #include "platform/qt/QtWidgetSet.h"
 #include "platform/vcl/ScriptedDialogs.h"
 #include "tests/services/support/ServiceEnvironment.h"
+#include "tests/support/QtWindows.h"
 
 class TServiceWindowTest : public ::testing::Test {
 protected:
@@ -34,3 +36,28 @@ protected:
   testsupport::TServiceSandbox FSandbox;
   TScriptedDialogsScope FDialogs;
 };
+
+// Where a control's widget is in its window.
+inline QRect RectInWindow(const TControl& control) {
+  const QWidget* widget = WidgetOf(control);
+  return QRect(widget->mapTo(widget->window(), QPoint(0, 0)), widget->size());
+}
+
+// Where every control that shows on a form is in its window, by name.
+inline std::map<std::string, QRect> ControlRects(const TCustomForm& form) {
+  std::map<std::string, QRect> rects;
+  for (int i = 0; i < form.ComponentCount(); ++i)
+    if (auto* control = dynamic_cast<TControl*>(form.Components(i)))
+      if (QWidget* widget = WidgetOf(*control); widget && widget->isVisibleTo(widget->window()))
+        rects[control->Name().ToUtf8()] = RectInWindow(*control);
+  return rects;
+}
+
+// Shows a form that opens maximised and waits until the form has the window's size.
+inline QWidget* ShowMaximised(TCustomForm& form) {
+  form.Show();
+  QWidget* window = WidgetOf(form);
+  testsupport::SettleUntil([&] { return window->isMaximized() && form.ClientWidth() == window->width(); });
+  EXPECT_TRUE(window->isMaximized());
+  return window;
+}
