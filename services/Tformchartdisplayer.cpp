@@ -53,12 +53,15 @@ TFormChartDisplayer::TFormChartDisplayer(TComponent* owner) : TForm(owner) {
 }
 
 void TFormChartDisplayer::ChangeLanguage(vx::TLanguage language) {
-  FLanguage = language == vx::lgEnglish ? vx::lgEnglish : vx::lgFrench;
-  Translator->SetLanguage(FLanguage);
+  Translator->SetLanguage(language == vx::lgEnglish ? vx::lgEnglish : vx::lgFrench);
+}
+
+vx::TLanguage TFormChartDisplayer::Language() const {
+  return Translator->Language() == vx::lgEnglish ? vx::lgEnglish : vx::lgFrench;
 }
 
 UnicodeString TFormChartDisplayer::Text(const wchar_t* english, const wchar_t* french) const {
-  return LanguageText(FLanguage, english, french);
+  return LanguageText(Language(), english, french);
 }
 
 void TFormChartDisplayer::FormClose(TObject*, TCloseAction& action) { action = caHide; }

@@ -40,7 +40,8 @@ public:
 
   // The captions and geometry of the language, and the language of the form's messages.
   void ChangeLanguage(vx::TLanguage language);
-  vx::TLanguage Language() const { return FLanguage; }
+  // The language its translator speaks, however the switch came.
+  vx::TLanguage Language() const;
 
   // Called with the tab chosen, so that the program shows that tab's chart.
   std::function<void(int tabIndex)> OnChartTabChange;
@@ -68,5 +69,4 @@ private:
   void ClearCursorValues();
   UnicodeString Text(const wchar_t* english, const wchar_t* french) const;
 
-  vx::TLanguage FLanguage = vx::lgEnglish;
 };

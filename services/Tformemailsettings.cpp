@@ -48,11 +48,11 @@ TFormEmailSettings::TFormEmailSettings(TComponent* owner, TEmailSettings& settin
 
 void TFormEmailSettings::SetLanguage(const TLanguage& language) {
   Translator->Translate(language);
-  FLanguage = language;
 }
 
+// In the language the translator speaks, also after a switch made through the translator itself.
 UnicodeString TFormEmailSettings::Text(const wchar_t* english, const wchar_t* french) const {
-  return LanguageText(FLanguage, english, french);
+  return LanguageText(Translator->Language(), english, french);
 }
 
 void TFormEmailSettings::EnableAuthentificationEdits() {

@@ -60,7 +60,6 @@ private:
   // The first problem of the values shown, in the dialog's language; empty when there is none.
   UnicodeString ValidationError() const;
 
-  TLanguage FLanguage = lgEnglish;
   TEmailSettings& FSettings;
 };
 

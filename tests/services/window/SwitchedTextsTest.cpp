@@ -12,6 +12,7 @@
 #include <string>
 
 #include "platform/vcl/RichEdit.h"
+#include "services/Tformchartdisplayer.h"
 #include "services/Tformemailsettings.h"
 #include "services/Tformhttpconnectionfailed.h"
 #include "services/Tformpdfsuccessfullycreated.h"
@@ -256,6 +257,25 @@ TEST_F(SwitchedTexts, TheConnectionDialogOpensItsProxyViewInTheLanguageSwitchedT
   FDialogs->OnModal = [&](TCustomForm& form) { caption = form.Caption(); };
   dialog.ButtonProxySettings->Click();
   EXPECT_EQ(L"Param\u00e8tres de mandataires HTTP courant", caption);
+}
+
+// The messages of a form that its translator was switched to come in that language, and back.
+TEST_F(SwitchedTexts, MessagesComeInTheLanguageTheTranslatorWasSwitchedTo) {
+  vx::TEmailSettings record;
+  vx::TFormEmailSettings settings(nullptr, record, vx::lgEnglish);
+  settings.RzNumericEditSmtpPort->SetValue(0);
+  TFormChartDisplayer chart(nullptr);
+  for (vx::TLanguage language : {vx::lgFrench, vx::lgEnglish}) {
+    settings.Translator->SetLanguage(language);
+    chart.Translator->SetLanguage(language);
+    FDialogs->Shown.clear();
+    settings.ButtonOk->Click();
+    ASSERT_EQ(1u, FDialogs->Shown.size());
+    EXPECT_EQ(language == vx::lgFrench ? L"Le port du serveur doit \u00eatre un nombre entier de 1 \u00e0 65535."
+                                       : L"The server port must be a whole number from 1 to 65535.",
+              FDialogs->Shown[0].Text);
+    EXPECT_EQ(language, chart.Language());
+  }
 }
 
 }  // namespace
