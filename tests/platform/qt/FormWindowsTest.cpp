@@ -59,7 +59,9 @@ TEST(FormWindows, FrameFollowsBorderStyleAndIcons) {
     // Maximising does not grow a fixed frame.
     window->showMaximized();
     Settle();
-    if (c.fixed) EXPECT_EQ(QSize(300, 200), window->size()) << what;
+    if (c.fixed) {
+      EXPECT_EQ(QSize(300, 200), window->size()) << what;
+    }
     form.Hide();
   }
   // A dialog's frame changed while shown: the window stays shown and takes the frame.

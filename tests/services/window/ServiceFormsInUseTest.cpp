@@ -149,7 +149,9 @@ void ExpectLabelsWholeAndInside(TCustomForm& form, const std::string& what) {
     const QSize text = QFontMetrics(label->font()).size(0, label->text());
     EXPECT_GE(label->height(), label->wordWrap() ? QFontMetrics(label->font()).height() : text.height())
         << what << " " << name.toStdString();
-    if (!label->wordWrap()) EXPECT_LE(text.width(), label->width()) << what << " " << name.toStdString();
+    if (!label->wordWrap()) {
+      EXPECT_LE(text.width(), label->width()) << what << " " << name.toStdString();
+    }
     const QRect inWindow(label->mapTo(window, QPoint(0, 0)), label->size());
     EXPECT_TRUE(window->rect().contains(inWindow)) << what << " " << name.toStdString() << " at "
                                                    << inWindow.x() << "," << inWindow.y() << " " << inWindow.width()
