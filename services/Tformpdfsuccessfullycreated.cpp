@@ -46,8 +46,8 @@ void TFormPdfSuccessfullyCreated::ButtonOkClick(TObject*) {
   UnicodeString reason;
   if (os::OpenDocument(FPdfFileName, reason)) return;
   const bool french = Translator->Language() == vx::lgFrench;
-  MessageDlg((french ? L"Aucun programme n'a pu afficher le fichier PDF \"" : L"No program could be started to display the PDF file \"") +
-                 EscapeControlCharacters(FPdfFileName) + L"\".\n" + reason,
+  MessageDlg((french ? L"Aucun programme n'a pu afficher le fichier PDF " : L"No program could be started to display the PDF file ") +
+                 ShownQuoted(FPdfFileName) + L".\n" + reason,
              mtWarning, TMsgDlgButtons{mbOK}, 0);
 }
 

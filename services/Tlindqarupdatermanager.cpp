@@ -94,8 +94,8 @@ TUpdateServerSettings ReadUpdateServerSettings() {
   settings.CAFile = Environment("QUORVEL_UPDATE_CA_FILE", UnicodeString());
   const UnicodeString timeout = Trim(Environment("QUORVEL_UPDATE_TIMEOUT", L"30"));
   if (!TryStrToInt(timeout, settings.TimeoutSeconds) || settings.TimeoutSeconds < 1 || settings.TimeoutSeconds > 86400)
-    throw Exception(L"The setting QUORVEL_UPDATE_TIMEOUT must be a whole number of seconds from 1 to 86400, not \"" +
-                    EscapeControlCharacters(timeout) + L"\".");
+    throw Exception(L"The setting QUORVEL_UPDATE_TIMEOUT must be a whole number of seconds from 1 to 86400, not " +
+                    ShownQuoted(timeout) + L".");
   return settings;
 }
 
@@ -236,8 +236,8 @@ void TLindqarUpdaterManager::UpdateLindqarUpdater() {
   }
   FHttp->OnWork = nullptr;
   if (FHttp->ResponseCode() != 200)
-    throw Exception(L"The update server answered \"" + EscapeControlCharacters(FHttp->ResponseText()) +
-                    L"\" instead of sending 'LindqarUpdater.exe'.");
+    throw Exception(L"The update server answered " + ShownQuoted(FHttp->ResponseText()) +
+                    L" instead of sending 'LindqarUpdater.exe'.");
   if (digest.HexDigest() != expected) throw Exception(mismatch);
   file.CommitProgram();
 }

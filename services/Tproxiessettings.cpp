@@ -125,8 +125,8 @@ void TProxiesSettings::ParseInfo(UnicodeString text, UnicodeString& server, int&
   UnicodeString host;
   int number = 0;
   if (!SplitHostPort(address, host, number))
-    throw EConvertError(L"The proxy setting \"" + EscapeControlCharacters(address) +
-                        L"\" has no valid port: a port is a whole number from 1 to 65535.");
+    throw EConvertError(L"The proxy setting " + ShownQuoted(address) +
+                        L" has no valid port: a port is a whole number from 1 to 65535.");
   server = host;
   port = number;
 }

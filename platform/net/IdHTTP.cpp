@@ -124,7 +124,7 @@ std::string ReadCertificates(const UnicodeString& fileName) {
   std::string bytes;
   UnicodeString failure = file.Failure();
   if (file.IsOpen() && rtl::ReadAll(file, bytes, failure, kMaxCertificateFileBytes)) return bytes;
-  throw Exception(L"The certificate file \"" + EscapeControlCharacters(fileName) + L"\" cannot be read: " + failure);
+  throw Exception(L"The certificate file " + ShownQuoted(fileName) + L" cannot be read: " + failure);
 }
 
 }  // namespace

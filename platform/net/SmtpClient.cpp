@@ -140,11 +140,11 @@ void TSmtpClient::Send(const TMailMessage& message) {
   FRefused.clear();
   const UnicodeString sender = message.EnvelopeSender();
   if (!sender.IsEmpty() && !net::IsValidMailbox(sender))
-    throw Exception("The sender address \"" + EscapeControlCharacters(sender) + "\" is not a valid mailbox");
+    throw Exception("The sender address " + ShownQuoted(sender) + " is not a valid mailbox");
   TRecipientList recipients;
   for (const auto& address : message.EnvelopeRecipients()) {
     if (!net::IsValidMailbox(address))
-      throw Exception("The recipient address \"" + EscapeControlCharacters(address) + "\" is not a valid mailbox");
+      throw Exception("The recipient address " + ShownQuoted(address) + " is not a valid mailbox");
     recipients.Add(address.ToUtf8());
   }
   if (!recipients.Items) throw Exception("The message has no recipients");

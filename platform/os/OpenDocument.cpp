@@ -12,7 +12,7 @@ bool OpenDocument(const UnicodeString& address, UnicodeString& error) {
   const char* configured = std::getenv("QUORVEL_OPEN_COMMAND");
   const std::string program = configured && *configured ? configured : "xdg-open";
   if (StartDetached({program, address.ToUtf8()}, UnicodeString(), true, error)) return true;
-  error = L"\"" + EscapeControlCharacters(UnicodeString::FromUtf8(program)) + L"\" cannot be started: " + error;
+  error = ShownQuoted(UnicodeString::FromUtf8(program)) + L" cannot be started: " + error;
   return false;
 }
 

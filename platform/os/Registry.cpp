@@ -109,8 +109,8 @@ private:
   }
 
   [[noreturn]] void Fail(const UnicodeString& why) const {
-    throw ERegistryException(L"The registry file \"" + EscapeControlCharacters(RegistryFileName()) +
-                             L"\" is damaged at line " + UnicodeString(FLine) + L": " + why);
+    throw ERegistryException(L"The registry file " + ShownQuoted(RegistryFileName()) +
+                             L" is damaged at line " + UnicodeString(FLine) + L": " + why);
   }
 
   // A quoted text with \\ and \" escapes, starting at pos (on the quote); pos ends after the closing quote.
@@ -227,14 +227,14 @@ void TRegistry::Load() {
       FLoaded = true;
       return;
     }
-    throw ERegistryException(L"The registry file \"" + EscapeControlCharacters(fileName) +
-                             L"\" cannot be read: " + file.Failure());
+    throw ERegistryException(L"The registry file " + ShownQuoted(fileName) +
+                             L" cannot be read: " + file.Failure());
   }
   std::string bytes;
   UnicodeString failure;
   if (!rtl::ReadAll(file, bytes, failure, os::kMaxRegistryBytes))
-    throw ERegistryException(L"The registry file \"" + EscapeControlCharacters(fileName) +
-                             L"\" cannot be read: " + failure);
+    throw ERegistryException(L"The registry file " + ShownQuoted(fileName) +
+                             L" cannot be read: " + failure);
   FKeys = os::ParseRegistryText(bytes);
   FLoaded = true;
 }

@@ -68,7 +68,7 @@ bool StartDetached(const std::vector<std::string>& arguments, const UnicodeStrin
   if (n <= 0) return true;
   error = rtl::SystemErrorText(code[1]);
   if (code[0] == 'd')
-    error = L"the folder \"" + EscapeControlCharacters(folderName) + L"\" cannot be entered: " + error;
+    error = L"the folder " + ShownQuoted(folderName) + L" cannot be entered: " + error;
   return false;
 }
 

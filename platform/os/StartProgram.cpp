@@ -13,7 +13,7 @@ bool StartProgram(const UnicodeString& executable, const UnicodeString& workingF
                   const std::vector<UnicodeString>& arguments, UnicodeString& error) {
   const std::string program = rtl::ToNativePath(executable);
   if (program.empty() || program[0] != '/') {
-    error = L"\"" + EscapeControlCharacters(executable) + L"\" is not the full path of a program";
+    error = ShownQuoted(executable) + L" is not the full path of a program";
     return false;
   }
   std::vector<std::string> texts{program};

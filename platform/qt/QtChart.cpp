@@ -328,7 +328,7 @@ void SaveChartAsPdf(const TCustomChart& chart, const UnicodeString& fileName) {
     pdf.setTitle(ToQ(chart.Title()->Caption()));
     QPainter painter;
     if (!painter.begin(&pdf))
-      throw Exception(L"Cannot write the PDF file \"" + EscapeControlCharacters(fileName) + L"\".");
+      throw Exception(L"Cannot write the PDF file " + ShownQuoted(fileName) + L".");
     PaintOnPage(chart, painter, pdf.pageLayout().paintRectPixels(pdf.resolution()).translated(
                                     -pdf.pageLayout().paintRectPixels(pdf.resolution()).topLeft()));
     painter.end();

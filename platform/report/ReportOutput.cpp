@@ -49,7 +49,7 @@ void WriteReportPdf(const TReportDocument& document, const UnicodeString& fileNa
     pdf.setCreator(QStringLiteral("Quorvel"));
     if (document.PageCount() > 0) pdf.setPageLayout(LetterLayout(document.Pages.front()));
     QPainter painter;
-    const UnicodeString shown = L" the file \"" + EscapeControlCharacters(fileName) + L"\"";
+    const UnicodeString shown = L" the file " + ShownQuoted(fileName);
     if (!painter.begin(&pdf)) throw EFCreateError(L"Cannot create" + shown);
     const bool painted = PaintPages(document, pdf, painter, onPage);
     if (!painter.end() || !painted) throw EFCreateError(L"Cannot write" + shown);
@@ -71,15 +71,15 @@ UnicodeString ChoosePrinter(QPrinter& printer, const TPrintDialogRequest& choice
     file.emplace(choice.OutputFile);
     printer.setOutputFormat(QPrinter::PdfFormat);
     printer.setOutputFileName(QString::fromStdString(file->TemporaryPath()));
-    return L"the file \"" + EscapeControlCharacters(choice.OutputFile) + L"\"";
+    return L"the file " + ShownQuoted(choice.OutputFile);
   }
   // QPrinter takes any name and fails later, or prints elsewhere: check it against the print system.
   const QStringList installed = QPrinterInfo::availablePrinterNames();
   if (installed.isEmpty()) throw EInOutError(L"No printer is installed");
   if (!installed.contains(ToQ(choice.PrinterName)))
-    throw EInOutError(L"The printer \"" + EscapeControlCharacters(choice.PrinterName) + L"\" is not installed");
+    throw EInOutError(L"The printer " + ShownQuoted(choice.PrinterName) + L" is not installed");
   printer.setPrinterName(ToQ(choice.PrinterName));
-  return L"the printer \"" + EscapeControlCharacters(choice.PrinterName) + L"\"";
+  return L"the printer " + ShownQuoted(choice.PrinterName);
 }
 
 void PrintReport(const TReportDocument& document, const TPrintDialogRequest& choice, const UnicodeString& jobName,

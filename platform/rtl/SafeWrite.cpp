@@ -93,7 +93,7 @@ TSafeFileWriter::TSafeFileWriter(const UnicodeString& target, TLinks links) : FT
 }
 
 UnicodeString TSafeFileWriter::CannotCreateText(const UnicodeString& why) const {
-  return L"Cannot create file " + ShownPath(FTarget) + L". " + why;
+  return L"Cannot create file " + ShownQuoted(FTarget) + L". " + why;
 }
 
 TSafeFileWriter::~TSafeFileWriter() {
@@ -110,7 +110,7 @@ void TSafeFileWriter::Discard() noexcept {
 void TSafeFileWriter::Fail(const wchar_t* what) {
   const int error = errno;
   Discard();
-  throw EWriteError(UnicodeString(what) + L" " + ShownPath(FTarget) + L". " + SystemErrorText(error));
+  throw EWriteError(UnicodeString(what) + L" " + ShownQuoted(FTarget) + L". " + SystemErrorText(error));
 }
 
 void TSafeFileWriter::Write(std::string_view bytes) {
@@ -129,7 +129,7 @@ void TSafeFileWriter::Commit() { Commit(LentMode(FPlace).value_or(NewFileMode(06
 void TSafeFileWriter::CommitProgram() { Commit(LentMode(FPlace).value_or(NewFileMode(0777))); }
 
 void TSafeFileWriter::Commit(unsigned mode) {
-  if (FCommitted || FDescriptor < 0) throw EWriteError(L"Error writing file " + ShownPath(FTarget) + L".");
+  if (FCommitted || FDescriptor < 0) throw EWriteError(L"Error writing file " + ShownQuoted(FTarget) + L".");
   if (fchmod(FDescriptor, static_cast<mode_t>(mode)) != 0) Fail(L"Error writing file");
   if (fsync(FDescriptor) != 0) Fail(L"Error writing file");
   const int closed = close(FDescriptor);
@@ -156,7 +156,7 @@ void WriteFileSafely(const UnicodeString& target, std::string_view bytes) {
 void WriteTextFileSafely(const UnicodeString& target, const std::function<void(std::wostream&)>& write) {
   std::wostringstream text;
   write(text);
-  if (!text) throw EWriteError(L"Error writing file " + ShownPath(target) + L".");
+  if (!text) throw EWriteError(L"Error writing file " + ShownQuoted(target) + L".");
   // The bytes a text file stream would have written, through the same conversion.
   const std::wstring wide = text.str();
   using TCodec = std::codecvt<wchar_t, char, std::mbstate_t>;
@@ -167,7 +167,7 @@ void WriteTextFileSafely(const UnicodeString& target, const std::function<void(s
   char* toNext = bytes.data();
   if (codec.out(state, wide.data(), wide.data() + wide.size(), fromNext, bytes.data(), bytes.data() + bytes.size(),
                 toNext) == TCodec::error)
-    throw EWriteError(L"Error writing file " + ShownPath(target) + L".");
+    throw EWriteError(L"Error writing file " + ShownQuoted(target) + L".");
   bytes.resize(static_cast<std::size_t>(toNext - bytes.data()));
   WriteFileSafely(target, bytes);
 }

@@ -85,7 +85,7 @@ void TMemoryStream::SaveToFile(const UnicodeString& fileName) const {
 
 TFileStream::TFileStream(const UnicodeString& fileName, unsigned mode) {
   const std::string path = rtl::ToNativePath(fileName);
-  const UnicodeString shown = L" file \"" + EscapeControlCharacters(fileName) + L"\". ";
+  const UnicodeString shown = L" file " + ShownQuoted(fileName) + L". ";
   if (mode == fmCreate) {
     FFile = std::fopen(path.c_str(), "w+b");
     if (!FFile) throw EFCreateError(L"Cannot create" + shown + rtl::LastSystemErrorText());

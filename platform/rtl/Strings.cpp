@@ -186,7 +186,7 @@ void TStrings::LoadFromBytes(std::string_view bytes) {
 
 void TStrings::LoadFromFile(const UnicodeString& fileName, std::size_t maxBytes) {
   rtl::TRegularFile file(fileName);
-  const UnicodeString shown = L" file \"" + EscapeControlCharacters(fileName) + L"\". ";
+  const UnicodeString shown = L" file " + ShownQuoted(fileName) + L". ";
   if (!file.IsOpen()) throw EFOpenError(L"Cannot open" + shown + file.Failure());
   std::string bytes;
   UnicodeString failure;

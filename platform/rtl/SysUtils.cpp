@@ -291,6 +291,8 @@ UnicodeString EscapeControlCharacters(const UnicodeString& text) {
   return UnicodeString(std::move(shown));
 }
 
+UnicodeString ShownQuoted(const UnicodeString& text) { return L"\"" + EscapeControlCharacters(text) + L"\""; }
+
 wchar_t UpCaseChar(wchar_t c) {
   if (c < 0x80) return (c >= L'a' && c <= L'z') ? c - 32 : c;
   if (c >= 0xE0 && c <= 0xFE && c != 0xF7) return c - 32;

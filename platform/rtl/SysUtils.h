@@ -79,6 +79,8 @@ UnicodeString TrimRight(const UnicodeString& text);
 // isolates (U+202A to U+202E, U+2066 to U+2069), which reorder what a terminal shows, become \uNNNN
 // ("\u202e"). Everything else stays as it is, so escaping escaped text changes nothing.
 UnicodeString EscapeControlCharacters(const UnicodeString& text);
+// The same in double quotes: how a message names a file, a setting or a reply from outside.
+UnicodeString ShownQuoted(const UnicodeString& text);
 
 // Upper- and lower-casing by one Unicode rule of our own (Latin, Greek, Cyrillic), independent of the
 // machine's installed locales. The Ansi forms are the same rule: they exist because callers name them.

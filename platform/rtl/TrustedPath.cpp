@@ -127,9 +127,7 @@ bool IsFolderOthersCanChange(const struct stat& folder, TGroupJudge& groups) {
 
 bool HasOneName(const struct stat& file) { return file.st_nlink == 1; }
 
-UnicodeString ShownPath(const UnicodeString& path) { return L"\"" + EscapeControlCharacters(path) + L"\""; }
-
-UnicodeString ShownPath(const std::string& path) { return ShownPath(UnicodeString::FromUtf8(path)); }
+UnicodeString ShownPath(const std::string& path) { return ShownQuoted(UnicodeString::FromUtf8(path)); }
 
 UnicodeString LinkInSharedFolderText(const std::string& path) {
   return ShownPath(path) + L" is a link in a folder other users can change";

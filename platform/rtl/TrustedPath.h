@@ -65,8 +65,7 @@ private:
 // Whether the file has one name only: a second name in a folder others can change may be theirs.
 bool HasOneName(const struct stat& file);
 
-// A path as messages show it: quoted, its control characters escaped.
-UnicodeString ShownPath(const UnicodeString& path);
+// A native path as messages show it: quoted, its control characters escaped.
 UnicodeString ShownPath(const std::string& path);
 
 // The reason given for a link that is not followed.
