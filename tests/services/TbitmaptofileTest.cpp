@@ -65,7 +65,9 @@ TEST_P(TBitmapToFileRoundTrip, PixelsComeBack) {
   const QImage& read = loaded->Image();
   for (int y = 0; y < c.height; ++y)
     for (int x = 0; x < c.width; ++x) {
-      if (jpeg) ASSERT_LE(Distance(loaded->Pixel(x, y), bitmap.Pixel(x, y)), 48) << x << "," << y;
+      if (jpeg) {
+        ASSERT_LE(Distance(loaded->Pixel(x, y), bitmap.Pixel(x, y)), 48) << x << "," << y;
+      }
       else ASSERT_EQ(loaded->Pixel(x, y), bitmap.Pixel(x, y)) << x << "," << y;
       const bool white = bitmap.Pixel(x, y) == clWhite;
       const bool png = TBitmapToFile::GetImageFormatBasedOnFileExtension(file) == vx::ifPng;

@@ -52,7 +52,9 @@ TEST(StrToInt64, ReadsTheWholeRange) {
   for (const TCase& c : cases) {
     long long v = -999;
     EXPECT_EQ(TryStrToInt64(c.text, v), c.ok) << UnicodeString(c.text);
-    if (c.ok) EXPECT_EQ(v, c.value) << UnicodeString(c.text);
+    if (c.ok) {
+      EXPECT_EQ(v, c.value) << UnicodeString(c.text);
+    }
   }
   int v = 0;
   ASSERT_TRUE(TryStrToInt(L"-$80000000", v));

@@ -101,7 +101,9 @@ TEST(RegularFile, AFileWithASecondNameIsReadOnlyWhereOnlyWeCanChangeTheFolder) {
     std::filesystem::create_directory(dir / "folder");
     WriteFileBytes(dir / "vault" / "secret", "secret");
     ASSERT_EQ(chmod((dir / "vault" / "secret").c_str(), 0600), 0);
-    if (c.Owner != 0) ASSERT_EQ(chown((dir / "vault" / "secret").c_str(), c.Owner, c.Owner), 0);
+    if (c.Owner != 0) {
+      ASSERT_EQ(chown((dir / "vault" / "secret").c_str(), c.Owner, c.Owner), 0);
+    }
     ASSERT_EQ(link((dir / "vault" / "secret").c_str(), (dir / "folder" / "list.txt").c_str()), 0);
     ASSERT_EQ(chmod((dir / "folder").c_str(), c.Folder), 0);
     EXPECT_EQ(WhyNotOpened(dir.Native("folder/list.txt")),

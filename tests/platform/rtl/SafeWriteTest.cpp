@@ -280,7 +280,9 @@ TEST(SafeWrite, AReplacedFileOfOursWithOneNameLendsItsBitsWhereverItIs) {
     ASSERT_EQ(chmod(folder.c_str(), c.Folder), 0);
     WriteFileBytes(folder / "DBErrors.txt", "old");
     ASSERT_EQ(chmod((folder / "DBErrors.txt").c_str(), c.Report), 0);
-    if (c.SecondName) ASSERT_EQ(link((folder / "DBErrors.txt").c_str(), (dir / "second").c_str()), 0);
+    if (c.SecondName) {
+      ASSERT_EQ(link((folder / "DBErrors.txt").c_str(), (dir / "second").c_str()), 0);
+    }
     rtl::WriteFileSafely(UnicodeString::FromUtf8((folder / "DBErrors.txt").string()), "new");
     const struct stat made = LinkStatus(folder / "DBErrors.txt");
     EXPECT_EQ(made.st_mode & 07777, c.Expected);

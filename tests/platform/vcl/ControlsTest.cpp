@@ -174,7 +174,9 @@ TEST(Controls, AnAutoSizedLabelGrowsAwayFromTheEdgeItIsAlignedTo) {
     label.SetCaption(L"A caption much wider than forty pixels");
     const std::string what = alignment == taLeftJustify ? "left-aligned" : "right-aligned";
     EXPECT_EQ(TextWidth(*label.Font(), label.Caption()), label.Width()) << what;
-    if (alignment == taLeftJustify) EXPECT_EQ(100, label.Left()) << what;
+    if (alignment == taLeftJustify) {
+      EXPECT_EQ(100, label.Left()) << what;
+    }
     else EXPECT_EQ(140, label.Left() + label.Width()) << what;
   }
 }
