@@ -36,7 +36,7 @@ void TBitmapToFile::SaveTo(const TBitmap& bitmap, const UnicodeString& fileName)
     code = ifPng;
   }
   if (bitmap.Empty())
-    throw Exception(Format(L"Cannot save the image to \"%s\": the image is empty.", EscapeControlCharacters(target)));
+    throw Exception(Format(L"Cannot save the image to %s: the image is empty.", ShownQuoted(target)));
   if (code == ifPng) {
     QImage picture = bitmap.Image();
     ConvertWhiteColorToTransparent(picture);

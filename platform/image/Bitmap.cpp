@@ -117,8 +117,8 @@ void TBitmap::SaveToFile(const UnicodeString& fileName) const {
 void TBitmap::LoadFromFile(const UnicodeString& fileName) {
   UnicodeString failure;
   QImage picture = image::ReadImageFile(fileName, image::TImageKind::Bmp, false, &failure);
-  const UnicodeString shown = EscapeControlCharacters(fileName);
-  if (!failure.IsEmpty()) throw EFOpenError(L"Cannot open file \"" + shown + L"\". " + failure);
-  if (picture.isNull()) throw EInvalidGraphic(Format(L"Bitmap image is not valid: \"%s\"", shown));
+  const UnicodeString shown = ShownQuoted(fileName);
+  if (!failure.IsEmpty()) throw EFOpenError(L"Cannot open file " + shown + L". " + failure);
+  if (picture.isNull()) throw EInvalidGraphic(L"Bitmap image is not valid: " + shown);
   SetImage(picture);
 }

@@ -102,15 +102,13 @@ QImage ReadImageFile(const rtl::TRegularFile& file, TImageKind named, bool detec
 
 void WriteImageFile(const UnicodeString& path, const QImage& picture, TImageKind kind) {
   if (picture.isNull() || picture.width() == 0 || picture.height() == 0)
-    throw Exception(
-        Format(L"Cannot write the image file \"%s\": the image is empty.", EscapeControlCharacters(path)));
+    throw Exception(Format(L"Cannot write the image file %s: the image is empty.", ShownQuoted(path)));
   rtl::TSafeFileWriter writer(path);
   TSafeWriterDevice device(writer);
   const bool encoded = EncodeImage(picture, kind, device);
   device.Finish();
   if (!encoded)
-    throw Exception(
-        Format(L"Cannot write the image file \"%s\": the image could not be encoded.", EscapeControlCharacters(path)));
+    throw Exception(Format(L"Cannot write the image file %s: the image could not be encoded.", ShownQuoted(path)));
   writer.Commit();
 }
 
