@@ -42,8 +42,6 @@ std::string WriteOrWhy(const UnicodeString& path) {
   return "written";
 }
 
-bool EndsWith(const std::string& text, const std::string& end) { return text.ends_with(end); }
-
 TEST(TrustedPath, ANameWhoseCurrentFolderAnotherUserSwapsAwayIsReadFromTheFolderItself) {
   const auto other = OtherLocalUser();
   if (!other) GTEST_SKIP() << "only root can make a second local user";
@@ -127,8 +125,8 @@ TEST(TrustedPath, APathEndingInASlashOrDotNamesAFolder) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.Path);
     const std::string read = ReadOrWhy(dir.Native(c.Path)), written = WriteOrWhy(dir.Native(c.Path));
-    EXPECT_TRUE(EndsWith(read, c.Why)) << read;
-    EXPECT_TRUE(EndsWith(written, c.Why)) << written;
+    EXPECT_TRUE(read.ends_with(c.Why)) << read;
+    EXPECT_TRUE(written.ends_with(c.Why)) << written;
   }
   EXPECT_EQ(ReadFileBytes(dir / "f"), "file");
   EXPECT_FALSE(std::filesystem::exists(dir / "new"));

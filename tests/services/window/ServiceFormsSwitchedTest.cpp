@@ -30,26 +30,20 @@ struct TDialog {
   std::function<void(TCustomForm&, vx::TLanguage)> translate;
 };
 
-// The translator of a form, as a switch at run time reaches it.
-template <class TFormKind>
-void ByTranslator(TCustomForm& form, vx::TLanguage language) {
-  static_cast<TFormKind&>(form).Translator->SetLanguage(language);
-}
-
 std::vector<TDialog> Dialogs() {
   static vx::TEmailSettings record;
   return {
       {"e-mail settings", [] { return std::make_unique<vx::TFormEmailSettings>(nullptr, record, vx::lgEnglish); },
        [](TCustomForm& f, vx::TLanguage l) { static_cast<vx::TFormEmailSettings&>(f).SetLanguage(l); }},
       {"proxy settings", [] { return std::make_unique<vx::TFormProxiesSettings>(nullptr, vx::ptsHttp, vx::lgEnglish); },
-       ByTranslator<vx::TFormProxiesSettings>},
+       SwitchByTranslator<vx::TFormProxiesSettings>},
       {"updating notice", [] { return std::make_unique<vx::TFormUpdatingLindqarUpdater>(nullptr, vx::lgEnglish); },
-       ByTranslator<vx::TFormUpdatingLindqarUpdater>},
+       SwitchByTranslator<vx::TFormUpdatingLindqarUpdater>},
       {"connection failed", [] { return std::make_unique<vx::TFormHttpConnectionFailed>(nullptr, vx::lgEnglish); },
-       ByTranslator<vx::TFormHttpConnectionFailed>},
+       SwitchByTranslator<vx::TFormHttpConnectionFailed>},
       {"PDF created",
        [] { return std::make_unique<vx::TFormPdfSuccessfullyCreated>(nullptr, vx::lgEnglish, false, L"/tmp/a.pdf"); },
-       ByTranslator<vx::TFormPdfSuccessfullyCreated>},
+       SwitchByTranslator<vx::TFormPdfSuccessfullyCreated>},
   };
 }
 

@@ -11,6 +11,7 @@
 
 #include "platform/qt/QtPlatform.h"
 #include "platform/qt/QtWidgetSet.h"
+#include "platform/rtl/Language.h"
 #include "platform/vcl/ScriptedDialogs.h"
 #include "tests/services/support/ServiceEnvironment.h"
 #include "tests/support/QtWindows.h"
@@ -51,6 +52,12 @@ inline std::map<std::string, QRect> ControlRects(const TCustomForm& form) {
       if (QWidget* widget = WidgetOf(*control); widget && widget->isVisibleTo(widget->window()))
         rects[control->Name().ToUtf8()] = RectInWindow(*control);
   return rects;
+}
+
+// A switch made at run time, through the form's translator, as the user's change of language reaches it.
+template <class TFormClass>
+void SwitchByTranslator(TCustomForm& form, vx::TLanguage language) {
+  dynamic_cast<TFormClass&>(form).Translator->SetLanguage(language);
 }
 
 // Shows a form that opens maximised and waits until the form has the window's size.

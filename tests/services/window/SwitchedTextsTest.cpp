@@ -57,12 +57,6 @@ TTexts ProxyTexts(TCustomForm& form) {
           {"status", view.StatusBarMessage->SimpleText()}};
 }
 
-// The switch of a form that has no language of its own besides its translator's.
-template <class TFormClass>
-void SwitchTranslator(TCustomForm& form, vx::TLanguage language) {
-  dynamic_cast<TFormClass&>(form).Translator->SetLanguage(language);
-}
-
 // A form as it is opened, switched by the user and read back, with its texts in both languages.
 struct TSwitchCase {
   std::string name;
@@ -81,7 +75,7 @@ TSwitchCase UpdatingNotice(const std::string& name, long long received, long lon
             form->ShowProgress(received, total);
             return form;
           },
-          SwitchTranslator<TFormUpdatingLindqarUpdater>,
+          SwitchByTranslator<TFormUpdatingLindqarUpdater>,
           [](TCustomForm& f) { return TTexts{{"progress", dynamic_cast<TFormUpdatingLindqarUpdater&>(f).Label2->Caption()}}; },
           {{"progress", english}},
           {{"progress", french}}};
@@ -100,7 +94,7 @@ TEST_F(SwitchedTexts, EveryTextTheFormFillsComesBackInTheLanguageSwitchedTo) {
          form->RzTabControlProxySelection->SetTabIndex(1);
          return form;
        },
-       SwitchTranslator<vx::TFormProxiesSettings>,
+       SwitchByTranslator<vx::TFormProxiesSettings>,
        ProxyTexts,
        {{"caption", L"Current Proxies Settings"}, {"tabs", L"HTTP|HTTPS|FTP|All"}, {"selected tab", L"1"},
         {"page", L"TabSheetSpecific"}, {"server", L"secure.proxy"}, {"port", L"65535"}, {"enabled", L"Enabled"},
@@ -116,7 +110,7 @@ TEST_F(SwitchedTexts, EveryTextTheFormFillsComesBackInTheLanguageSwitchedTo) {
          form->RzTabControlProxySelection->SetTabIndex(3);
          return form;
        },
-       SwitchTranslator<vx::TFormProxiesSettings>,
+       SwitchByTranslator<vx::TFormProxiesSettings>,
        [](TCustomForm& f) {
          TTexts texts = ProxyTexts(f);
          return TTexts{{"selected tab", texts["selected tab"]}, {"page", texts["page"]}, {"tabs", texts["tabs"]}};
@@ -125,7 +119,7 @@ TEST_F(SwitchedTexts, EveryTextTheFormFillsComesBackInTheLanguageSwitchedTo) {
        {{"selected tab", L"3"}, {"page", L"TabSheetAll"}, {"tabs", L"HTTP|HTTPS|FTP|Tous"}}},
       {"HTTPS proxy",
        [] { return std::make_unique<vx::TFormProxiesSettings>(nullptr, vx::ptsHttps, vx::lgEnglish); },
-       SwitchTranslator<vx::TFormProxiesSettings>,
+       SwitchByTranslator<vx::TFormProxiesSettings>,
        [](TCustomForm& f) {
          TTexts texts = ProxyTexts(f);
          for (const char* gone : {"grid heading", "grid HTTPS", "all enabled", "selected tab"}) texts.erase(gone);
@@ -140,7 +134,7 @@ TEST_F(SwitchedTexts, EveryTextTheFormFillsComesBackInTheLanguageSwitchedTo) {
          WriteProxies("dword:1", "http=p1:notaport");
          return std::make_unique<vx::TFormProxiesSettings>(nullptr, vx::ptsHttp, vx::lgEnglish);
        },
-       SwitchTranslator<vx::TFormProxiesSettings>,
+       SwitchByTranslator<vx::TFormProxiesSettings>,
        [](TCustomForm& f) {
          auto& view = dynamic_cast<vx::TFormProxiesSettings&>(f);
          return TTexts{{"caption", view.Caption()},
@@ -155,7 +149,7 @@ TEST_F(SwitchedTexts, EveryTextTheFormFillsComesBackInTheLanguageSwitchedTo) {
         {"error shown", L"yes"}}},
       {"PDF file successfully created",
        [] { return std::make_unique<vx::TFormPdfSuccessfullyCreated>(nullptr, vx::lgEnglish, false, L"/tmp/a report.pdf"); },
-       SwitchTranslator<vx::TFormPdfSuccessfullyCreated>,
+       SwitchByTranslator<vx::TFormPdfSuccessfullyCreated>,
        [](TCustomForm& f) {
          auto& dialog = dynamic_cast<vx::TFormPdfSuccessfullyCreated&>(f);
          return TTexts{{"caption", dialog.Caption()},
@@ -172,7 +166,7 @@ TEST_F(SwitchedTexts, EveryTextTheFormFillsComesBackInTheLanguageSwitchedTo) {
          form->ShowServerAddress(L"https://corvana.example/pelk_download/");
          return form;
        },
-       SwitchTranslator<vx::TFormHttpConnectionFailed>,
+       SwitchByTranslator<vx::TFormHttpConnectionFailed>,
        [](TCustomForm& f) { return TTexts{{"address", dynamic_cast<vx::TFormHttpConnectionFailed&>(f).Label1->Caption()}}; },
        {{"address", L"Unable to connect to https://corvana.example/pelk_download/"}},
        {{"address", L"Ne peut se connecter \u00e0 https://corvana.example/pelk_download/"}}},
