@@ -60,10 +60,14 @@ UnicodeString TFormProxiesSettings::EnabledText() const {
   return FList.Enabled ? Text(L"Enabled", L"Activé") : Text(L"Disabled", L"Désactivé");
 }
 
-void TFormProxiesSettings::InitProxySettingsOf(TProxiesTypeShown view) {
+void TFormProxiesSettings::ForgetSettings(TProxiesTypeShown view) {
   FView = view;
   FRead = false;
   FList = TProxiesInfoList();
+}
+
+void TFormProxiesSettings::InitProxySettingsOf(TProxiesTypeShown view) {
+  ForgetSettings(view);
   const TProxiesSettings settings(view == ptsHttps ? pstHttps : view == ptsFtp ? pstFtp : pstHttp);
   FList.Enabled = settings.Enabled();
   FList.Proxies.push_back({UnicodeString(), settings.Server(), settings.Port()});
@@ -72,9 +76,7 @@ void TFormProxiesSettings::InitProxySettingsOf(TProxiesTypeShown view) {
 }
 
 void TFormProxiesSettings::InitProxiesSettings() {
-  FView = ptsAll;
-  FRead = false;
-  FList = TProxiesInfoList();
+  ForgetSettings(ptsAll);
   FList = TProxiesSettings::GetProxiesList();
   FRead = true;
   ShowSettings();

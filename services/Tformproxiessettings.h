@@ -55,6 +55,8 @@ public:
 private:
   UnicodeString Text(const wchar_t* english, const wchar_t* french) const;
   UnicodeString EnabledText() const;
+  // The view that is read next, with nothing read yet: what a damaged reading leaves shown.
+  void ForgetSettings(TProxiesTypeShown view);
   // The texts of the view, in the translator's language, from what was read.
   void ShowSettings();
   void ShowProxySettings();

@@ -25,9 +25,9 @@ public:
   // The bounds given while the window was maximised or minimised, once: none when none were given.
   std::optional<TBounds> TakeRestored();
 
-  // A design's geometry is laid out between these, from the bounds Start gives; EndLayout says whether
-  // the design set the form's bounds, and Window() is what the form had before. The restored bounds the
-  // design does not set stay as they were; those it sets are given as while maximised.
+  // A design's geometry is laid out between these; BeginLayout keeps the form's bounds before it, which
+  // Window() gives back, and EndLayout says whether the design set the form's bounds. The restored bounds
+  // the design does not set stay as they were; those it sets are given as while maximised.
   void BeginLayout(const TBounds& window);
   bool LayingOut() const { return FLayout.has_value(); }
   const TBounds& Window() const { return FLayout->Window; }
