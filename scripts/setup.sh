@@ -10,6 +10,7 @@ packages=(
   python3 python3-aiosmtpd poppler-utils fonts-liberation fonts-wine clang
   openssl tinyproxy-bin
   python3-contourpy python3-numpy linux-perf
+  passwd  # useradd and userdel: the tests' second local user
 )
 missing=()
 for p in "${packages[@]}"; do
