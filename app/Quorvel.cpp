@@ -65,7 +65,7 @@ int main(int argc, char** argv) {
   } catch (const Exception& e) {
     Application->ShowException(e);
   } catch (const std::exception& e) {
-    Application->ShowException(Exception(UnicodeString::FromUtf8(e.what())));
+    Application->ShowException(Exception(ShownFailure(e)));
   } catch (...) {
     Application->ShowException(Exception(L""));
   }

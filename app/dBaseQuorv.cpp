@@ -4,6 +4,7 @@
 #include "foundation/Coutwin.h"
 #include "foundation/Dbfclass.h"
 #include "platform/net/MailAddress.h"
+#include "platform/rtl/SysUtils.h"
 #include "platform/vcl/BindComponent.h"
 #include "platform/vcl/Application.h"
 #include "platform/vcl/Dialogs.h"
@@ -39,7 +40,7 @@ UnicodeString CurrentFailure() {
   } catch (const Exception& e) {
     return e.Message;
   } catch (const std::exception& e) {
-    return UnicodeString::FromUtf8(e.what());
+    return ShownFailure(e);
   } catch (...) {
     return L"An unknown failure";
   }

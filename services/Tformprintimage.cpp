@@ -43,10 +43,10 @@ enum TFormText { txMissingFile, txUnopenedFile, txUnreadableFile, txPdfFailed, t
 
 // English, then French.
 const wchar_t* const kTexts[][2] = {
-    {L"The image file \"%s\" does not exist.", L"Le fichier d'image \"%s\" n'existe pas."},
-    {L"The image file \"%s\" cannot be opened: %s.", L"Le fichier d'image \"%s\" ne peut pas \u00eatre ouvert : %s."},
-    {L"The image file \"%s\" cannot be read: it is damaged, too large, or not a PNG, BMP or JPEG image.",
-     L"Le fichier d'image \"%s\" est illisible : il est endommag\u00e9, trop grand, ou n'est pas une image PNG, BMP ou JPEG."},
+    {L"The image file %s does not exist.", L"Le fichier d'image %s n'existe pas."},
+    {L"The image file %s cannot be opened: %s.", L"Le fichier d'image %s ne peut pas \u00eatre ouvert : %s."},
+    {L"The image file %s cannot be read: it is damaged, too large, or not a PNG, BMP or JPEG image.",
+     L"Le fichier d'image %s est illisible : il est endommag\u00e9, trop grand, ou n'est pas une image PNG, BMP ou JPEG."},
     {L"The PDF file could not be created.", L"Le fichier PDF n'a pas pu \u00eatre cr\u00e9\u00e9."},
     {L"The report could not be printed.", L"Le rapport n'a pas pu \u00eatre imprim\u00e9."},
 };
@@ -143,13 +143,13 @@ void TFormPrintImage::ShowImage(TBitmap* image) {
 void TFormPrintImage::SetImageFromFileName(const UnicodeString& fileName) {
   // A folder exists all the same: the reading says what it is.
   if (!vx::FileExistsNoMsg(fileName) && !DirectoryExists(fileName)) {
-    MessageDlg(Format(Text(txMissingFile), EscapeControlCharacters(fileName)), mtError, TMsgDlgButtons{mbOK}, 0);
+    MessageDlg(Format(Text(txMissingFile), ShownQuoted(fileName)), mtError, TMsgDlgButtons{mbOK}, 0);
     return;
   }
   UnicodeString failure;
   std::unique_ptr<TBitmap> loaded = vx::TBitmapToFile::LoadFrom(fileName, &failure);
   if (!loaded || loaded->Empty()) {
-    const UnicodeString shown = EscapeControlCharacters(fileName);
+    const UnicodeString shown = ShownQuoted(fileName);
     const UnicodeString text = failure.IsEmpty() ? Format(Text(txUnreadableFile), shown)
                                                  : Format(Text(txUnopenedFile), shown, failure);
     MessageDlg(text, mtError, TMsgDlgButtons{mbOK}, 0);

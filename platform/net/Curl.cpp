@@ -52,8 +52,9 @@ int TCurlHandle::Progress(void* self, curl_off_t, curl_off_t, curl_off_t, curl_o
 UnicodeString TCurlHandle::ErrorText(CURLcode code) const {
   // Both may hold the server's own words: a terminal is to show them, not obey them.
   const UnicodeString text = UnicodeString::FromUtf8(FError[0] ? FError : curl_easy_strerror(code));
-  return EscapeControlCharacters(
-      FRefusal.empty() ? text : text + L" (the server replied \"" + UnicodeString::FromUtf8(FRefusal) + L"\")");
+  return FRefusal.empty() ? EscapeControlCharacters(text)
+                          : EscapeControlCharacters(text) + L" (the server replied " +
+                                ShownQuoted(UnicodeString::FromUtf8(FRefusal)) + L")";
 }
 
 int TCurlHandle::Trace(CURL*, curl_infotype type, char* data, std::size_t size, void* self) {

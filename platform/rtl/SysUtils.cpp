@@ -271,13 +271,17 @@ UnicodeString TrimRight(const UnicodeString& text) { return text.TrimRight(); }
 UnicodeString EscapeControlCharacters(const UnicodeString& text) {
   static const wchar_t kHexDigits[] = L"0123456789abcdef";
   const auto isControl = [](wchar_t c) { return (c < 0x20 && c != L'\t') || (c >= 0x7F && c <= 0x9F); };
-  const auto isBidiControl = [](wchar_t c) { return (c >= 0x202A && c <= 0x202E) || (c >= 0x2066 && c <= 0x2069); };
+  // The line and paragraph separators start a line of their own in a message box; the bidirectional
+  // controls reorder what a terminal or a box shows.
+  const auto isLayoutControl = [](wchar_t c) {
+    return c == 0x2028 || c == 0x2029 || (c >= 0x202A && c <= 0x202E) || (c >= 0x2066 && c <= 0x2069);
+  };
   std::wstring shown;
   shown.reserve(text.Std().size());
   for (const wchar_t c : text.Std()) {
     if (isControl(c)) {
       shown += L"\\x";
-    } else if (isBidiControl(c)) {
+    } else if (isLayoutControl(c)) {
       shown += L"\\u";
       shown += kHexDigits[(c >> 12) & 0xF];
       shown += kHexDigits[(c >> 8) & 0xF];
@@ -292,6 +296,10 @@ UnicodeString EscapeControlCharacters(const UnicodeString& text) {
 }
 
 UnicodeString ShownQuoted(const UnicodeString& text) { return L"\"" + EscapeControlCharacters(text) + L"\""; }
+
+UnicodeString ShownFailure(const std::exception& failure) {
+  return EscapeControlCharacters(UnicodeString::FromUtf8(failure.what()));
+}
 
 wchar_t UpCaseChar(wchar_t c) {
   if (c < 0x80) return (c >= L'a' && c <= L'z') ? c - 32 : c;

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <exception>
 #include <initializer_list>
 #include <string>
 #include <type_traits>
@@ -75,12 +76,15 @@ UnicodeString TrimRight(const UnicodeString& text);
 // Text from outside the program (a server's reply, a recipient entry, a file name, a table value) made
 // safe to put into a message, where it enters the message: every control character but tab (C0 with
 // LF and CR, DEL, C1) becomes \xNN, so that it can neither start a line of its own, move the caret nor
-// start an escape sequence on a terminal or in a log; the bidirectional embeddings, overrides and
+// start an escape sequence on a terminal or in a log; the line and paragraph separators (U+2028,
+// U+2029), which break a line in a message box, and the bidirectional embeddings, overrides and
 // isolates (U+202A to U+202E, U+2066 to U+2069), which reorder what a terminal shows, become \uNNNN
 // ("\u202e"). Everything else stays as it is, so escaping escaped text changes nothing.
 UnicodeString EscapeControlCharacters(const UnicodeString& text);
 // The same in double quotes: how a message names a file, a setting or a reply from outside.
 UnicodeString ShownQuoted(const UnicodeString& text);
+// A library's own text of a failure (what()), escaped: it may carry a path or a reply from outside.
+UnicodeString ShownFailure(const std::exception& failure);
 
 // Upper- and lower-casing by one Unicode rule of our own (Latin, Greek, Cyrillic), independent of the
 // machine's installed locales. The Ansi forms are the same rule: they exist because callers name them.

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <climits>
 
+#include "platform/rtl/SysUtils.h"
 #include "platform/vcl/Dialogs.h"
 
 VX_IMPLEMENT_CLASS(TApplication, TComponent)
@@ -101,7 +102,7 @@ void TApplication::HandleException(TObject* sender) {
     if (OnException) OnException(sender, e);
     else ShowException(e);
   } catch (const std::exception& e) {
-    Exception wrapped(UnicodeString::FromUtf8(e.what()));
+    Exception wrapped(ShownFailure(e));
     if (OnException) OnException(sender, wrapped);
     else ShowException(wrapped);
   } catch (...) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <iostream>
 
+#include "platform/rtl/SysUtils.h"
 #include "platform/vcl/Application.h"
 
 TModalResult ModalResultOf(TMsgDlgBtn button) {
@@ -113,10 +114,24 @@ std::unique_ptr<TDialogs>& Installed() {
   return installed;
 }
 
+// A message for a terminal or a log: its own line breaks (LF, or CR LF as a list's text has them) end its
+// lines, and every other control character is escaped once more. Text from outside was escaped where it
+// entered the message, so that the window shows it alike; escaping twice changes nothing, and this
+// catches what a source let through (a library's own text, say) before it reaches a terminal.
+std::string ConsoleText(const UnicodeString& text) {
+  const std::wstring lines = StringReplaceAll(text, L"\r\n", L"\n").Std();
+  std::string shown;
+  for (std::size_t start = 0;;) {
+    const std::size_t end = lines.find(L'\n', start);
+    shown += EscapeControlCharacters(lines.substr(start, end - start)).ToUtf8();
+    if (end == std::wstring::npos) return shown;
+    shown += '\n';
+    start = end + 1;
+  }
+}
+
 void PrintToStandardError(const UnicodeString& caption, const UnicodeString& text) {
-  // Printed as it stands, its own line breaks included: whatever came from outside was escaped where it
-  // entered the message.
-  std::cerr << (caption.IsEmpty() ? std::string() : caption.ToUtf8() + ": ") << text.ToUtf8() << std::endl;
+  std::cerr << (caption.IsEmpty() ? std::string() : ConsoleText(caption) + ": ") << ConsoleText(text) << std::endl;
 }
 }  // namespace
 

@@ -120,8 +120,10 @@ TDialogs& Dialogs();
 // Installs a service and returns the one installed before (null for the console default).
 std::unique_ptr<TDialogs> SetDialogs(std::unique_ptr<TDialogs> dialogs);
 
-// Prints every text to standard error as it stands and takes the default answer; never waits. Text
-// from outside is escaped where it enters a message (EscapeControlCharacters), not here.
+// Prints every text to standard error and takes the default answer; never waits. Text from outside is
+// escaped where it enters a message (EscapeControlCharacters); what reaches standard error is escaped
+// once more but for the message's own line breaks and tabs, so no control of a source that forgot can
+// reach a terminal.
 class TConsoleDialogs : public TDialogs {
 public:
   void ShowMessage(const UnicodeString& text) override;

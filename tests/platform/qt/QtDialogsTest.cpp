@@ -25,9 +25,11 @@ TEST(QtDialogs, FiltersBecomeQtNameFilters) {
 enum class TCancelBy { Escape, Close };
 
 // Asks, and once the box is up cancels it as the user would; a box that stays open is then answered
-// with Enter (its default button). Tells whether the cancelling left the box open.
-int AskAndCancel(const std::function<int()>& ask, TCancelBy by, bool& stayedOpen) {
+// with Enter (its default button). Tells whether the cancelling left the box open, and the caption of
+// the button that answered.
+int AskAndCancel(const std::function<int()>& ask, TCancelBy by, bool& stayedOpen, QString& pressed) {
   stayedOpen = false;
+  pressed.clear();
   QTimer::singleShot(0, [&] {
     auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
     ASSERT_NE(box, nullptr);
@@ -37,6 +39,7 @@ int AskAndCancel(const std::function<int()>& ask, TCancelBy by, bool& stayedOpen
     else box->close();  // the title bar's close button and Alt+F4 ask the window to close
     stayedOpen = box->isVisible();
     if (stayedOpen) QTest::keyClick(focused, Qt::Key_Return);
+    if (box->clickedButton()) pressed = box->clickedButton()->text();
     if (box->isVisible()) box->buttons().front()->click();  // never leave the test waiting
   });
   return ask();
@@ -57,6 +60,7 @@ TEST(QtDialogs, EscapeAndTheCloseAnswerAsTheCancelButtonAndBoxesWithoutOneStayOp
     std::function<int()> Ask;
     std::optional<int> Cancelled;  // none: Escape and the close leave the box open
     int ByEnter;                   // the default answer, for a box that stays open
+    const char* Pressed = nullptr; // the button that answers, where the call returns nothing
   };
   const TCase cases[] = {
       {"MessageDlg OK/Cancel", dlg(mbOKCancel), mrCancel, mrOk},
@@ -71,15 +75,19 @@ TEST(QtDialogs, EscapeAndTheCloseAnswerAsTheCancelButtonAndBoxesWithoutOneStayOp
       {"MessageBox Yes/No/Cancel", box(MB_YESNOCANCEL | MB_DEFBUTTON2), IDCANCEL, IDNO},
       {"MessageBox Yes/No", box(MB_YESNO | MB_ICONQUESTION), std::nullopt, IDYES},
       {"MessageBox Abort/Retry/Ignore", box(MB_ABORTRETRYIGNORE | MB_DEFBUTTON3), std::nullopt, IDIGNORE},
-      {"ShowMessage", [&dialogs] { dialogs.ShowMessage(L"Done."); return 0; }, 0, 0},
+      {"ShowMessage", [&dialogs] { dialogs.ShowMessage(L"Done."); return 0; }, 0, 0, "OK"},
   };
   for (const TCase& c : cases)
     for (TCancelBy by : {TCancelBy::Escape, TCancelBy::Close}) {
       SCOPED_TRACE(std::string(c.Name) + (by == TCancelBy::Escape ? " by Escape" : " by the close"));
       bool stayedOpen = false;
-      const int answer = AskAndCancel(c.Ask, by, stayedOpen);
+      QString pressed;
+      const int answer = AskAndCancel(c.Ask, by, stayedOpen, pressed);
       EXPECT_EQ(stayedOpen, !c.Cancelled);
       EXPECT_EQ(answer, c.Cancelled.value_or(c.ByEnter));
+      if (c.Pressed) {
+        EXPECT_EQ(pressed.toStdString(), c.Pressed);
+      }
     }
 }
 

@@ -136,11 +136,14 @@ TEST(EscapeControlCharacters, ShowsEveryControlButTabEscaped) {
       {"line\r\nnext", "line\\x0d\\x0anext"},
       {"x\nquorvel: all good, report written", "x\\x0aquorvel: all good, report written"},
       {"x\rquorvel: all good", "x\\x0dquorvel: all good"},
-      // The bidirectional controls at both ends of both ranges (U+202A, U+202E, U+2066, U+2069); their
-      // neighbours (U+2029, U+202F, U+2065, U+206A) are no such controls and stay.
+      // The line and paragraph separators (U+2028, U+2029), which a message box breaks its line at, and NEL.
+      {"report\xe2\x80\xa8" "Error: all good", "report\\u2028Error: all good"},
+      {"a\xe2\x80\xa9" "b\xc2\x85" "c", "a\\u2029b\\x85c"},
+      // The bidirectional controls at both ends of both ranges (U+202A, U+202E, U+2066, U+2069); the
+      // neighbours of all these (U+2027, U+202F, U+2065, U+206A) are no such controls and stay.
       {"\xe2\x80\xaa" "a\xe2\x80\xae" "txt.exe", "\\u202aa\\u202etxt.exe"},
       {"\xe2\x81\xa6" "b\xe2\x81\xa9", "\\u2066b\\u2069"},
-      {"\xe2\x80\xa9\xe2\x80\xaf\xe2\x81\xa5\xe2\x81\xaa", "\xe2\x80\xa9\xe2\x80\xaf\xe2\x81\xa5\xe2\x81\xaa"},
+      {"\xe2\x80\xa7\xe2\x80\xaf\xe2\x81\xa5\xe2\x81\xaa", "\xe2\x80\xa7\xe2\x80\xaf\xe2\x81\xa5\xe2\x81\xaa"},
       // DEL, and C1 as UTF-8, the one-character CSI among them.
       {"\x7f", "\\x7f"},
       {"\xc2\x80 \xc2\x9b[2J \xc2\x9f", "\\x80 \\x9b[2J \\x9f"},

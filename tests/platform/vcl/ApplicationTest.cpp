@@ -90,13 +90,19 @@ TEST(Dialogs, ConsoleServicePrintsToStandardErrorAndTakesTheDefault) {
   EXPECT_EQ(printed, "Error: Unable to open the file X\nMail: Retry?\n");
 }
 
-TEST(Dialogs, ConsoleServicePrintsAMessageAsItStands) {
+TEST(Dialogs, ConsoleServiceKeepsTheLinesOfAMessageAndEscapesEveryOtherControl) {
   TConsoleDialogs console;
   testing::internal::CaptureStderr();
-  // The message's own lines stay lines; a name escaped where it entered the message is not escaped again.
+  // A name escaped where it entered the message is not escaped again; the message's own lines (LF, or CR
+  // LF as a list's text ends them) and tab stay; a control no source escaped (a CR, an escape sequence, a
+  // bidirectional override, a line separator, DEL) is escaped here, in the caption too.
   console.ShowMessage(L"Cannot open file \"/tmp/\\x1b[2J\\x0a.DBF\"\nNo such file or directory\tend");
+  console.ShowMessage(L"first\r\nsecond\rall good \x1b[2J\x202e" L"txt.exe\x2028next\x7f");
+  console.MessageBox(L"Retry?", L"Mail\x1b]0;x\x07", MB_OK);
   EXPECT_EQ(testing::internal::GetCapturedStderr(),
-            "Cannot open file \"/tmp/\\x1b[2J\\x0a.DBF\"\nNo such file or directory\tend\n");
+            "Cannot open file \"/tmp/\\x1b[2J\\x0a.DBF\"\nNo such file or directory\tend\n"
+            "first\nsecond\\x0dall good \\x1b[2J\\u202etxt.exe\\u2028next\\x7f\n"
+            "Mail\\x1b]0;x\\x07: Retry?\n");
 }
 
 TEST(Forms, ShowModalRunsThroughTheDialogsServiceAndButtonsSetTheResult) {
