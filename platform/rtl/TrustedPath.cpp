@@ -1,6 +1,7 @@
 #include "platform/rtl/TrustedPath.h"
 
 #include <fcntl.h>
+#include <sys/xattr.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -117,10 +118,20 @@ private:
 
 bool IsOursOrRoot(uid_t owner) { return owner == geteuid() || owner == 0; }
 
-// Whether users other than us and root can change the entries of the folder with this status.
-bool IsFolderOthersCanChange(const struct stat& folder, TGroupJudge& groups) {
-  if (!IsOursOrRoot(folder.st_uid) || (folder.st_mode & S_IWOTH) != 0) return true;
-  return (folder.st_mode & S_IWGRP) != 0 && groups.IsOthers(folder.st_gid, folder.st_uid);
+// Whether the folder carries an access ACL beyond its mode bits: its group bits are then the ACL's mask,
+// what its named users and groups may do at most, not what its group may. One that cannot be looked at
+// counts as there.
+bool HasExtendedAcl(int folder) {
+  if (getxattr(DescriptorPath(folder).c_str(), "system.posix_acl_access", nullptr, 0) >= 0) return true;
+  return errno != ENODATA && errno != EOPNOTSUPP;
+}
+
+// Whether users other than us and root can change the entries of the folder.
+bool IsFolderOthersCanChange(const TOpenFolder& folder, TGroupJudge& groups) {
+  const struct stat& status = folder.Status;
+  if (!IsOursOrRoot(status.st_uid) || (status.st_mode & S_IWOTH) != 0) return true;
+  if ((status.st_mode & S_IWGRP) == 0) return false;
+  return HasExtendedAcl(folder.Fd) || groups.IsOthers(status.st_gid, status.st_uid);
 }
 
 }  // namespace
@@ -178,7 +189,7 @@ bool TTrustedPlace::Walk(const std::string& path, TLastLink last) {
     const bool lastPart = pending.empty();
     if (part == ".") continue;
     const std::string at = shown + "/" + part;
-    const bool shared = IsFolderOthersCanChange(folder.Status, groups);
+    const bool shared = IsFolderOthersCanChange(folder, groups);
     if (part == "..") {
       if (!folder.Open(folder.Fd, "..")) return Fail(errno, LastSystemErrorText());
       shown = ParentOf(shown);

@@ -6,9 +6,11 @@
 //
 // A folder someone else can change is one owned by a user other than this process's and other than
 // root, or one others may write to (sticky or not), or one its group may write to unless the group is
-// the owner's alone (PrivateGroup.h). A symbolic link met in such a folder is refused, whoever made it:
-// its target is where the other user wants this process to go. A link in a folder only we (or root) can
-// change is followed, its target walked by the same rule. A path ending in "/" or "/." names a folder.
+// the owner's alone (PrivateGroup.h) and the folder has no access ACL (with one, the group bits are the
+// ACL's mask: what its named users and groups may do at most). A symbolic link met in such a folder is
+// refused, whoever made it: its target is where the other user wants this process to go. A link in a
+// folder only we (or root) can change is followed, its target walked by the same rule. A path ending in
+// "/" or "/." names a folder.
 #pragma once
 
 #include <sys/stat.h>
