@@ -134,6 +134,19 @@ bool IsFolderOthersCanChange(const TOpenFolder& folder, TGroupJudge& groups) {
   return HasExtendedAcl(folder.Fd) || groups.IsOthers(status.st_gid, status.st_uid);
 }
 
+// Whether the folder just left by "..", of this owner, may have been moved by someone else: then the
+// parent reached need not be the one the path meant. Moving a folder into another needs write on the
+// folder itself (its ".." changes) and on both parents; the parent reached is where it is now. So a
+// folder others can change, now in a parent others can change, may have been moved there; one of
+// another user's counts as moved wherever it is, theirs to write as it is.
+bool MayHaveBeenMoved(uid_t leftOwner, bool leftShared, const TOpenFolder& parent, TGroupJudge& groups) {
+  return !IsOursOrRoot(leftOwner) || (leftShared && IsFolderOthersCanChange(parent, groups));
+}
+
+UnicodeString LeavesMovableFolderText(const std::string& path) {
+  return ShownPath(path) + L" leaves a folder other users can move";
+}
+
 }  // namespace
 
 bool HasOneName(const struct stat& file) { return file.st_nlink == 1; }
@@ -191,7 +204,10 @@ bool TTrustedPlace::Walk(const std::string& path, TLastLink last) {
     const std::string at = shown + "/" + part;
     const bool shared = IsFolderOthersCanChange(folder, groups);
     if (part == "..") {
+      // Taken from the folder held, never by its name.
+      const uid_t leftOwner = folder.Status.st_uid;
       if (!folder.Open(folder.Fd, "..")) return Fail(errno, LastSystemErrorText());
+      if (MayHaveBeenMoved(leftOwner, shared, folder, groups)) return Fail(EPERM, LeavesMovableFolderText(at));
       shown = ParentOf(shown);
       continue;
     }

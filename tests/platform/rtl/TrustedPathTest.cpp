@@ -60,8 +60,8 @@ TEST(TrustedPath, ANameWhoseCurrentFolderAnotherUserSwapsAwayIsReadFromTheFolder
   TTempDir dir;
   ASSERT_EQ(chmod(dir.Path().c_str(), 0755), 0);
   const auto pub = dir / "pub", work = pub / "work", evil = pub / "evil";
-  std::filesystem::create_directories(work);
-  std::filesystem::create_directories(evil);
+  std::filesystem::create_directories(work / "sub");
+  std::filesystem::create_directories(evil / "sub");
   ASSERT_EQ(chmod(pub.c_str(), 0777), 0);
   WriteFileBytes(work / "list.txt", "ours");
   WriteFileBytes(evil / "list.txt", "theirs");
@@ -75,13 +75,111 @@ TEST(TrustedPath, ANameWhoseCurrentFolderAnotherUserSwapsAwayIsReadFromTheFolder
   });
   int theirs = 0, swapped = 0;
   for (int read = 0; read < 400; ++read) {
-    if (ReadOrWhy(L"list.txt") != "ours") ++theirs;
+    // The ".." leads back to the folder itself, not to whatever has its name by then.
+    if (ReadOrWhy(L"list.txt") != "ours" || ReadOrWhy(L"sub/../list.txt") != "ours") ++theirs;
     struct stat named {};
     if (stat(work.c_str(), &named) == 0 && named.st_ino != ours.st_ino) ++swapped;
   }
   swapper.Stop();
   EXPECT_EQ(theirs, 0);
   EXPECT_GT(swapped, 0) << "the other user never got to swap the folders";
+}
+
+TEST(TrustedPath, DotDotIsFollowedOnlyOutOfAFolderNoOtherUserCanMove) {
+  const auto other = OtherLocalUser();
+  if (!other) GTEST_SKIP() << "only root can make a second local user";
+  TTempDir dir;
+  ASSERT_EQ(chmod(dir.Path().c_str(), 0755), 0);
+  std::filesystem::create_directory(dir / "data");
+  WriteFileBytes(dir / "data" / "f", "ours");
+  const struct {
+    const char* Name;
+    mode_t Mode;
+    bool Theirs;  // else root's
+  } folders[] = {{"mine", 0755, false},   {"mine/sub", 0755, false}, {"tmp", 01777, false},
+                 {"open", 0777, false},   {"pub", 0777, false},      {"pub/mine", 0755, false},
+                 {"pub/open", 0777, false}, {"theirs", 0755, true},  {"tmp/theirs", 0755, true}};
+  for (const auto& folder : folders) {
+    std::filesystem::create_directory(dir / folder.Name);
+    ASSERT_EQ(chmod((dir / folder.Name).c_str(), folder.Mode), 0);
+    if (folder.Theirs) testsupport::GiveTree(dir / folder.Name, *other);
+  }
+  const struct {
+    const char* Name;
+    const char* From;  // the current folder the path starts at; "": the path starts at the top
+    const char* Path;  // leads to data/
+    const char* Leaves;  // the ".." refused; nullptr: followed
+  } cases[] = {
+      {"root's own folders", "", "mine/sub/../../", nullptr},
+      {"the current folder", "mine", "../", nullptr},
+      {"a sticky folder everybody may change, as /tmp", "", "tmp/../", nullptr},
+      {"a folder everybody may change, in root's", "", "open/../", nullptr},
+      {"root's folder, in one everybody may change", "", "pub/mine/../../", nullptr},
+      {"a folder everybody may change, in one everybody may change", "", "pub/open/../../", "pub/open/.."},
+      {"another user's folder, in root's", "", "theirs/../", "theirs/.."},
+      {"another user's folder, in a sticky one", "", "tmp/theirs/../../", "tmp/theirs/.."},
+      {"the current folder, another user's", "theirs", "../", "theirs/.."},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Name);
+    std::optional<testsupport::TCurrentDir> inside;
+    if (*c.From) inside.emplace(dir / c.From);
+    const std::string data = (*c.From ? std::string() : dir.Path().string() + "/") + c.Path + "data/";
+    const std::string read = ReadOrWhy(UnicodeString::FromUtf8(data + "f")),
+                      written = WriteOrWhy(UnicodeString::FromUtf8(data + "report"));
+    if (!c.Leaves) {
+      EXPECT_EQ(read, "ours");
+      EXPECT_EQ(written, "written");
+      continue;
+    }
+    const std::string why = "\"" + (dir / c.Leaves).string() + "\" leaves a folder other users can move";
+    EXPECT_EQ(read, "refused: " + why);
+    EXPECT_TRUE(written.starts_with("refused: ") && written.ends_with(why)) << written;
+  }
+  EXPECT_EQ(ReadFileBytes(dir / "data" / "report"), "new");
+}
+
+TEST(TrustedPath, DotDotNeverLandsWhereAnotherUserMovesTheFolderItLeaves) {
+  const auto other = OtherLocalUser();
+  if (!other) GTEST_SKIP() << "only root can make a second local user";
+  // b/y/../../data/f names root's data/f; the other user keeps moving y from their b to their away/bdest
+  // and back, and from there ../.. is their away, whose data/f is theirs.
+  for (const bool theirs : {true, false}) {
+    SCOPED_TRACE(theirs ? "y is theirs" : "y is root's, and everybody may change it");
+    TTempDir dir;
+    ASSERT_EQ(chmod(dir.Path().c_str(), 0755), 0);
+    const auto b = dir / "b", y = b / "y", away = dir / "away", moved = away / "bdest" / "y";
+    for (const auto& folder : {dir / "data", y, away / "bdest", away / "data"})
+      std::filesystem::create_directories(folder);
+    WriteFileBytes(dir / "data" / "f", "ours");
+    WriteFileBytes(away / "data" / "f", "theirs");
+    testsupport::GiveTree(b, *other);
+    testsupport::GiveTree(away, *other);
+    if (!theirs) {
+      ASSERT_EQ(chown(y.c_str(), 0, 0), 0);
+      ASSERT_EQ(chmod(y.c_str(), 0777), 0);
+    }
+    testsupport::TChildProcess mover([&] {
+      if (setgroups(0, nullptr) != 0 || setgid(other->Gid) != 0 || setuid(other->Uid) != 0) return;
+      for (;;) {
+        rename(y.c_str(), moved.c_str());
+        rename(moved.c_str(), y.c_str());
+      }
+    });
+    const std::string refused = "refused: \"" + (y / "..").string() + "\" leaves a folder other users can move";
+    int landed = 0, refusals = 0, gone = 0;
+    for (int read = 0; read < 400; ++read) {
+      const std::string got = ReadOrWhy(UnicodeString::FromUtf8((y / "../../data/f").string()));
+      if (got == "theirs") ++landed;
+      if (got == refused) ++refusals;
+      struct stat status {};
+      if (lstat(y.c_str(), &status) != 0) ++gone;
+    }
+    mover.Stop();
+    EXPECT_EQ(landed, 0);
+    EXPECT_GT(refusals, 0);
+    EXPECT_GT(gone, 0) << "the other user never got to move the folder";
+  }
 }
 
 TEST(TrustedPath, ALinkLoopEndsTheWalkAsTheSystemWould) {
