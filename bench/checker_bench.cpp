@@ -28,12 +28,30 @@ namespace {
 
 namespace fs = std::filesystem;
 
+// The folder the benchmarks' files go to: made afresh under the temporary folder the first time (no name
+// another user could have taken first), removed with everything in it as the program ends.
+const fs::path& ScratchFolder() {
+  static const struct TScratch {
+    fs::path Path;
+    TScratch() {
+      std::string pattern = (fs::temp_directory_path() / "quorvel-bench-XXXXXX").string();
+      if (!mkdtemp(pattern.data())) std::abort();
+      Path = pattern;
+    }
+    ~TScratch() {
+      std::error_code ec;
+      fs::remove_all(Path, ec);
+    }
+  } scratch;
+  return scratch.Path;
+}
+
 // A folder of clean station tables of the given size, made once per size.
 fs::path TablesOf(int records) {
   static std::map<int, fs::path> folders;
   auto& folder = folders[records];
   if (!folder.empty()) return folder;
-  folder = fs::temp_directory_path() / ("quorvel-bench-" + std::to_string(getpid()) + "-" + std::to_string(records));
+  folder = ScratchFolder() / ("tables-" + std::to_string(records));
   fs::create_directories(folder);
   tools::TDbfTableWriter table = tools::StationTable();
   for (int i = 0; i < records; ++i)
@@ -246,8 +264,7 @@ fs::path RecipientListOf(int entries) {
   static std::map<int, fs::path> folders;
   auto& folder = folders[entries];
   if (!folder.empty()) return folder;
-  folder = fs::temp_directory_path() /
-           ("quorvel-bench-" + std::to_string(getpid()) + "-recipients-" + std::to_string(entries));
+  folder = ScratchFolder() / ("recipients-" + std::to_string(entries));
   fs::create_directories(folder);
   std::string list;
   for (int i = 0; i < entries; ++i) list += "x;";

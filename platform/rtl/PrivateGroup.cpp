@@ -1,13 +1,17 @@
 #include "platform/rtl/PrivateGroup.h"
 
 #include <grp.h>
+#include <gshadow.h>
 #include <pwd.h>
 
 #include <cerrno>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace rtl {
+
+TNextAccount NextAccount = getpwent_r;
 
 namespace {
 
@@ -31,7 +35,7 @@ bool OnlyOwnerHasItAsPrimary(gid_t group, uid_t owner, bool& member) {
   setpwent();
   for (;;) {
     const int error = WithBuffer(buffer, [&](std::vector<char>& b) {
-      return getpwent_r(&account, b.data(), b.size(), &found);
+      return NextAccount(&account, b.data(), b.size(), &found);
     });
     if (error == ENOENT) break;  // no more accounts
     if (error != 0 || !found) {
@@ -47,6 +51,26 @@ bool OnlyOwnerHasItAsPrimary(gid_t group, uid_t owner, bool& member) {
   }
   endpwent();
   return known;
+}
+
+// Whether a group password lets in anyone who knows it: not empty, not locked ("!") or disabled ("*"),
+// and not the "x" that says it is kept in the shadow file.
+bool IsUsablePassword(const char* password) {
+  return password && password[0] != '\0' && password[0] != '!' && password[0] != '*' &&
+         std::string_view(password) != "x";
+}
+
+// Whether anyone may join the group by its password (newgrp, sg), member or not: a password in the group
+// file, or in the shadow file where this process may read it (root may).
+bool HasGroupPassword(const struct group& entry) {
+  if (IsUsablePassword(entry.gr_passwd)) return true;
+  std::vector<char> buffer;
+  sgrp shadow{};
+  sgrp* found = nullptr;
+  return WithBuffer(buffer, [&](std::vector<char>& b) {
+           return getsgnam_r(entry.gr_name, &shadow, b.data(), b.size(), &found);
+         }) == 0 &&
+         found && IsUsablePassword(found->sg_passwd);
 }
 
 }  // namespace
@@ -67,7 +91,7 @@ bool IsOwnersPrivateGroup(gid_t group, uid_t owner) {
   if (WithBuffer(groupBuffer, [&](std::vector<char>& b) {
         return getgrgid_r(group, &entry, b.data(), b.size(), &found);
       }) != 0 ||
-      !found)
+      !found || HasGroupPassword(*found))
     return false;
   bool member = false;
   for (char** name = found->gr_mem; name && *name; ++name) {

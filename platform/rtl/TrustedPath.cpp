@@ -1,6 +1,7 @@
 #include "platform/rtl/TrustedPath.h"
 
 #include <fcntl.h>
+#include <sys/xattr.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -117,10 +118,33 @@ private:
 
 bool IsOursOrRoot(uid_t owner) { return owner == geteuid() || owner == 0; }
 
-// Whether users other than us and root can change the entries of the folder with this status.
-bool IsFolderOthersCanChange(const struct stat& folder, TGroupJudge& groups) {
-  if (!IsOursOrRoot(folder.st_uid) || (folder.st_mode & S_IWOTH) != 0) return true;
-  return (folder.st_mode & S_IWGRP) != 0 && groups.IsOthers(folder.st_gid, folder.st_uid);
+// Whether the folder carries an access ACL beyond its mode bits: its group bits are then the ACL's mask,
+// what its named users and groups may do at most, not what its group may. One that cannot be looked at
+// counts as there.
+bool HasExtendedAcl(int folder) {
+  if (getxattr(DescriptorPath(folder).c_str(), "system.posix_acl_access", nullptr, 0) >= 0) return true;
+  return errno != ENODATA && errno != EOPNOTSUPP;
+}
+
+// Whether users other than us and root can change the entries of the folder.
+bool IsFolderOthersCanChange(const TOpenFolder& folder, TGroupJudge& groups) {
+  const struct stat& status = folder.Status;
+  if (!IsOursOrRoot(status.st_uid) || (status.st_mode & S_IWOTH) != 0) return true;
+  if ((status.st_mode & S_IWGRP) == 0) return false;
+  return HasExtendedAcl(folder.Fd) || groups.IsOthers(status.st_gid, status.st_uid);
+}
+
+// Whether the folder just left by "..", of this owner, may have been moved by someone else: then the
+// parent reached need not be the one the path meant. Moving a folder into another needs write on the
+// folder itself (its ".." changes) and on both parents; the parent reached is where it is now. So a
+// folder others can change, now in a parent others can change, may have been moved there; one of
+// another user's counts as moved wherever it is, theirs to write as it is.
+bool MayHaveBeenMoved(uid_t leftOwner, bool leftShared, const TOpenFolder& parent, TGroupJudge& groups) {
+  return !IsOursOrRoot(leftOwner) || (leftShared && IsFolderOthersCanChange(parent, groups));
+}
+
+UnicodeString LeavesMovableFolderText(const std::string& path) {
+  return ShownPath(path) + L" leaves a folder other users can move";
 }
 
 }  // namespace
@@ -178,9 +202,12 @@ bool TTrustedPlace::Walk(const std::string& path, TLastLink last) {
     const bool lastPart = pending.empty();
     if (part == ".") continue;
     const std::string at = shown + "/" + part;
-    const bool shared = IsFolderOthersCanChange(folder.Status, groups);
+    const bool shared = IsFolderOthersCanChange(folder, groups);
     if (part == "..") {
+      // Taken from the folder held, never by its name.
+      const uid_t leftOwner = folder.Status.st_uid;
       if (!folder.Open(folder.Fd, "..")) return Fail(errno, LastSystemErrorText());
+      if (MayHaveBeenMoved(leftOwner, shared, folder, groups)) return Fail(EPERM, LeavesMovableFolderText(at));
       shown = ParentOf(shown);
       continue;
     }

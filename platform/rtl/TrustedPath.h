@@ -6,9 +6,20 @@
 //
 // A folder someone else can change is one owned by a user other than this process's and other than
 // root, or one others may write to (sticky or not), or one its group may write to unless the group is
-// the owner's alone (PrivateGroup.h). A symbolic link met in such a folder is refused, whoever made it:
-// its target is where the other user wants this process to go. A link in a folder only we (or root) can
-// change is followed, its target walked by the same rule. A path ending in "/" or "/." names a folder.
+// the owner's alone (PrivateGroup.h) and the folder has no access ACL (with one, the group bits are the
+// ACL's mask: what its named users and groups may do at most). A symbolic link met in such a folder is
+// refused, whoever made it: its target is where the other user wants this process to go. A link in a
+// folder only we (or root) can change is followed, its target walked by the same rule. A path ending in
+// "/" or "/." names a folder.
+//
+// A ".." is taken from the folder held (never by its name), and followed only out of a folder no one
+// else can have moved since the walk entered it: otherwise the parent reached is one they chose. Moving
+// a folder into another one needs write on the folder itself (its own ".." changes) and on the parents
+// it leaves and enters, so ".." is refused out of a folder others can change when the parent it reaches
+// is one others can change too (it may have been moved there), and out of any folder of another user's
+// (not root's), whatever its parent seems. It is followed out of a folder only we (or root) can change,
+// wherever it is (the current folder included), and out of one of ours or root's that others can change
+// in a parent only we or root can change, such as /tmp in /.
 #pragma once
 
 #include <sys/stat.h>

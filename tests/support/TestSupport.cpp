@@ -44,6 +44,12 @@ TTempDir::~TTempDir() {
   std::filesystem::remove_all(FPath, ec);
 }
 
+std::string PicturePath(const std::string& name) {
+  const std::filesystem::path folder = std::filesystem::read_symlink("/proc/self/exe").parent_path() / "pictures";
+  std::filesystem::create_directories(folder);
+  return (folder / name).string();
+}
+
 TCurrentDir::TCurrentDir(const std::filesystem::path& path) : FPrevious(std::filesystem::current_path()) {
   std::filesystem::current_path(path);
 }

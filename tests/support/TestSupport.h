@@ -35,6 +35,10 @@ private:
   std::filesystem::path FPath;
 };
 
+// Where a test leaves a picture of a window to look at: the folder "pictures" beside the test program,
+// made when missing; never a fixed name under /tmp, where another user may have put something first.
+std::string PicturePath(const std::string& name);
+
 // Changes the current folder for the life of the object.
 class TCurrentDir {
 public:

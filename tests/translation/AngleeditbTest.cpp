@@ -23,6 +23,7 @@
 #include "platform/vcl/Palette.h"
 #include "platform/vcl/ScriptedDialogs.h"
 #include "platform/vcl/VclClasses.h"
+#include "tests/support/TestSupport.h"
 #include "translation/Angleeditb.h"
 
 namespace {
@@ -685,7 +686,7 @@ TEST_F(AngleEditTest, ShownAsWidgets) {
     emit seconds->textEdited("52.4x");
     EXPECT_EQ("52.40", seconds->text()) << "what the field does not take goes back";
 
-    WidgetOf(form)->grab().save("/tmp/quorvel-angle-edit.png");
+    WidgetOf(form)->grab().save(testsupport::PicturePath("quorvel-angle-edit.png").c_str());
     form.Hide();
     RemoveQtFocusFollower();
   }

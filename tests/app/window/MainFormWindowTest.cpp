@@ -85,7 +85,7 @@ TEST_F(MainFormWindow, CheckButtonFillsTheWindow) {
   EXPECT_EQ(records->text(), "1");
   EXPECT_TRUE(report->toPlainText().contains("A few errors were encountered in file ZOVEDEZA.DBF"));
   EXPECT_EQ(errors->toPlainText(), "Callsign CBF-FM \t\tChannel = 7A\nCallsign CKOI-FM \t\tFrequency = 96,9");
-  WidgetOf(*Form)->grab().save("/tmp/quorvel-main-form.png");
+  WidgetOf(*Form)->grab().save(testsupport::PicturePath("quorvel-main-form.png").c_str());
 }
 
 TEST_F(MainFormWindow, TheFirstErrorLineShowsAfterACheck) {
@@ -97,7 +97,7 @@ TEST_F(MainFormWindow, TheFirstErrorLineShowsAfterACheck) {
   EXPECT_EQ(0, errors->cursorForPosition(QPoint(4, 4)).blockNumber()) << "the first line is the top one";
   auto* report = Widget<QPlainTextEdit>(Form->Memo1);
   EXPECT_EQ(0, report->cursorForPosition(QPoint(4, 4)).blockNumber());
-  WidgetOf(*Form)->grab().save("/tmp/quorvel-main-form-errors.png");
+  WidgetOf(*Form)->grab().save(testsupport::PicturePath("quorvel-main-form-errors.png").c_str());
 }
 
 TEST_F(MainFormWindow, TabInTheReportMovesOnInsteadOfTypingATab) {

@@ -23,6 +23,7 @@
 #include "platform/vcl/ThirdPartyControls.h"
 #include "platform/vcl/VclClasses.h"
 #include "tests/support/QtWindows.h"
+#include "tests/support/TestSupport.h"
 
 namespace {
 
@@ -180,7 +181,7 @@ TEST(ShownForms, LineBreaksInCaptionsAndHintsShowAsLineBreaks) {
   EXPECT_EQ("Check\nZOVedeza", qobject_cast<QPushButton*>(WidgetOf(*button))->text());
   label->SetCaption(L"Premi\u00e8re ligne\r\nDeuxi\u00e8me ligne");  // a language switch while shown
   EXPECT_EQ(QString::fromUtf8("Premi\u00e8re ligne\nDeuxi\u00e8me ligne"), labelWidget->text());
-  WidgetOf(form)->grab().save("/tmp/quorvel-two-lines.png");
+  WidgetOf(form)->grab().save(testsupport::PicturePath("quorvel-two-lines.png").c_str());
   form.Hide();
 }
 
@@ -238,7 +239,7 @@ TEST(ShownForms, PageSheetsFillTheirFramedPageControlWhateverPlaceTheyAreGiven) 
   ASSERT_NE(nullptr, frame) << "the sheets sit in a frame";
   EXPECT_NE(QFrame::NoFrame, frame->frameShape());
   EXPECT_TRUE(frame->geometry().contains(WidgetOf(*sheet)->geometry()));
-  WidgetOf(form)->grab().save("/tmp/quorvel-page-control.png");
+  WidgetOf(form)->grab().save(testsupport::PicturePath("quorvel-page-control.png").c_str());
   form.Hide();
 }
 

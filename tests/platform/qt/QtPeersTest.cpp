@@ -35,6 +35,7 @@
 #include "platform/vcl/StdCtrls.h"
 #include "platform/vcl/ThirdPartyControls.h"
 #include "tests/support/QtWindows.h"
+#include "tests/support/TestSupport.h"
 
 namespace {
 
@@ -92,7 +93,7 @@ TEST(QtPeers, ShownFormHasWidgetsAtTheComponentsGeometry) {
   ASSERT_NE(label, nullptr);
   EXPECT_EQ(label->text(), "Filename");
   // A picture to look at, not compared: the main form's layout on the offscreen platform.
-  window->grab().save("/tmp/quorvel-qt-form.png");
+  window->grab().save(testsupport::PicturePath("quorvel-qt-form.png").c_str());
   form.Hide();
   QApplication::processEvents();
   EXPECT_EQ(WidgetOf(form), nullptr);
@@ -307,7 +308,7 @@ TEST(QtPeers, DialogButtonsTabsAndStatusBarShowAndAnswer) {
     auto sections = WidgetOf(*bar)->findChildren<QLabel*>();
     ASSERT_EQ(sections.size(), 1);
     EXPECT_EQ(sections[0]->text(), "Ready");
-    WidgetOf(form)->grab().save("/tmp/quorvel-qt-dialog.png");
+    WidgetOf(form)->grab().save(testsupport::PicturePath("quorvel-qt-dialog.png").c_str());
     found[0]->click();
   });
   EXPECT_EQ(form.ShowModal(), mrOk);

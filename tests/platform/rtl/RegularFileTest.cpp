@@ -81,7 +81,6 @@ TEST(RegularFile, ReadsTheFileThatWasOpenedWhateverItsNameBecomes) {
 }
 
 TEST(RegularFile, AFileWithASecondNameIsReadOnlyWhereOnlyWeCanChangeTheFolder) {
-  const auto other = testsupport::OtherLocalUser();
   const struct {
     const char* Name;
     mode_t Folder;
@@ -93,8 +92,12 @@ TEST(RegularFile, AFileWithASecondNameIsReadOnlyWhereOnlyWeCanChangeTheFolder) {
       // Another user links a third user's file they cannot read themselves.
       {"a third user's, in a folder everybody may change", 01777, 4242, false},
   };
+  std::string notTried;
   for (const auto& c : cases) {
-    if (c.Owner != 0 && !other) continue;  // only root can give a file away
+    if (c.Owner != 0 && geteuid() != 0) {
+      notTried += std::string(" \"") + c.Name + "\"";
+      continue;
+    }
     SCOPED_TRACE(c.Name);
     TTempDir dir;
     std::filesystem::create_directory(dir / "vault");
@@ -111,6 +114,7 @@ TEST(RegularFile, AFileWithASecondNameIsReadOnlyWhereOnlyWeCanChangeTheFolder) {
                      : "\"" + (dir / "folder" / "list.txt").string() +
                            "\" has more than one name in a folder other users can change");
   }
+  if (!notTried.empty()) GTEST_SKIP() << "only root can give a file away; not tried:" << notTried;
 }
 
 TEST(RegularFile, AFileTheKernelMakesIsNotRead) {
@@ -122,10 +126,12 @@ TEST(RegularFile, AFileTheKernelMakesIsNotRead) {
     const char* File;
     bool Make;  // the file is made, else the file system has it
     bool Needed;  // every machine the tests run on can mount it
+    const char* BoundFrom = nullptr;  // a file of the kind mounted over the one made, else a new file system
   } kinds[] = {
       {"mqueue", "queue", true, true},  // reads as QSIZE:0 NOTIFY:0 ...
       {"binfmt_misc", "status", false, false},
       {"hugetlbfs", "pages", true, false},
+      {"nsfs", "net", true, true, "/proc/self/ns/net"},  // a namespace, as a file
   };
   for (const auto& kind : kinds) std::filesystem::create_directory(dir / kind.Kind);
   const std::string report = testsupport::TextFromChild([&]() -> std::string {
@@ -133,8 +139,11 @@ TEST(RegularFile, AFileTheKernelMakesIsNotRead) {
     std::string said;
     for (const auto& kind : kinds) {
       const auto file = dir / kind.Kind / kind.File;
-      if (mount(kind.Kind, (dir / kind.Kind).c_str(), kind.Kind, 0, nullptr) != 0 ||
-          (kind.Make && close(open(file.c_str(), O_RDWR | O_CREAT, 0600)) != 0)) {
+      const auto make = [&] { return !kind.Make || close(open(file.c_str(), O_RDWR | O_CREAT, 0600)) == 0; };
+      const bool mounted =
+          kind.BoundFrom ? make() && mount(kind.BoundFrom, file.c_str(), nullptr, MS_BIND, nullptr) == 0
+                         : mount(kind.Kind, (dir / kind.Kind).c_str(), kind.Kind, 0, nullptr) == 0 && make();
+      if (!mounted) {
         said += std::string(kind.Kind) + ": cannot be mounted here\n";
         continue;
       }

@@ -4,14 +4,24 @@
 
 #include <fcntl.h>
 #include <grp.h>
+#include <pwd.h>
 #include <stdio.h>
+#include <sys/mount.h>
 #include <sys/stat.h>
+#include <sys/xattr.h>
 #include <unistd.h>
 
-#include <atomic>
+#include <cerrno>
+#include <cstdint>
+#include <cstring>
 #include <filesystem>
+#include <iterator>
+#include <optional>
+#include <stdexcept>
+#include <utility>
 
 #include "platform/rtl/Exception.h"
+#include "platform/rtl/PrivateGroup.h"
 #include "platform/rtl/RegularFile.h"
 #include "platform/rtl/SafeWrite.h"
 #include "tests/support/ChildProcess.h"
@@ -50,8 +60,8 @@ TEST(TrustedPath, ANameWhoseCurrentFolderAnotherUserSwapsAwayIsReadFromTheFolder
   TTempDir dir;
   ASSERT_EQ(chmod(dir.Path().c_str(), 0755), 0);
   const auto pub = dir / "pub", work = pub / "work", evil = pub / "evil";
-  std::filesystem::create_directories(work);
-  std::filesystem::create_directories(evil);
+  std::filesystem::create_directories(work / "sub");
+  std::filesystem::create_directories(evil / "sub");
   ASSERT_EQ(chmod(pub.c_str(), 0777), 0);
   WriteFileBytes(work / "list.txt", "ours");
   WriteFileBytes(evil / "list.txt", "theirs");
@@ -65,13 +75,111 @@ TEST(TrustedPath, ANameWhoseCurrentFolderAnotherUserSwapsAwayIsReadFromTheFolder
   });
   int theirs = 0, swapped = 0;
   for (int read = 0; read < 400; ++read) {
-    if (ReadOrWhy(L"list.txt") != "ours") ++theirs;
+    // The ".." leads back to the folder itself, not to whatever has its name by then.
+    if (ReadOrWhy(L"list.txt") != "ours" || ReadOrWhy(L"sub/../list.txt") != "ours") ++theirs;
     struct stat named {};
     if (stat(work.c_str(), &named) == 0 && named.st_ino != ours.st_ino) ++swapped;
   }
   swapper.Stop();
   EXPECT_EQ(theirs, 0);
   EXPECT_GT(swapped, 0) << "the other user never got to swap the folders";
+}
+
+TEST(TrustedPath, DotDotIsFollowedOnlyOutOfAFolderNoOtherUserCanMove) {
+  const auto other = OtherLocalUser();
+  if (!other) GTEST_SKIP() << "only root can make a second local user";
+  TTempDir dir;
+  ASSERT_EQ(chmod(dir.Path().c_str(), 0755), 0);
+  std::filesystem::create_directory(dir / "data");
+  WriteFileBytes(dir / "data" / "f", "ours");
+  const struct {
+    const char* Name;
+    mode_t Mode;
+    bool Theirs;  // else root's
+  } folders[] = {{"mine", 0755, false},   {"mine/sub", 0755, false}, {"tmp", 01777, false},
+                 {"open", 0777, false},   {"pub", 0777, false},      {"pub/mine", 0755, false},
+                 {"pub/open", 0777, false}, {"theirs", 0755, true},  {"tmp/theirs", 0755, true}};
+  for (const auto& folder : folders) {
+    std::filesystem::create_directory(dir / folder.Name);
+    ASSERT_EQ(chmod((dir / folder.Name).c_str(), folder.Mode), 0);
+    if (folder.Theirs) testsupport::GiveTree(dir / folder.Name, *other);
+  }
+  const struct {
+    const char* Name;
+    const char* From;  // the current folder the path starts at; "": the path starts at the top
+    const char* Path;  // leads to data/
+    const char* Leaves;  // the ".." refused; nullptr: followed
+  } cases[] = {
+      {"root's own folders", "", "mine/sub/../../", nullptr},
+      {"the current folder", "mine", "../", nullptr},
+      {"a sticky folder everybody may change, as /tmp", "", "tmp/../", nullptr},
+      {"a folder everybody may change, in root's", "", "open/../", nullptr},
+      {"root's folder, in one everybody may change", "", "pub/mine/../../", nullptr},
+      {"a folder everybody may change, in one everybody may change", "", "pub/open/../../", "pub/open/.."},
+      {"another user's folder, in root's", "", "theirs/../", "theirs/.."},
+      {"another user's folder, in a sticky one", "", "tmp/theirs/../../", "tmp/theirs/.."},
+      {"the current folder, another user's", "theirs", "../", "theirs/.."},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Name);
+    std::optional<testsupport::TCurrentDir> inside;
+    if (*c.From) inside.emplace(dir / c.From);
+    const std::string data = (*c.From ? std::string() : dir.Path().string() + "/") + c.Path + "data/";
+    const std::string read = ReadOrWhy(UnicodeString::FromUtf8(data + "f")),
+                      written = WriteOrWhy(UnicodeString::FromUtf8(data + "report"));
+    if (!c.Leaves) {
+      EXPECT_EQ(read, "ours");
+      EXPECT_EQ(written, "written");
+      continue;
+    }
+    const std::string why = "\"" + (dir / c.Leaves).string() + "\" leaves a folder other users can move";
+    EXPECT_EQ(read, "refused: " + why);
+    EXPECT_TRUE(written.starts_with("refused: ") && written.ends_with(why)) << written;
+  }
+  EXPECT_EQ(ReadFileBytes(dir / "data" / "report"), "new");
+}
+
+TEST(TrustedPath, DotDotNeverLandsWhereAnotherUserMovesTheFolderItLeaves) {
+  const auto other = OtherLocalUser();
+  if (!other) GTEST_SKIP() << "only root can make a second local user";
+  // b/y/../../data/f names root's data/f; the other user keeps moving y from their b to their away/bdest
+  // and back, and from there ../.. is their away, whose data/f is theirs.
+  for (const bool theirs : {true, false}) {
+    SCOPED_TRACE(theirs ? "y is theirs" : "y is root's, and everybody may change it");
+    TTempDir dir;
+    ASSERT_EQ(chmod(dir.Path().c_str(), 0755), 0);
+    const auto b = dir / "b", y = b / "y", away = dir / "away", moved = away / "bdest" / "y";
+    for (const auto& folder : {dir / "data", y, away / "bdest", away / "data"})
+      std::filesystem::create_directories(folder);
+    WriteFileBytes(dir / "data" / "f", "ours");
+    WriteFileBytes(away / "data" / "f", "theirs");
+    testsupport::GiveTree(b, *other);
+    testsupport::GiveTree(away, *other);
+    if (!theirs) {
+      ASSERT_EQ(chown(y.c_str(), 0, 0), 0);
+      ASSERT_EQ(chmod(y.c_str(), 0777), 0);
+    }
+    testsupport::TChildProcess mover([&] {
+      if (setgroups(0, nullptr) != 0 || setgid(other->Gid) != 0 || setuid(other->Uid) != 0) return;
+      for (;;) {
+        rename(y.c_str(), moved.c_str());
+        rename(moved.c_str(), y.c_str());
+      }
+    });
+    const std::string refused = "refused: \"" + (y / "..").string() + "\" leaves a folder other users can move";
+    int landed = 0, refusals = 0, gone = 0;
+    for (int read = 0; read < 400; ++read) {
+      const std::string got = ReadOrWhy(UnicodeString::FromUtf8((y / "../../data/f").string()));
+      if (got == "theirs") ++landed;
+      if (got == refused) ++refusals;
+      struct stat status {};
+      if (lstat(y.c_str(), &status) != 0) ++gone;
+    }
+    mover.Stop();
+    EXPECT_EQ(landed, 0);
+    EXPECT_GT(refusals, 0);
+    EXPECT_GT(gone, 0) << "the other user never got to move the folder";
+  }
 }
 
 TEST(TrustedPath, ALinkLoopEndsTheWalkAsTheSystemWould) {
@@ -134,50 +242,155 @@ TEST(TrustedPath, APathEndingInASlashOrDotNamesAFolder) {
   EXPECT_TRUE(std::filesystem::is_empty(dir / "d"));
 }
 
-// Which group a folder of the other user's, writable by its group, has.
-enum class TGroup { TheirOwn, WithRoot, Unknown };
+// Accounts and groups added to the system's for the group table: gids and uids no system gives out.
+constexpr gid_t kFirstGroup = 4242401;
+constexpr uid_t kThirdUser = 4242401;
+const char* const kAddedGroups[] = {"quorvel-alone", "quorvel-list", "quorvel-primary", "quorvel-empty",
+                                    "quorvel-open",  "quorvel-shadowed", "quorvel-locked"};
+// The group file's lines; the shadow file's and the account file's lines follow.
+const char* const kAddedGroupLines = "quorvel-alone:x:4242401:root\n"
+                                     "quorvel-list:x:4242402:root,quorvel-third\n"
+                                     "quorvel-primary:x:4242403:root\n"
+                                     "quorvel-empty:x:4242404:\n"
+                                     "quorvel-open:$6$planted$:4242405:root\n"
+                                     "quorvel-shadowed:x:4242406:root\n"
+                                     "quorvel-locked:x:4242407:root\n";
+const char* const kAddedShadowLines = "quorvel-alone:!::root\n"
+                                      "quorvel-shadowed:$6$planted$::root\n"
+                                      "quorvel-locked:!$6$planted$::root\n";
+const char* const kAddedAccountLines = "quorvel-third:x:4242401:4242403::/nonexistent:/usr/sbin/nologin\n";
 
-TEST(TrustedPath, AGroupCountsAsOthersOnlyWithAMemberBesidesTheOwner) {
+// For work in a child with mounts of its own: the system's account file, lines added, in its place (as
+// readable as it was: the shadow file by root alone).
+void AddLines(const std::filesystem::path& copy, const std::filesystem::path& file, const std::string& lines) {
+  WriteFileBytes(copy, ReadFileBytes(file) + lines);
+  struct stat status {};
+  if (stat(file.c_str(), &status) != 0 || chown(copy.c_str(), status.st_uid, status.st_gid) != 0 ||
+      chmod(copy.c_str(), status.st_mode & 07777) != 0 ||
+      mount(copy.c_str(), file.c_str(), nullptr, MS_BIND, nullptr) != 0)
+    throw std::runtime_error("cannot put " + copy.string() + " in place of " + file.string());
+}
+
+// An access ACL as the kernel keeps it (system.posix_acl_access) for a folder of this mode, with an entry
+// letting the named user do everything (the mask lets them).
+std::string AclNamingAUser(mode_t mode, uid_t user) {
+  std::string acl;
+  const auto put = [&](std::uint32_t value, int bytes) {
+    for (int i = 0; i < bytes; ++i) acl += static_cast<char>((value >> (8 * i)) & 0xff);
+  };
+  put(2, 4);  // the format's version
+  const std::uint32_t undefined = 0xffffffff;
+  const struct {
+    std::uint32_t Tag, Permissions, Id;
+  } entries[] = {{0x01, (mode >> 6) & 7, undefined}, {0x02, 7, user},      {0x04, (mode >> 3) & 7, undefined},
+                 {0x10, 7, undefined},               {0x20, mode & 7, undefined}};
+  for (const auto& entry : entries) {
+    put(entry.Tag, 2);
+    put(entry.Permissions, 2);
+    put(entry.Id, 4);
+  }
+  return acl;
+}
+
+// Reads the account database as the system does, but every second read fails: each look through it
+// gets the first account (root), then an error.
+int FailingAfterTheFirstAccount(passwd* account, char* buffer, std::size_t size, passwd** found) {
+  static bool gaveOne = false;
+  if (std::exchange(gaveOne, !gaveOne)) {
+    *found = nullptr;
+    return EIO;
+  }
+  return getpwent_r(account, buffer, size, found);
+}
+
+std::string Octal(mode_t mode) {
+  char text[16];
+  std::snprintf(text, sizeof text, "%04o", static_cast<unsigned>(mode));
+  return text;
+}
+
+// Who owns a folder its group may write to, and reads and writes in it.
+enum class TOwner { Root, Other };
+
+TEST(TrustedPath, AFolderItsGroupMayWriteIsOthersUnlessTheGroupIsTheOwnersAlone) {
   const auto other = OtherLocalUser();
   if (!other) GTEST_SKIP() << "only root can make a second local user";
   const group* own = getgrgid(other->Gid);
   ASSERT_TRUE(own && (!own->gr_mem[0])) << "the other user's group should be theirs alone";
+  for (gid_t gid = kFirstGroup; gid < kFirstGroup + std::size(kAddedGroups); ++gid)
+    ASSERT_FALSE(getgrgid(gid) || getgrnam(kAddedGroups[gid - kFirstGroup])) << gid << " is given out here";
+  ASSERT_FALSE(getpwuid(kThirdUser) || getpwnam("quorvel-third"));
   const struct {
     const char* Name;
-    TGroup Group;
+    TOwner Owner;
+    const char* Group;  // nullptr: one no database knows
+    bool Acl, FailingRead;
     bool Others;
   } cases[] = {
-      {"their private group", TGroup::TheirOwn, false},
-      {"root's group, root being a member", TGroup::WithRoot, true},
-      {"a group no database knows", TGroup::Unknown, true},
+      {"their private group", TOwner::Other, "quorvel-other", false, false, false},
+      {"root's group, root being a member", TOwner::Other, "root", false, false, true},
+      {"a group no database knows", TOwner::Other, nullptr, false, false, true},
+      {"a group whose one member is the owner", TOwner::Root, "quorvel-alone", false, false, false},
+      {"a second member by the member list alone", TOwner::Root, "quorvel-list", false, false, true},
+      {"a third account whose primary group it is", TOwner::Root, "quorvel-primary", false, false, true},
+      {"a group with no member", TOwner::Root, "quorvel-empty", false, false, true},
+      {"a password in the group file", TOwner::Root, "quorvel-open", false, false, true},
+      {"a password in the shadow file", TOwner::Root, "quorvel-shadowed", false, false, true},
+      {"a locked password", TOwner::Root, "quorvel-locked", false, false, false},
+      {"their private group, and an ACL letting another account write", TOwner::Other, "quorvel-other", true, false, true},
+      {"a read of the account database that fails midway", TOwner::Root, "quorvel-alone", false, true, true},
   };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.Name);
-    TTempDir dir;
-    ASSERT_EQ(chmod(dir.Path().c_str(), 0755), 0);
-    const auto home = dir / "home";
-    std::filesystem::create_directory(home);
-    WriteFileBytes(home / "table", "theirs");
-    WriteFileBytes(home / "report.txt", "old");
-    std::filesystem::create_symlink("table", home / "link");
-    testsupport::GiveTree(home, *other);
-    const gid_t gid = c.Group == TGroup::TheirOwn ? other->Gid : c.Group == TGroup::WithRoot ? 0 : 4242424;
-    ASSERT_EQ(chown(home.c_str(), other->Uid, gid), 0);
-    ASSERT_EQ(chmod(home.c_str(), 0775), 0);
-    ASSERT_EQ(chmod((home / "report.txt").c_str(), 0666), 0);
-    {
-      const testsupport::TActingAs acting(*other);
-      EXPECT_EQ(ReadOrWhy(UnicodeString::FromUtf8((home / "link").string())),
-                c.Others ? "refused: \"" + (home / "link").string() + "\" is a link in a folder other users can change"
-                         : "theirs");
-      EXPECT_EQ(WriteOrWhy(UnicodeString::FromUtf8((home / "report.txt").string())), "written");
+  TTempDir dir;
+  ASSERT_EQ(chmod(dir.Path().c_str(), 0755), 0);
+  // Each case: a link to the owner's table, followed only where the group is theirs alone, and a report
+  // that lends its bits, less write for others where it is not.
+  const std::string report = testsupport::TextFromChild([&]() -> std::string {
+    if (!testsupport::UnshareMounts()) return std::string("skip: ") + std::strerror(errno);
+    AddLines(dir / "group", "/etc/group", kAddedGroupLines);
+    AddLines(dir / "gshadow", "/etc/gshadow", kAddedShadowLines);
+    AddLines(dir / "passwd", "/etc/passwd", kAddedAccountLines);
+    std::string said;
+    for (const auto& c : cases) {
+      const auto home = dir / c.Name;
+      std::filesystem::create_directory(home);
+      WriteFileBytes(home / "table", "table");
+      WriteFileBytes(home / "report.txt", "old");
+      std::filesystem::create_symlink("table", home / "link");
+      const testsupport::TLocalUser owner = c.Owner == TOwner::Other ? *other : testsupport::TLocalUser{0, 0};
+      testsupport::GiveTree(home, owner);
+      const group* entry = c.Group ? getgrnam(c.Group) : nullptr;
+      if (c.Group && !entry) return std::string("failed: no group ") + c.Group;
+      if (chown(home.c_str(), owner.Uid, entry ? entry->gr_gid : 4242424) != 0 || chmod(home.c_str(), 0775) != 0 ||
+          chmod((home / "report.txt").c_str(), 0666) != 0)
+        return "failed: cannot prepare " + home.string();
+      const std::string acl = AclNamingAUser(0775, kThirdUser);
+      if (c.Acl && setxattr(home.c_str(), "system.posix_acl_access", acl.data(), acl.size(), 0) != 0)
+        return std::string("failed: cannot set an ACL here: ") + std::strerror(errno);
+      if (c.FailingRead) rtl::NextAccount = FailingAfterTheFirstAccount;
+      std::string read, written;
+      {
+        std::optional<testsupport::TActingAs> acting;
+        if (c.Owner == TOwner::Other) acting.emplace(owner);
+        read = ReadOrWhy(UnicodeString::FromUtf8((home / "link").string()));
+        written = WriteOrWhy(UnicodeString::FromUtf8((home / "report.txt").string()));
+      }
+      rtl::NextAccount = getpwent_r;
+      struct stat status {};
+      const bool ownersStill = stat((home / "report.txt").c_str(), &status) == 0 && status.st_uid == owner.Uid;
+      said += std::string(c.Name) + ": " + read + "; report " + written + (ownersStill ? "" : " and given away") +
+              ", mode " + Octal(status.st_mode & 07777) + "\n";
     }
-    struct stat report {};
-    ASSERT_EQ(stat((home / "report.txt").c_str(), &report), 0);
-    EXPECT_EQ(report.st_uid, other->Uid);
-    // Their own file lends its bits; in a folder others can change, less write for others.
-    EXPECT_EQ(report.st_mode & 07777, c.Others ? 0664u : 0666u);
-  }
+    return said;
+  });
+  if (report.rfind("skip: ", 0) == 0) GTEST_SKIP() << report;
+  std::string expected;
+  for (const auto& c : cases)
+    expected += std::string(c.Name) + ": " +
+                (c.Others ? "refused: \"" + (dir / c.Name / "link").string() +
+                                "\" is a link in a folder other users can change"
+                          : std::string("table")) +
+                "; report written, mode " + Octal(c.Others ? 0664 : 0666) + "\n";
+  EXPECT_EQ(report, expected);
 }
 
 }  // namespace

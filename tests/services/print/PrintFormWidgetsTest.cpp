@@ -49,7 +49,7 @@ TEST(PrintFormWidgets, ImageShownAndCaretMovesReported) {
   QWidget* window = WidgetOf(form);
   ASSERT_NE(nullptr, window);
   const QImage shot = window->grab().toImage();
-  shot.save("/tmp/quorvel-print-form.png");
+  shot.save(testsupport::PicturePath("quorvel-print-form.png").c_str());
   // The middle of the image control is the picture's blue.
   QWidget* image = WidgetOf(*form.ImagePreview);
   ASSERT_NE(nullptr, image);

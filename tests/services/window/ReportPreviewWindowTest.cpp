@@ -20,6 +20,7 @@
 #include "platform/vcl/StdCtrls.h"
 #include "platform/vcl/ThirdPartyControls.h"
 #include "services/Tformprintimage.h"
+#include "tests/support/TestSupport.h"
 
 namespace {
 
@@ -83,7 +84,7 @@ TEST_F(ReportPreviewWindow, FrenchPreviewOpensMaximisedSpeaksFrenchAndEscapeClos
     const TPageGaps gaps = PageGaps(*preview);
     EXPECT_GE(gaps.Left, 0);
     EXPECT_NEAR(gaps.Left, gaps.Right, 1) << "the page sits in the middle across";
-    window->grab().save("/tmp/quorvel-report-preview-fr.png");
+    window->grab().save(testsupport::PicturePath("quorvel-report-preview-fr.png").c_str());
     window->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(window));
     QWidget* focused = QApplication::focusWidget();

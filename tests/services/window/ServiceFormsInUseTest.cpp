@@ -31,6 +31,7 @@
 #include "services/Tformupdatinglindqarupdater.h"
 #include "tests/services/window/ServiceWindowFixture.h"
 #include "tests/support/QtWindows.h"
+#include "tests/support/TestSupport.h"
 
 namespace {
 
@@ -80,7 +81,7 @@ TEST_F(ServiceFormsInUse, ChartTabsShowAboveTheChartAndAClickShowsThatTabsChart)
               view->chart()->series().front()->name());
   }
   EXPECT_EQ((std::vector<int>{2, 1, 0}), shown);
-  window->grab().save("/tmp/quorvel-in-use-chart.png");
+  window->grab().save(testsupport::PicturePath("quorvel-in-use-chart.png").c_str());
 }
 
 // Forms that open maximised, switched to French, back to English and to French again while shown: the
@@ -167,7 +168,7 @@ TEST_F(ServiceFormsInUse, EveryLabelIsWholeAndInsideItsWindowInBothLanguages) {
     vx::TFormHttpConnectionFailed failed(nullptr, language);
     failed.ShowServerAddress(L"https://corvana.example/pelk_download/LindqarUpdater/");
     ExpectLabelsWholeAndInside(failed, "connection failed" + in);
-    if (language == vx::lgFrench) Look(failed, "/tmp/quorvel-in-use-connection-failed-fr.png");
+    if (language == vx::lgFrench) Look(failed, "quorvel-in-use-connection-failed-fr.png");
     // A long host name: the label stays inside the window, condensed or wrapped.
     vx::TFormHttpConnectionFailed longer(nullptr, language);
     longer.ShowServerAddress(L"https://updates.a-very-long-host-name-of-a-mirror.corvana.example/pelk_download/");
@@ -205,7 +206,8 @@ TEST_F(ServiceFormsInUse, TheUpdatingNoticeShowsItsProgressInTheLabelsOwnFont) {
         << in << ": condensed to " << label->font().stretch() << "%";
     EXPECT_EQ(13, label->font().pixelSize()) << in;
     EXPECT_LE(QFontMetrics(label->font()).horizontalAdvance(label->text()), label->width()) << in;
-    if (language == vx::lgFrench) WidgetOf(form)->grab().save("/tmp/quorvel-in-use-updating-fr.png");
+    if (language == vx::lgFrench)
+      WidgetOf(form)->grab().save(testsupport::PicturePath("quorvel-in-use-updating-fr.png").c_str());
     form.Hide();
   }
 }
@@ -239,7 +241,7 @@ TEST_F(ServiceFormsInUse, ArrowsAndCtrlTabChooseTheProxyTabAndEscapeCloses) {
   ASSERT_NE(nullptr, grid);
   EXPECT_EQ(1, grid->currentRow());
   EXPECT_EQ(0, grid->currentColumn());
-  WidgetOf(form)->grab().save("/tmp/quorvel-in-use-proxies-keyboard.png");
+  WidgetOf(form)->grab().save(testsupport::PicturePath("quorvel-in-use-proxies-keyboard.png").c_str());
   QTest::keyClick(grid, Qt::Key_Escape);
   EXPECT_EQ(mrOk, form.ModalResult()) << "Escape closes the view through its OK button";
 }
@@ -352,8 +354,9 @@ TEST_F(ServiceFormsInUse, NarrowFieldsShowTheirWholeValue) {
       const int width = grid->visualRect(grid->model()->index(2, col)).width();
       EXPECT_LE(margin + metrics.horizontalAdvance(text), width) << text.toStdString() << in;
     }
-    WidgetOf(proxies)->grab().save(language == vx::lgEnglish ? "/tmp/quorvel-in-use-proxies-all-en.png"
-                                                              : "/tmp/quorvel-in-use-proxies-all-fr.png");
+    const char* picture =
+        language == vx::lgEnglish ? "quorvel-in-use-proxies-all-en.png" : "quorvel-in-use-proxies-all-fr.png";
+    WidgetOf(proxies)->grab().save(testsupport::PicturePath(picture).c_str());
   }
 
   for (vx::TLanguage language : {vx::lgEnglish, vx::lgFrench}) {
@@ -366,7 +369,8 @@ TEST_F(ServiceFormsInUse, NarrowFieldsShowTheirWholeValue) {
     ASSERT_NE(nullptr, port);
     EXPECT_EQ("65535", port->text().toStdString());
     ExpectWholeText(port, port->text());
-    WidgetOf(email)->grab().save(language == vx::lgEnglish ? "/tmp/quorvel-in-use-email-en.png" : "/tmp/quorvel-in-use-email-fr.png");
+    const char* picture = language == vx::lgEnglish ? "quorvel-in-use-email-en.png" : "quorvel-in-use-email-fr.png";
+    WidgetOf(email)->grab().save(testsupport::PicturePath(picture).c_str());
   }
 }
 

@@ -16,6 +16,7 @@
 #include "services/Tformproxiessettings.h"
 #include "services/Tformupdatinglindqarupdater.h"
 #include "tests/services/window/ServiceWindowFixture.h"
+#include "tests/support/TestSupport.h"
 #include "translation/Ttranslator.h"
 
 namespace {
@@ -141,7 +142,8 @@ TEST_F(ServiceFormsSwitched, ThePrintFormWithALandscapePictureFitsAndEndsAsAForm
       EXPECT_TRUE(window->rect().contains(rect))
           << NameOf(language) << ": " << name << " at " << rect.x() << "," << rect.y() << " " << rect.width() << "x"
           << rect.height() << " inside the " << window->width() << "x" << window->height() << " window";
-    if (language == vx::lgFrench) window->grab().save("/tmp/quorvel-switched-print-fr.png");
+    if (language == vx::lgFrench)
+      window->grab().save(testsupport::PicturePath("quorvel-switched-print-fr.png").c_str());
   }
 
   std::unique_ptr<vx::TFormPrintImage> form = open(vx::lgEnglish);

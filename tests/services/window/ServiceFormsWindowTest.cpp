@@ -17,6 +17,7 @@
 #include "services/Tformproxiessettings.h"
 #include "services/Tformupdatinglindqarupdater.h"
 #include "tests/services/window/ServiceWindowFixture.h"
+#include "tests/support/TestSupport.h"
 
 namespace {
 
@@ -44,7 +45,7 @@ TEST_F(ServiceFormsWindow, ConnectionFailedDialogInBothLanguages) {
   ExpectGeometry(*english.ButtonRetry, {148, 276, 92, 30});
   EXPECT_EQ(mrOk, english.ButtonRetry->ModalResult());
   EXPECT_EQ(mrCancel, english.ButtonCancel->ModalResult());
-  Look(english, "/tmp/quorvel-connection-failed-en.png");
+  Look(english, "quorvel-connection-failed-en.png");
 
   vx::TFormHttpConnectionFailed french(nullptr, vx::lgFrench);
   EXPECT_EQ(L"Ne peut \u00e9tablir une connexion HTTP", french.Caption());
@@ -59,7 +60,7 @@ TEST_F(ServiceFormsWindow, ConnectionFailedDialogInBothLanguages) {
     EXPECT_LE(form->ButtonCancel->Left() + form->ButtonCancel->Width(), form->ClientWidth());
     EXPECT_LE(form->ButtonCancel->Top() + form->ButtonCancel->Height(), form->ClientHeight());
   }
-  Look(french, "/tmp/quorvel-connection-failed-fr.png");
+  Look(french, "quorvel-connection-failed-fr.png");
 }
 
 TEST_F(ServiceFormsWindow, ConnectionFailedDialogResultsAndProxyViews) {
@@ -104,7 +105,7 @@ TEST_F(ServiceFormsWindow, UpdatingNoticeShowsProgressAndStaysOpen) {
   english.Close();
   EXPECT_TRUE(english.Visible());  // cannot be closed during the download
   QApplication::processEvents();
-  WidgetOf(english)->grab().save("/tmp/quorvel-updating-en.png");
+  WidgetOf(english)->grab().save(testsupport::PicturePath("quorvel-updating-en.png").c_str());
 
   vx::TFormUpdatingLindqarUpdater french(nullptr, vx::lgFrench);
   EXPECT_EQ(L"Nouvelle version de LindqarUpdater disponible", french.Caption());
@@ -142,7 +143,7 @@ TEST_F(ServiceFormsWindow, ProxiesViewTabsSwitchPagesAndFillTheGrid) {
   EXPECT_EQ(40, grid.ColWidths(0));
   EXPECT_EQ(45, grid.ColWidths(2)) << "room for a five-digit port";
   EXPECT_EQ(grid.Width() - 40 - 45 - 5, grid.ColWidths(1)) << "the server column takes the rest";
-  Look(all, "/tmp/quorvel-proxies-all-en.png");
+  Look(all, "quorvel-proxies-all-en.png");
 
   WriteProxies("dword:0", "p1:8080");
   vx::TFormProxiesSettings french(nullptr, vx::ptsHttps, vx::lgFrench);
@@ -153,7 +154,7 @@ TEST_F(ServiceFormsWindow, ProxiesViewTabsSwitchPagesAndFillTheGrid) {
   EXPECT_EQ(L"D\u00e9sactiv\u00e9", french.StaticTextEnable->Caption());
   EXPECT_EQ(432, french.Width());
   ExpectGeometry(*french.RzBitBtnOk, {2, 349, 75, 25});
-  Look(french, "/tmp/quorvel-proxies-https-fr.png");
+  Look(french, "quorvel-proxies-https-fr.png");
 
   WriteProxies("dword:1", "http=p1:notaport");
   vx::TFormProxiesSettings bad(nullptr, vx::ptsHttp, vx::lgEnglish);
@@ -187,7 +188,7 @@ TEST_F(ServiceFormsWindow, EmailSettingsEditTheRecordOnOkOnly) {
   auto* password = qobject_cast<QLineEdit*>(WidgetOf(*form.EditSmtpPassword));
   ASSERT_NE(nullptr, password);
   EXPECT_EQ(QLineEdit::Password, password->echoMode());
-  WidgetOf(form)->grab().save("/tmp/quorvel-email-settings-en.png");
+  WidgetOf(form)->grab().save(testsupport::PicturePath("quorvel-email-settings-en.png").c_str());
   form.Hide();
 
   form.CheckBoxSmtpNeedsAuthentification->Toggle();

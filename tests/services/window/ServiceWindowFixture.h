@@ -15,14 +15,15 @@
 #include "platform/vcl/ScriptedDialogs.h"
 #include "tests/services/support/ServiceEnvironment.h"
 #include "tests/support/QtWindows.h"
+#include "tests/support/TestSupport.h"
 
 class TServiceWindowTest : public ::testing::Test {
 protected:
   TServiceWindowTest() : FPlatform(FArgc, FArgv) {}
-  void Look(TCustomForm& form, const char* file) {
+  void Look(TCustomForm& form, const char* picture) {
     form.Show();
     QApplication::processEvents();
-    WidgetOf(form)->grab().save(file);
+    WidgetOf(form)->grab().save(testsupport::PicturePath(picture).c_str());
     form.Hide();
   }
   void WriteProxies(const std::string& enable, const std::string& server) {

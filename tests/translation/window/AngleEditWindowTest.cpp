@@ -11,6 +11,7 @@
 #include "platform/vcl/Forms.h"
 #include "platform/vcl/StdCtrls.h"
 #include "tests/support/QtWindows.h"
+#include "tests/support/TestSupport.h"
 #include "translation/Angleeditb.h"
 
 namespace {
@@ -142,13 +143,13 @@ TEST_F(AngleEditWindowTest, ADisabledControlShowsTheReadOnlyColour) {
   }
   EXPECT_EQ(ToQ(clBtnFace), panel->palette().color(QPalette::Window));
   EXPECT_TRUE(panel->autoFillBackground());
-  WidgetOf(Form)->grab().save("/tmp/quorvel-angle-disabled.png");
+  WidgetOf(Form)->grab().save(testsupport::PicturePath("quorvel-angle-disabled.png").c_str());
   QTest::mouseClick(degrees, Qt::LeftButton);
   EXPECT_EQ(ToQ(clBtnFace), degrees->palette().color(QPalette::Base)) << "also while focused";
   Angle->SetEnabled(true);
   EXPECT_EQ(ToQ(clWindow), degrees->palette().color(QPalette::Base));
   EXPECT_EQ(ToQ(clWindow), panel->palette().color(QPalette::Window));
-  WidgetOf(Form)->grab().save("/tmp/quorvel-angle-window.png");
+  WidgetOf(Form)->grab().save(testsupport::PicturePath("quorvel-angle-window.png").c_str());
 }
 
 }  // namespace
