@@ -26,31 +26,43 @@ int WithBuffer(std::vector<char>& buffer, const TLookup& lookup) {
   }
 }
 
-// Whether every account with the group as its primary group is the owner's; member tells whether one was.
-bool OnlyOwnerHasItAsPrimary(gid_t group, uid_t owner, bool& member) {
-  std::vector<char> buffer;
-  passwd account{};
-  passwd* found = nullptr;
-  bool known = true;
-  setpwent();
-  for (;;) {
-    const int error = WithBuffer(buffer, [&](std::vector<char>& b) {
-      return NextAccount(&account, b.data(), b.size(), &found);
-    });
-    if (error == ENOENT) break;  // no more accounts
-    if (error != 0 || !found) {
-      known = false;
-      break;
-    }
-    if (found->pw_gid != group) continue;
-    if (found->pw_uid != owner) {
-      known = false;
-      break;
-    }
-    member = true;
+// The account database, open to be read one entry after another, and closed on every way out.
+class TAccountList {
+public:
+  TAccountList() { setpwent(); }
+  ~TAccountList() { endpwent(); }
+  TAccountList(const TAccountList&) = delete;
+  TAccountList& operator=(const TAccountList&) = delete;
+
+  // The next account; 0 with found set, ENOENT after the last, another error when the read failed.
+  int Next(passwd*& found) {
+    return WithBuffer(FBuffer, [&](std::vector<char>& b) { return NextAccount(&FAccount, b.data(), b.size(), &found); });
   }
-  endpwent();
-  return known;
+
+private:
+  std::vector<char> FBuffer;
+  passwd FAccount{};
+};
+
+// Who has the group as primary group, as far as the account database says.
+enum class TPrimaryUsers {
+  Nobody,
+  OwnerAlone,
+  OthersOrUnknown,  // an account besides the owner, or a read that failed before the end of the list
+};
+
+TPrimaryUsers PrimaryUsersOf(gid_t group, uid_t owner) {
+  TAccountList accounts;
+  TPrimaryUsers users = TPrimaryUsers::Nobody;
+  for (;;) {
+    passwd* found = nullptr;
+    const int error = accounts.Next(found);
+    if (error == ENOENT) return users;  // no more accounts
+    if (error != 0 || !found) return TPrimaryUsers::OthersOrUnknown;
+    if (found->pw_gid != group) continue;
+    if (found->pw_uid != owner) return TPrimaryUsers::OthersOrUnknown;
+    users = TPrimaryUsers::OwnerAlone;
+  }
 }
 
 // Whether a group password lets in anyone who knows it: not empty, not locked ("!") or disabled ("*"),
@@ -93,12 +105,17 @@ bool IsOwnersPrivateGroup(gid_t group, uid_t owner) {
       }) != 0 ||
       !found || HasGroupPassword(*found))
     return false;
-  bool member = false;
+  bool ownerListed = false;
   for (char** name = found->gr_mem; name && *name; ++name) {
     if (ownerName != *name) return false;
-    member = true;
+    ownerListed = true;
   }
-  return OnlyOwnerHasItAsPrimary(group, owner, member) && member;
+  switch (PrimaryUsersOf(group, owner)) {
+    case TPrimaryUsers::Nobody: return ownerListed;
+    case TPrimaryUsers::OwnerAlone: return true;
+    case TPrimaryUsers::OthersOrUnknown: break;
+  }
+  return false;
 }
 
 }  // namespace rtl
