@@ -20,7 +20,11 @@
 
 namespace {
 
-using ServiceFormsSwitched = TServiceWindowTest;
+// On a screen that holds every form at its design size.
+class ServiceFormsSwitched : public TServiceWindowTest {
+protected:
+  ServiceFormsSwitched() : TServiceWindowTest(std::make_unique<testsupport::TOffscreenScreen>(1920, 1080)) {}
+};
 
 const char* NameOf(vx::TLanguage language) { return language == vx::lgFrench ? "French" : "English"; }
 
