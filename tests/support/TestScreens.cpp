@@ -92,9 +92,13 @@ TXvfbOpenboxScreen::TXvfbOpenboxScreen(int width, int height) {
     return;
   }
   FPlatform = std::make_unique<TEnvironmentSetting>("QT_QPA_PLATFORM", "xcb");
+  // There is no desktop session on this display: Qt's look for its message bus finds none at once,
+  // instead of having the bus library try to start one for the display.
+  FSessionBus = std::make_unique<TEnvironmentSetting>("DBUS_SESSION_BUS_ADDRESS", "unix:path=" + (FFolder / "no-session-bus").string());
 }
 
 TXvfbOpenboxScreen::~TXvfbOpenboxScreen() {
+  FSessionBus.reset();
   FPlatform.reset();
   // The window manager goes first, while its display is still there.
   FWindowManager.reset();

@@ -48,8 +48,9 @@ private:
 };
 
 // An X server of one screen of width x height on a display no one else uses, and openbox managing it;
-// DISPLAY names it and QT_QPA_PLATFORM asks for xcb while the object lives. Where Xvfb or openbox is
-// missing, or does not start, nothing is changed and Failure says why: skip the test then.
+// DISPLAY names it and QT_QPA_PLATFORM asks for xcb while the object lives (and no message bus is
+// offered). Where Xvfb or openbox is missing, or does not start, nothing is changed and Failure says
+// why: skip the test then.
 class TXvfbOpenboxScreen : public TTestScreen {
 public:
   TXvfbOpenboxScreen(int width, int height);
@@ -71,6 +72,7 @@ private:
   std::unique_ptr<TEnvironmentSetting> FDisplaySetting;
   std::unique_ptr<TChildProcess> FWindowManager;
   std::unique_ptr<TEnvironmentSetting> FPlatform;
+  std::unique_ptr<TEnvironmentSetting> FSessionBus;
 };
 
 }  // namespace testsupport
