@@ -135,7 +135,9 @@ private:
   float FImageWidth = 0;                    // inches
   float FImageHeight = 0;                   // inches
   int FCommentLines = 0;
-  bool FApplyingLanguage = false;  // the language's geometry is being applied: no centring meanwhile
+  // The design is being applied (the form file and then a language's geometry, or a language's on a
+  // switch): no layout meanwhile, the controls it uses may not all stand yet.
+  bool FApplyingLanguage = true;
   int FOrientationRightMargin = 0;  // the orientation group's distance from the command panel's right edge, as anchored
 };
 

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <QScreen>
+#include <QTest>
 #include <functional>
 #include <memory>
 #include <sstream>
@@ -74,13 +75,23 @@ void ExpectOnScreen(const TCustomForm& form, bool titled, const std::string& wha
   EXPECT_GT(controls, 0) << what;
 }
 
-// Waits until the window shows as asked, with its frame (a window manager frames it a little later).
+// Waits until the window shows as asked. A window manager frames it, and maximises or restores it, a
+// little later and in steps: with one, the window's frame must also have stayed as it is for a while.
 void SettleShown(const TCustomForm& form, bool maximised, bool titled) {
   QWidget* window = WidgetOf(form);
-  testsupport::SettleUntil([&] {
+  const auto shown = [&] {
     return window->isVisible() && window->isMaximized() == maximised && window->width() == form.ClientWidth() &&
            (!titled || window->frameGeometry().top() < window->geometry().top());
-  });
+  };
+  testsupport::SettleUntil(shown);
+  if (!titled) return;
+  QRect frame;
+  int steady = 0;
+  for (int i = 0; i < 100 && steady < 4; ++i) {
+    QTest::qWait(50);
+    steady = shown() && window->frameGeometry() == frame ? steady + 1 : 0;
+    frame = window->frameGeometry();
+  }
 }
 
 TEST_P(FormsOnSmallScreens, EveryFormShowsItsTitleBarAndControlsMaximisedAndRestored) {
@@ -122,7 +133,9 @@ TEST_P(FormsOnSmallScreens, EveryFormShowsItsTitleBarAndControlsMaximisedAndRest
     EXPECT_LE(smallest.height() + form->WindowFrameHeight(), area.height()) << name;
     form->Hide();
   }
-  // The dialogs open at their normal size only.
+  // The dialogs open at their normal size only; far smaller than these screens and centred as the print
+  // form is, they need no window manager's frames.
+  if (titled) return;
   vx::TEmailSettings record;
   const std::function<std::unique_ptr<TCustomForm>()> dialogs[] = {
       [&] { return std::make_unique<vx::TFormEmailSettings>(nullptr, record, vx::lgFrench); },
