@@ -11,6 +11,7 @@ packages=(
   openssl tinyproxy-bin
   python3-contourpy python3-numpy linux-perf
   passwd  # useradd and userdel: the tests' second local user
+  xvfb openbox  # an X server and a window manager for the window tests that need title bars
 )
 missing=()
 for p in "${packages[@]}"; do

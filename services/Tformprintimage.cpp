@@ -66,6 +66,11 @@ UnicodeString TimeText(TDateTime now, vx::TLanguage language) {
   return IntToStr(hour) + (language == vx::lgEnglish ? L":" : L"h") + (minute < 10 ? L"0" : L"") + IntToStr(minute) + L" ";
 }
 
+// The room kept on each side of the controls centred under the picture.
+constexpr int kPictureMargin = 8;
+// The room kept between the controls of the command panel, as the stored form has it between its buttons.
+constexpr int kCommandSpacing = 6;
+
 QImage PictureOf(const TPersistent* picture) {
   auto* bitmap = dynamic_cast<const TBitmap*>(picture);
   return bitmap ? bitmap->Image() : QImage();
@@ -86,6 +91,9 @@ TFormPrintImage::TFormPrintImage(TComponent* owner, vx::TLanguage language) : TF
   RegisterMethod(L"RzBitBtnCancelClick", TNotifyEvent([this](TObject* s) { RzBitBtnCancelClick(s); }));
   ReadFormFile(UnicodeString::FromUtf8(kTformprintimageFormFile));
   BindComponents();
+  PanelCommands->OnResize = [this](TObject*) {
+    if (!FApplyingLanguage) LayOutCommands();
+  };
   RvProject->SetProject(MakeImageReportProject(), ImageReportViewConnections());
   RvProject->SetPictureConversion(PictureOf);
   SetLanguage(language);
@@ -185,7 +193,10 @@ void TFormPrintImage::SetLanguage(const vx::TLanguage& language) {
     throw;
   }
   FApplyingLanguage = false;
-  // The language's places are the design's: the layout around the picture is made again from them.
+  // The language's places are the design's: the layouts are made again from them. The orientation
+  // group stands where its anchors put it, at its distance from the panel's right edge.
+  FOrientationRightMargin = PanelCommands->Width() - RzRadioGroupOrientation->Left() - RzRadioGroupOrientation->Width();
+  LayOutCommands();
   LayOutAroundPicture(ShownOrientation());
 }
 
@@ -227,23 +238,52 @@ void TFormPrintImage::RzRadioGroupOrientationChanging(TObject*, int newIndex, bo
 }
 
 void TFormPrintImage::LayOutAroundPicture(int orientation) {
-  const std::vector<TControl*> controls = CentredControls();
   if (orientation >= 0) {
-    // The editor is about as wide as a printed comment line, as far as the room beside the controls
-    // around the picture goes (less than that at the form's smallest size in landscape).
-    constexpr int kMargin = 8;
-    int first = INT_MAX;
-    for (const TControl* control : controls) first = std::min(first, control->Left());
-    const double k = Screen->PixelsPerInch() / 96.0;
-    const int line = static_cast<int>((orientation == roPortrait ? 630 : 710) * k);
-    const int room = PanelPreview->Width() - 2 * kMargin - (RzRichEditComments->Left() - first);
-    const int width = std::max(1, std::min(line, room));
+    const int width = CommentsEditorWidth(orientation);
     TSizeConstraints* c = RzRichEditComments->Constraints();
     c->SetMinWidth(0);
     c->SetMaxWidth(width);
     c->SetMinWidth(width);
   }
-  vx::CenterControls(vx::ctrHorizontal, controls);
+  vx::CenterControls(vx::ctrHorizontal, CentredControls());
+}
+
+int TFormPrintImage::CommentsEditorWidth(int orientation) const {
+  // The editor is about as wide as a printed comment line, as far as the room beside the controls
+  // around the picture goes (less than that at the form's smallest size in landscape): the group they
+  // make may be as wide as the panel between its margins, or as the other controls make it already.
+  int first = INT_MAX, othersRight = INT_MIN;
+  for (const TControl* control : CentredControls()) {
+    first = std::min(first, control->Left());
+    if (control != RzRichEditComments) othersRight = std::max(othersRight, control->Left() + control->Width());
+  }
+  const int groupWidth = std::max(PanelPreview->Width() - 2 * kPictureMargin, othersRight - first);
+  const int room = first + groupWidth - RzRichEditComments->Left();
+  const double k = Screen->PixelsPerInch() / 96.0;
+  const int line = static_cast<int>((orientation == roPortrait ? 630 : 710) * k);
+  // Never narrower than the description's field above it, however little room the panel leaves.
+  return std::max(RzEditDescription->Width(), std::min(line, room));
+}
+
+void TFormPrintImage::LayOutCommands() {
+  // The orientation group follows the panel's right edge, as its anchors say, where that leaves it
+  // right of every button; on a narrower panel it keeps the place it has at the panel's smallest width,
+  // left of the buttons.
+  TRzRadioGroup& group = *RzRadioGroupOrientation;
+  int buttonsLeft = INT_MAX, buttonsRight = INT_MIN;
+  for (int i = 0; i < PanelCommands->ControlCount(); ++i) {
+    const TControl* control = PanelCommands->Controls(i);
+    if (control == &group || !control->Visible()) continue;
+    buttonsLeft = std::min(buttonsLeft, control->Left());
+    buttonsRight = std::max(buttonsRight, control->Left() + control->Width());
+  }
+  const auto leftAtWidth = [&](int panelWidth) { return panelWidth - FOrientationRightMargin - group.Width(); };
+  const int storedSmallest = PanelCommands->Constraints()->MinWidth();
+  const int smallest = storedSmallest > 0 ? storedSmallest : PanelCommands->Width();
+  const int following = leftAtWidth(PanelCommands->Width());
+  group.SetLeft(following >= buttonsRight + kCommandSpacing
+                    ? following
+                    : std::min(leftAtWidth(smallest), buttonsLeft - kCommandSpacing - group.Width()));
 }
 
 std::vector<TControl*> TFormPrintImage::CentredControls() const {

@@ -114,7 +114,11 @@ private:
   // (-1, no picture: as it is) where the panel has room for it, and the controls around the picture
   // centred with the places the language gave them.
   void LayOutAroundPicture(int orientation);
+  // The comments editor's width for a picture in the orientation.
+  int CommentsEditorWidth(int orientation) const;
   std::vector<TControl*> CentredControls() const;
+  // The command panel's layout: the orientation group beside the buttons, never over them.
+  void LayOutCommands();
   // The orientation of the picture shown, -1 without one.
   int ShownOrientation() const;
   // Runs the chosen report to where RvSystem sends it; the project is closed and the datasets are
@@ -131,7 +135,10 @@ private:
   float FImageWidth = 0;                    // inches
   float FImageHeight = 0;                   // inches
   int FCommentLines = 0;
-  bool FApplyingLanguage = false;  // the language's geometry is being applied: no centring meanwhile
+  // The design is being applied (the form file and then a language's geometry, or a language's on a
+  // switch): no layout meanwhile, the controls it uses may not all stand yet.
+  bool FApplyingLanguage = true;
+  int FOrientationRightMargin = 0;  // the orientation group's distance from the command panel's right edge, as anchored
 };
 
 }  // namespace vx

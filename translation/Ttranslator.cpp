@@ -56,6 +56,14 @@ TTranslator::TTranslator(TComponent* owner) : TComponent(owner) {
 
 TTranslator::~TTranslator() = default;
 
+void TTranslator::Loaded() {
+  TComponent::Loaded();
+  if (ComponentState().Contains(csDesigning) || !FTranslatorManager || !dynamic_cast<TCustomForm*>(Owner())) return;
+  // Laid out as a switch lays it out: the anchored controls move from the form file's places.
+  TLayoutHeld held(Owner());
+  FTranslatorManager->TranslateOwner(FLanguage);
+}
+
 bool TTranslator::IsOnlyTranslatorOnForm(TComponent* owner) const {
   if (!owner) return true;
   const int self = ComponentIndex();

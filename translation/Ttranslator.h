@@ -22,6 +22,10 @@ public:
   ~TTranslator() override;
   // Warns that the inactive language's texts go with a translator removed from its form.
   void BeforeDestruction() override;
+  // At run time a form takes the size its translator keeps for the language it was stored in, the size
+  // every switch to that language gives it: the form file keeps the client size apart, and the two need
+  // not agree.
+  void Loaded() override;
 
   void Translate(const vx::TLanguage& language) { SetLanguage(language); }
   // Applies the language to the owner's components (again at run time even when it is current).

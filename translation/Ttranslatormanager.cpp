@@ -140,6 +140,20 @@ bool TTranslatorManager::IsTranslatorOwnerScaled() {
 
 void TTranslatorManager::TranslateComponents(const vx::TLanguage& language) {
   InitializeTranslatorManager();
+  try {
+    ApplyEntries(*ObjectsList, language);
+  } catch (...) {
+    ObjectsList->clear();
+    throw;
+  }
+  ObjectsList->clear();
+}
+
+void TTranslatorManager::TranslateOwner(const vx::TLanguage& language) {
+  if (TranslatorOwner) ApplyEntries({TNamedComponent{TranslatorOwner->Name(), TranslatorOwner}}, language);
+}
+
+void TTranslatorManager::ApplyEntries(const TObjectsList& objects, const vx::TLanguage& language) {
   // The stored geometry is in 96-dpi units: the owner is brought back to 96 pixels per inch while it is
   // applied. Only a windowed control can be scaled.
   auto* owner = dynamic_cast<TWinControl*>(TranslatorOwner);
@@ -147,14 +161,12 @@ void TTranslatorManager::TranslateComponents(const vx::TLanguage& language) {
   const bool scaled = owner && ppi > 0 && IsTranslatorOwnerScaled();
   if (scaled) owner->ScaleBy(96, ppi);
   try {
-    Entries().ChangeLanguage(*ObjectsList, language);
+    Entries().ChangeLanguage(objects, language);
   } catch (...) {
     if (scaled) owner->ScaleBy(ppi, 96);
-    ObjectsList->clear();
     throw;
   }
   if (scaled) owner->ScaleBy(ppi, 96);
-  ObjectsList->clear();
 }
 
 TComponent* TTranslatorManager::GetTStringManager(TComponent* component) {

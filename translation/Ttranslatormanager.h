@@ -29,6 +29,8 @@ public:
   // One line of the unnamed-components report.
   UnicodeString GetComponentPositionInfo(TComponent* component);
   void TranslateComponents(const vx::TLanguage& language);
+  // Applies the language to the owner's own entry alone: a form's caption and size.
+  void TranslateOwner(const vx::TLanguage& language);
   void UpdateTranslatedControls();
   bool IsTranslatorOwnerScaled();
   TComponent* GetTTranslatorOwner(TComponentType& kind);
@@ -53,6 +55,8 @@ public:
   TComponent* TranslatorOwner = nullptr;
 
 private:
+  // Applies the entries that match the objects, with the owner at 96 pixels per inch meanwhile.
+  void ApplyEntries(const TObjectsList& objects, const vx::TLanguage& language);
   bool Designing() const;
   TTranslatedControlsList& Entries() const;
   vx::TLanguage Language() const;

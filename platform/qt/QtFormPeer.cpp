@@ -3,6 +3,7 @@
 #include <QCloseEvent>
 #include <QEventLoop>
 #include <QMenuBar>
+#include <QScreen>
 #include <QTimer>
 #include <algorithm>
 
@@ -119,10 +120,13 @@ void TFormPeer::ApplyBounds() {
   if (FixedSize()) {
     FWidget->setFixedSize(width, height);
   } else {
-    // The form's smallest size holds for the user's resizing too.
+    // The form's smallest size holds for the user's resizing too, and for the window system's when it
+    // maximises the window; on a screen whose work area is smaller it gives way to the work area.
     const TSizeConstraints& limits = *FForm.Constraints();
-    FWidget->setMinimumSize(std::max(0, limits.MinWidth() - FForm.WindowFrameWidth()),
-                            limits.MinHeight() > 0 ? std::max(0, limits.MinHeight() - FForm.WindowFrameHeight() + menuHeight) : 0);
+    const QRect area = FWidget->screen()->availableGeometry();
+    const int minWidth = limits.MinWidthOnScreen(area.width()), minHeight = limits.MinHeightOnScreen(area.height());
+    FWidget->setMinimumSize(std::max(0, minWidth - FForm.WindowFrameWidth()),
+                            minHeight > 0 ? std::max(0, minHeight - FForm.WindowFrameHeight() + menuHeight) : 0);
     FWidget->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
   }
   LayOutClient(FWidget->width(), FWidget->height());

@@ -90,6 +90,10 @@ TQtPlatform::TQtPlatform(int& argc, char** argv) {
   if (QScreen* screen = QGuiApplication::primaryScreen()) {
     Screen->SetPixelsPerInch(static_cast<int>(std::lround(screen->logicalDotsPerInch())));
     Screen->SetSize(screen->geometry().width(), screen->geometry().height());
+    // The desktop's panels may come and go (or the window manager start) after the program did.
+    const auto takeWorkArea = [](const QRect& area) { Screen->SetWorkArea({area.x(), area.y(), area.width(), area.height()}); };
+    takeWorkArea(screen->availableGeometry());
+    QObject::connect(screen, &QScreen::availableGeometryChanged, FApplication.get(), takeWorkArea);
   }
   FWidgetSet = std::make_unique<TQtWidgetSet>();
   SetWidgetSet(FWidgetSet.get());

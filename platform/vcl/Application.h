@@ -98,10 +98,16 @@ public:
   void SetPixelsPerInch(int value) { FPixelsPerInch = value; }
   int Width() const { return FWidth; }
   int Height() const { return FHeight; }
+  // A new size makes the whole screen the work area, until SetWorkArea says otherwise.
   void SetSize(int width, int height) {
     FWidth = width;
     FHeight = height;
+    FWorkArea = {0, 0, width, height};
   }
+  // The part of the screen that windows are given, without the desktop's panels and docks: where a
+  // maximised form goes and where a centred one is placed.
+  const TBounds& WorkArea() const { return FWorkArea; }
+  void SetWorkArea(const TBounds& area) { FWorkArea = area; }
   // Every form that exists now, whoever owns it, in the order they were made.
   int FormCount() const { return static_cast<int>(FForms.size()); }
   TCustomForm* Forms(int index) const { return FForms.at(static_cast<size_t>(index)); }
@@ -113,6 +119,7 @@ private:
   int FPixelsPerInch = 96;
   int FWidth = 1920;
   int FHeight = 1080;
+  TBounds FWorkArea{0, 0, 1920, 1080};
 };
 
 // While a long run goes on (a download, a report) nobody should start another action: every form but

@@ -105,8 +105,10 @@ void TControl::SetHeight(int value) {
   SetBounds(b.Left, b.Top, b.Width, value);
 }
 
+void TControl::ConstrainSize(int& width, int& height) const { FConstraints->Constrain(width, height); }
+
 void TControl::SetBounds(int left, int top, int width, int height) {
-  FConstraints->Constrain(width, height);
+  ConstrainSize(width, height);
   if (left == FLeft && top == FTop && width == FWidth && height == FHeight) return;
   bool resized = width != FWidth || height != FHeight;
   FLeft = left;

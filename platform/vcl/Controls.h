@@ -144,6 +144,8 @@ protected:
   friend class TWinControl;
   // The bounds that setting one of Left, Top, Width and Height changes: the control's own.
   virtual TBounds BoundsToChange() const { return Bounds(); }
+  // The size brought within the control's Constraints, which SetBounds keeps it in.
+  virtual void ConstrainSize(int& width, int& height) const;
   virtual void TextChanged() {}
   virtual void BoundsChanged();
   virtual void FontChanged();

@@ -1,5 +1,7 @@
 #include "platform/vcl/Forms.h"
 
+#include <algorithm>
+
 #include "platform/vcl/Application.h"
 #include "platform/vcl/Dialogs.h"
 #include "platform/vcl/FormReader.h"
@@ -103,9 +105,14 @@ bool TCustomForm::SizedByWindowState() const {
   return Peer() && !FPlacement.LayingOut() && (state == wsMinimized || (state == wsMaximized && Sizeable()));
 }
 
+void TCustomForm::ConstrainSize(int& width, int& height) const {
+  const TBounds& area = Screen->WorkArea();
+  Constraints()->ConstrainOnScreen(width, height, area.Width, area.Height);
+}
+
 void TCustomForm::SetBounds(int left, int top, int width, int height) {
   if (SizedByWindowState()) {
-    Constraints()->Constrain(width, height);
+    ConstrainSize(width, height);
     FPlacement.GiveRestored({left, top, width, height});
     return;
   }
@@ -134,11 +141,15 @@ void TCustomForm::BeginDesignLayout() {
 void TCustomForm::EndDesignLayout() {
   if (!FPlacement.LayingOut()) return;
   const TBounds window = FPlacement.Window();
+  // A design larger than the screen's work area is brought down to it, as the form was when it was shown.
+  FPlacement.SetRestored(FittedToWorkArea(FPlacement.Restored(), false));
   const bool designSized = FPlacement.EndLayout();
   if (designSized && !SizedByWindowState()) {
     // A normal window takes the design's size where it is: now, even when the form already had it
     // before it started from the form file's. The form's own layout on resizing runs once more, now
     // that its controls are aligned to that size.
+    const TBounds fitted = FittedToWorkArea(Bounds(), false);
+    TScrollingWinControl::SetBounds(fitted.Left, fitted.Top, fitted.Width, fitted.Height);
     FPlacement.BoundsSet();
     NotifyPeer(TPeerChange::Bounds);
     if (OnResize) OnResize(this);
@@ -148,11 +159,23 @@ void TCustomForm::EndDesignLayout() {
 }
 
 void TCustomForm::PlaceOnScreen() {
-  if (FPosition != poScreenCenter && FPosition != poDesktopCenter && FPosition != poMainFormCenter &&
-      FPosition != poOwnerFormCenter)
-    return;
   // Centred once, when it is shown: a form that changes size later stays where it is (or was put).
-  SetBounds((Screen->Width() - Width()) / 2, (Screen->Height() - Height()) / 2, Width(), Height());
+  const bool centred = FPosition == poScreenCenter || FPosition == poDesktopCenter || FPosition == poMainFormCenter ||
+                       FPosition == poOwnerFormCenter;
+  const TBounds placed = FittedToWorkArea(Bounds(), centred);
+  SetBounds(placed.Left, placed.Top, placed.Width, placed.Height);
+}
+
+TBounds TCustomForm::FittedToWorkArea(TBounds bounds, bool centre) {
+  const TBounds& area = Screen->WorkArea();
+  if (area.Width <= 0 || area.Height <= 0) return bounds;
+  bounds.Width = std::min(bounds.Width, area.Width);
+  bounds.Height = std::min(bounds.Height, area.Height);
+  if (centre) {
+    bounds.Left = area.Left + (area.Width - bounds.Width) / 2;
+    bounds.Top = area.Top + (area.Height - bounds.Height) / 2;
+  }
+  return bounds;
 }
 
 void TCustomForm::SetVisible(bool visible) {

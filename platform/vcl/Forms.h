@@ -130,12 +130,18 @@ public:
 protected:
   TBounds BoundsToChange() const override;
   void BoundsChanged() override;
+  // A smallest size larger than the screen's work area gives way to the work area.
+  void ConstrainSize(int& width, int& height) const override;
 
 private:
   // Whether the shown window has the size the window system gives it: maximised or minimised.
   bool SizedByWindowState() const;
-  // A form whose Position centres it goes to the middle of the screen (before its window is made).
+  // A form larger than the screen's work area is brought down to it; one whose Position centres it goes
+  // to the middle of the work area (before its window is made).
   void PlaceOnScreen();
+  // The bounds no wider or taller than the work area, and centred in it when centre is set: a centred
+  // form never starts above or left of it, as Windows keeps a centred form's title bar on the screen.
+  static TBounds FittedToWorkArea(TBounds bounds, bool centre);
   TPosition FPosition = poDefaultPosOnly;
   TFormBorderStyle FBorderStyle = bsSizeable;
   TBorderIcons FBorderIcons = (1u << biSystemMenu) | (1u << biMinimize) | (1u << biMaximize);

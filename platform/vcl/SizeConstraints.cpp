@@ -19,6 +19,11 @@ void TSizeConstraints::Constrain(int& width, int& height) const {
   height = Limit(height, FMinHeight, FMaxHeight);
 }
 
+void TSizeConstraints::ConstrainOnScreen(int& width, int& height, int areaWidth, int areaHeight) const {
+  width = Limit(width, MinWidthOnScreen(areaWidth), FMaxWidth);
+  height = Limit(height, MinHeightOnScreen(areaHeight), FMaxHeight);
+}
+
 void TSizeConstraints::Set(int& field, int value) {
   value = std::max(value, 0);
   if (field == value) return;

@@ -19,6 +19,12 @@ public:
 
   // The size brought within the limits; a maximum below the minimum gives way to the minimum.
   void Constrain(int& width, int& height) const;
+  // The same for a window on a screen whose work area is areaWidth x areaHeight: a minimum larger than
+  // the area gives way to the area, so that the window can still be brought onto the screen.
+  void ConstrainOnScreen(int& width, int& height, int areaWidth, int areaHeight) const;
+  // The smallest width and height on such a screen (0: no limit).
+  int MinWidthOnScreen(int areaWidth) const { return LimitToArea(FMinWidth, areaWidth); }
+  int MinHeightOnScreen(int areaHeight) const { return LimitToArea(FMinHeight, areaHeight); }
   void Assign(const TPersistent* source) override;
   TPersistent* GetOwner() const override { return FOwner; }
   void SetOwner(TPersistent* owner) { FOwner = owner; }
@@ -27,6 +33,7 @@ public:
   static void DeclareProperties(TPropertyList& properties);
 
 private:
+  static int LimitToArea(int minimum, int area) { return minimum > 0 && area > 0 && minimum > area ? area : minimum; }
   void Set(int& field, int value);
   int FMinWidth = 0, FMaxWidth = 0, FMinHeight = 0, FMaxHeight = 0;
   TPersistent* FOwner = nullptr;

@@ -11,6 +11,7 @@
 #include "platform/vcl/ExtCtrls.h"
 #include "platform/vcl/FileCtrl.h"
 #include "platform/vcl/FormWriter.h"
+#include "platform/vcl/SizeConstraints.h"
 #include "platform/vcl/StdCtrls.h"
 #include "platform/vcl/ThirdPartyControls.h"
 
@@ -193,6 +194,34 @@ TEST(Peers, ACentredFormIsPlacedWhenItIsShown) {
     EXPECT_EQ((Screen->Width() - 400) / 2, form.Left()) << position;
     EXPECT_EQ((Screen->Height() - 300) / 2, form.Top()) << position;
   }
+}
+
+// On a screen whose desktop keeps a panel above and a dock on the left: a form larger than the work area
+// is brought down to it when shown, its stored minimum giving way; a centred one starts inside it,
+// title bar and all, and a designed one keeps its place.
+TEST(Peers, AFormLargerThanTheWorkAreaIsBroughtIntoItWhenShown) {
+  TInstalledWidgetSet widgets;
+  Screen->SetSize(1024, 768);
+  Screen->SetWorkArea({48, 30, 976, 738});
+  const struct {
+    TPosition position;
+    TBounds designed, shown;
+  } cases[] = {
+      {poScreenCenter, {0, 0, 400, 300}, {48 + 288, 30 + 219, 400, 300}},
+      {poOwnerFormCenter, {0, 0, 1046, 771}, {48, 30, 976, 738}},
+      {poScreenCenter, {0, 0, 900, 771}, {48 + 38, 30, 900, 738}},
+      {poDesigned, {100, 5, 1046, 771}, {100, 5, 976, 738}},
+  };
+  for (const auto& c : cases) {
+    TForm form(nullptr);
+    form.SetPosition(c.position);
+    form.Constraints()->SetMinWidth(c.designed.Width);
+    form.Constraints()->SetMinHeight(c.designed.Height);
+    form.SetBounds(c.designed.Left, c.designed.Top, c.designed.Width, c.designed.Height);
+    form.Show();
+    EXPECT_EQ(c.shown, form.Bounds()) << c.position << " " << c.designed.Width << "x" << c.designed.Height;
+  }
+  Screen->SetSize(1920, 1080);
 }
 
 TEST(Peers, WidgetsExistOnlyWhileTheFormIsShownAndHearEveryChange) {

@@ -35,9 +35,10 @@
 
 namespace {
 
+// On a screen that holds every form at its design size.
 class ServiceFormsInUse : public TServiceWindowTest {
 protected:
-  ServiceFormsInUse() {
+  ServiceFormsInUse() : TServiceWindowTest(std::make_unique<testsupport::TOffscreenScreen>(1920, 1080)) {
     WriteProxies("dword:1", "http=p1:8080;https=secure.proxy:65535;ftp=p3:21");
   }
 };

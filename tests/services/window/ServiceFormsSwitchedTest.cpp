@@ -21,7 +21,11 @@
 
 namespace {
 
-using ServiceFormsSwitched = TServiceWindowTest;
+// On a screen that holds every form at its design size.
+class ServiceFormsSwitched : public TServiceWindowTest {
+protected:
+  ServiceFormsSwitched() : TServiceWindowTest(std::make_unique<testsupport::TOffscreenScreen>(1920, 1080)) {}
+};
 
 const char* NameOf(vx::TLanguage language) { return language == vx::lgFrench ? "French" : "English"; }
 
@@ -117,6 +121,36 @@ TEST_F(ServiceFormsSwitched, TheChartFormAtItsNormalSizeEndsAsAFormOpenedInTheLa
       EXPECT_TRUE(window->rect().contains(rect)) << NameOf(language) << ": " << name << " inside the window";
   }
   EXPECT_EQ(922, RectInWindow(*form.RzBitBtnClose).x());
+}
+
+// A form has one size: the chart form opened in English (the language its form file is stored in, no
+// switch asked), opened in French, or switched either way while shown, is 1046 x 732 outside.
+TEST_F(ServiceFormsSwitched, TheChartFormHasOneSizeWhicheverLanguageItOpenedInAndHoweverItGotThere) {
+  const auto expectSize = [](const TFormChartDisplayer& form, const std::string& how) {
+    EXPECT_EQ(QSize(1046, 732), QSize(form.Width(), form.Height())) << how;
+    if (const QWidget* window = WidgetOf(form)) {
+      EXPECT_EQ(QSize(form.ClientWidth(), form.ClientHeight()), window->size()) << how;
+    }
+  };
+  const auto showNormal = [](TFormChartDisplayer& form) {
+    form.SetWindowState(wsNormal);
+    form.Show();
+    testsupport::Settle();
+  };
+  TFormChartDisplayer english(nullptr);
+  expectSize(english, "opened in English");
+  showNormal(english);
+  expectSize(english, "opened in English, shown");
+  for (vx::TLanguage language : {vx::lgFrench, vx::lgEnglish}) {
+    english.ChangeLanguage(language);
+    testsupport::Settle();
+    expectSize(english, std::string("switched to ") + NameOf(language));
+  }
+  TFormChartDisplayer french(nullptr);
+  french.ChangeLanguage(vx::lgFrench);
+  expectSize(french, "opened in French");
+  showNormal(french);
+  expectSize(french, "opened in French, shown");
 }
 
 // The print form as it is used, with a landscape picture: opened maximised and restored, every control

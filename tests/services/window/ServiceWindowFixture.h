@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QWidget>
 #include <map>
+#include <memory>
 #include <string>
 
 #include "platform/qt/QtPlatform.h"
@@ -15,11 +16,15 @@
 #include "platform/vcl/ScriptedDialogs.h"
 #include "tests/services/support/ServiceEnvironment.h"
 #include "tests/support/QtWindows.h"
+#include "tests/support/TestScreens.h"
 #include "tests/support/TestSupport.h"
 
 class TServiceWindowTest : public ::testing::Test {
 protected:
-  TServiceWindowTest() : FPlatform(FArgc, FArgv) {}
+  // On the screen Qt's offscreen platform makes by default.
+  TServiceWindowTest() = default;
+  // On the screen given, which the Qt application is made on.
+  explicit TServiceWindowTest(std::unique_ptr<testsupport::TTestScreen> screen) : FScreen(std::move(screen)) {}
   void Look(TCustomForm& form, const char* picture) {
     form.Show();
     QApplication::processEvents();
@@ -34,7 +39,8 @@ protected:
   int FArgc = 1;
   char FName[32] = "services_window_tests";
   char* FArgv[2] = {FName, nullptr};
-  TQtPlatform FPlatform;
+  std::unique_ptr<testsupport::TTestScreen> FScreen;  // made before the platform, ended after it
+  TQtPlatform FPlatform{FArgc, FArgv};
   testsupport::TServiceSandbox FSandbox;
   TScriptedDialogsScope FDialogs;
 };

@@ -1,0 +1,143 @@
+// Screens of a chosen size for a test's Qt application (see TestScreens.h).
+#include "tests/support/TestScreens.h"
+
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <functional>
+#include <sstream>
+#include <thread>
+
+#include "tests/support/ChildProcess.h"
+#include "tests/support/TestSupport.h"
+
+namespace testsupport {
+namespace {
+
+namespace fs = std::filesystem;
+
+// The program's full path, found along PATH; empty when it is not there.
+fs::path FindProgram(const std::string& name) {
+  const char* path = std::getenv("PATH");
+  std::stringstream folders(path ? path : "/usr/bin:/bin");
+  std::string folder;
+  while (std::getline(folders, folder, ':')) {
+    const fs::path candidate = fs::path(folder) / name;
+    if (!folder.empty() && access(candidate.c_str(), X_OK) == 0) return candidate;
+  }
+  return {};
+}
+
+// Waits up to the timeout for done, as long as the process runs.
+bool WaitFor(TChildProcess& process, const std::function<bool()>& done, std::chrono::milliseconds timeout) {
+  const auto end = std::chrono::steady_clock::now() + timeout;
+  while (std::chrono::steady_clock::now() < end) {
+    if (done()) return true;
+    if (!process.Running()) return false;
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  }
+  return false;
+}
+
+// What a helper program wrote, for the reason a test is skipped.
+std::string OutputOf(const fs::path& file) { return fs::exists(file) ? ReadFileBytes(file) : std::string("(nothing)"); }
+
+// A folder of this test's own under the temporary folder.
+fs::path NewFolder(const std::string& prefix) {
+  fs::path folder;
+  for (int n = 0;; ++n) {
+    folder = fs::temp_directory_path() / (prefix + std::to_string(getpid()) + "-" + std::to_string(n));
+    if (fs::create_directory(folder)) return folder;
+  }
+}
+
+}  // namespace
+
+TEnvironmentSetting::TEnvironmentSetting(const char* name, const std::string& value) : FName(name) {
+  if (const char* before = std::getenv(name)) FBefore = before;
+  setenv(name, value.c_str(), 1);
+}
+
+TEnvironmentSetting::~TEnvironmentSetting() {
+  if (FBefore) setenv(FName.c_str(), FBefore->c_str(), 1);
+  else unsetenv(FName.c_str());
+}
+
+TOffscreenScreen::TOffscreenScreen(int width, int height) {
+  FConfig = NewFolder("quorvel-screen-") / "screen.json";
+  WriteFileBytes(FConfig, "{\"screens\": [{\"name\": \"test screen\", \"x\": 0, \"y\": 0, \"width\": " + std::to_string(width) +
+                              ", \"height\": " + std::to_string(height) +
+                              ", \"logicalDpi\": 96, \"logicalBaseDpi\": 96, \"dpr\": 1}]}\n");
+  FPlatform = std::make_unique<TEnvironmentSetting>("QT_QPA_PLATFORM", "offscreen:configfile=" + FConfig.string());
+}
+
+TOffscreenScreen::~TOffscreenScreen() {
+  FPlatform.reset();
+  std::error_code ignored;
+  fs::remove_all(FConfig.parent_path(), ignored);
+}
+
+TXvfbOpenboxScreen::TXvfbOpenboxScreen(int width, int height) {
+  const fs::path server = FindProgram("Xvfb"), windowManager = FindProgram("openbox");
+  if (server.empty() || windowManager.empty()) {
+    FFailure = std::string(server.empty() ? "Xvfb" : "openbox") + " is not installed (scripts/setup.sh installs it)";
+    return;
+  }
+  FFolder = NewFolder("quorvel-xvfb-");
+  if (!StartServer(server, width, height) || !StartWindowManager(windowManager)) {
+    FWindowManager.reset();
+    FDisplaySetting.reset();
+    FServer.reset();
+    return;
+  }
+  FPlatform = std::make_unique<TEnvironmentSetting>("QT_QPA_PLATFORM", "xcb");
+  // There is no desktop session on this display: Qt's look for its message bus finds none at once,
+  // instead of having the bus library try to start one for the display.
+  FSessionBus = std::make_unique<TEnvironmentSetting>("DBUS_SESSION_BUS_ADDRESS", "unix:path=" + (FFolder / "no-session-bus").string());
+}
+
+TXvfbOpenboxScreen::~TXvfbOpenboxScreen() {
+  FSessionBus.reset();
+  FPlatform.reset();
+  // The window manager goes first, while its display is still there.
+  FWindowManager.reset();
+  FDisplaySetting.reset();
+  FServer.reset();
+  std::error_code ignored;
+  if (!FFolder.empty()) fs::remove_all(FFolder, ignored);
+}
+
+bool TXvfbOpenboxScreen::StartServer(const fs::path& program, int width, int height) {
+  // Another test or program may hold a display number, or take it while this server starts: the server
+  // then ends at once, and the next number is tried.
+  const int first = 100 + static_cast<int>(getpid() % 400);
+  for (int display = first; display < first + 20; ++display) {
+    const fs::path socket = "/tmp/.X11-unix/X" + std::to_string(display);
+    if (fs::exists("/tmp/.X" + std::to_string(display) + "-lock") || fs::exists(socket)) continue;
+    FServer = std::make_unique<TChildProcess>(
+        std::vector<std::string>{program.string(), ":" + std::to_string(display), "-screen", "0",
+                                 std::to_string(width) + "x" + std::to_string(height) + "x24", "-nolisten", "tcp"},
+        FFolder / "xvfb.log");
+    if (WaitFor(*FServer, [&] { return fs::exists(socket); }, std::chrono::seconds(10))) {
+      FDisplay = display;
+      FDisplaySetting = std::make_unique<TEnvironmentSetting>("DISPLAY", ":" + std::to_string(display));
+      return true;
+    }
+    FServer.reset();
+  }
+  FFailure = "Xvfb did not start: " + OutputOf(FFolder / "xvfb.log");
+  return false;
+}
+
+bool TXvfbOpenboxScreen::StartWindowManager(const fs::path& program) {
+  // openbox runs its start-up command once it manages the screen.
+  const fs::path started = FFolder / "openbox-started";
+  FWindowManager = std::make_unique<TChildProcess>(
+      std::vector<std::string>{program.string(), "--startup", "touch " + started.string()}, FFolder / "openbox.log");
+  if (WaitFor(*FWindowManager, [&] { return fs::exists(started); }, std::chrono::seconds(10))) return true;
+  FFailure = "openbox did not start: " + OutputOf(FFolder / "openbox.log");
+  return false;
+}
+
+}  // namespace testsupport

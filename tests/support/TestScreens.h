@@ -1,0 +1,78 @@
+// Screens of a chosen size for the Qt application a test makes next: Qt's offscreen platform with one
+// screen of that size, or a real X server (Xvfb) of that size with a window manager (openbox) that frames
+// windows as a desktop does. Either points the environment at its screen while it lives and gives the
+// environment back afterwards; make it before the Qt application and end it after.
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+
+namespace testsupport {
+
+class TChildProcess;
+
+// Either kind of screen, kept by a fixture that may have one.
+class TTestScreen {
+public:
+  virtual ~TTestScreen() = default;
+};
+
+// Sets one environment variable for the life of the object, then gives back what it was.
+class TEnvironmentSetting {
+public:
+  TEnvironmentSetting(const char* name, const std::string& value);
+  ~TEnvironmentSetting();
+  TEnvironmentSetting(const TEnvironmentSetting&) = delete;
+  TEnvironmentSetting& operator=(const TEnvironmentSetting&) = delete;
+
+private:
+  std::string FName;
+  std::optional<std::string> FBefore;
+};
+
+// Qt's offscreen platform with one screen of width x height at 96 pixels per inch, whose work area is
+// the whole screen. Offscreen windows have no title bar: what only a window manager does needs
+// TXvfbOpenboxScreen.
+class TOffscreenScreen : public TTestScreen {
+public:
+  TOffscreenScreen(int width, int height);
+  ~TOffscreenScreen() override;
+  TOffscreenScreen(const TOffscreenScreen&) = delete;
+  TOffscreenScreen& operator=(const TOffscreenScreen&) = delete;
+
+private:
+  std::filesystem::path FConfig;
+  std::unique_ptr<TEnvironmentSetting> FPlatform;
+};
+
+// An X server of one screen of width x height on a display no one else uses, and openbox managing it;
+// DISPLAY names it and QT_QPA_PLATFORM asks for xcb while the object lives (and no message bus is
+// offered). Where Xvfb or openbox is missing, or does not start, nothing is changed and Failure says
+// why: skip the test then.
+class TXvfbOpenboxScreen : public TTestScreen {
+public:
+  TXvfbOpenboxScreen(int width, int height);
+  ~TXvfbOpenboxScreen() override;
+  TXvfbOpenboxScreen(const TXvfbOpenboxScreen&) = delete;
+  TXvfbOpenboxScreen& operator=(const TXvfbOpenboxScreen&) = delete;
+
+  // Empty once the server and the window manager run.
+  const std::string& Failure() const { return FFailure; }
+
+private:
+  bool StartServer(const std::filesystem::path& program, int width, int height);
+  bool StartWindowManager(const std::filesystem::path& program);
+
+  std::string FFailure;
+  std::filesystem::path FFolder;  // the servers' output and the window manager's sign that it started
+  int FDisplay = -1;
+  std::unique_ptr<TChildProcess> FServer;
+  std::unique_ptr<TEnvironmentSetting> FDisplaySetting;
+  std::unique_ptr<TChildProcess> FWindowManager;
+  std::unique_ptr<TEnvironmentSetting> FPlatform;
+  std::unique_ptr<TEnvironmentSetting> FSessionBus;
+};
+
+}  // namespace testsupport
