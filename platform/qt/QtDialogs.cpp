@@ -10,12 +10,17 @@
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
+#include <QTimer>
 
 #include "platform/qt/QtWidgetSet.h"
 #include "platform/vcl/Application.h"
 #include "platform/vcl/ControlPeer.h"
 
 QWidget* AskingWindow() {
+  // The window system may hand the activation back to a form only after its box is gone: a handler
+  // that asks twice gets its second box on its own form all the same.
+  if (TCustomForm* handling = Application->HandlingForm())
+    if (QWidget* window = WidgetOf(*handling); window && window->isVisible()) return window;
   if (QWidget* active = QApplication::activeWindow()) return active;
   if (QWidget* modal = QApplication::activeModalWidget()) return modal;
   TCustomForm* main = Application->MainForm();
@@ -40,12 +45,18 @@ public:
 protected:
   bool eventFilter(QObject* watched, QEvent* event) override {
     if (event->type() != QEvent::WindowStateChange || !FWindow) return false;
-    if (watched == FBox && FBox->isMinimized() && !FWindow->isMinimized()) FWindow->showMinimized();
+    // A window manager that minimises the window with its box tells so a moment later: a request of
+    // ours crossing its news would minimise the window again once it is restored.
+    if (watched == FBox && FBox->isMinimized()) QTimer::singleShot(kWindowManagerMoment, this, [this] { TakeWindowAlong(); });
     else if (watched == FWindow && !FWindow->isMinimized() && FBox->isMinimized()) FBox->showNormal();
     return false;
   }
 
 private:
+  static constexpr int kWindowManagerMoment = 200;  // ms
+  void TakeWindowAlong() {
+    if (FWindow && FBox->isMinimized() && !FWindow->isMinimized()) FWindow->showMinimized();
+  }
   QWidget* FBox;
   QPointer<QWidget> FWindow;
 };
@@ -182,7 +193,7 @@ bool TQtDialogs::ExecuteFileDialog(TFileDialogRequest& request) {
   // its translations), whatever the desktop speaks.
   dialog->setOption(QFileDialog::DontUseNativeDialog);
   if (!request.Title.IsEmpty()) dialog->setWindowTitle(QString::fromStdWString(request.Title.Std()));
-  dialog->setDirectory(QString::fromStdWString(request.InitialDir.Std()));
+  if (!request.InitialDir.IsEmpty()) dialog->setDirectory(QString::fromStdWString(request.InitialDir.Std()));
   dialog->setAcceptMode(request.Save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
   dialog->setFileMode(request.Save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
   QStringList filters = QtNameFilters(request.Filter);

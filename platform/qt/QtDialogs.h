@@ -10,8 +10,9 @@
 
 class QWidget;
 
-// The window a box belongs to: the active one (the form that asked, or a box that asked in turn), else
-// the modal one being run, else the application's main form while it is shown; null when none is.
+// The window a box belongs to: the shown form whose event handler asks (Application's HandlingForm),
+// else the active window (a box that asked in turn, say), else the modal one being run, else the
+// application's main form while it is shown; null when none is.
 QWidget* AskingWindow();
 
 class TQtDialogs : public TDialogs {

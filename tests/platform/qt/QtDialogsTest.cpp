@@ -118,16 +118,17 @@ void Press(QDialog& box, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoMo
   QTest::keyClick(box.focusWidget() ? box.focusWidget() : &box, key, modifiers);
 }
 
-// Every box is a window of the form that asked (the active one), else of the application's main form:
-// transient for it, modal, with neither a minimise nor a maximise button. Minimised all the same, the
-// box takes the form along, and the form restored brings the box back.
+// Every box is a window of the form that asked: the one whose handler asks, else the active one, else
+// the application's main form. It is transient for that form, modal, with neither a minimise nor a
+// maximise button. Minimised all the same, the box takes the form along, and the form restored brings
+// the box back.
 TEST(QtDialogs, EveryBoxIsAModalWindowOfTheAskingFormWithoutMinimiseOrMaximise) {
   TQtDialogs dialogs;
-  TForm main(nullptr), asking(nullptr);
-  for (TForm* form : {&main, &asking}) form->SetBounds(100, 100, 400, 300);
+  TForm main(nullptr), other(nullptr);
+  for (TForm* form : {&main, &other}) form->SetBounds(100, 100, 400, 300);
   Application->SetMainForm(&main);
   testsupport::ShowActive(main);
-  testsupport::ShowActive(asking);
+  testsupport::ShowActive(other);
   const struct {
     const char* Name;
     std::function<int()> Ask;
@@ -139,14 +140,21 @@ TEST(QtDialogs, EveryBoxIsAModalWindowOfTheAskingFormWithoutMinimiseOrMaximise) 
       {"printer dialog",
        [&] { TPrintDialogRequest request; request.Printers = {L"Office", L"Lab"}; return int(dialogs.ExecutePrintDialog(request)); }},
   };
-  for (TForm* form : {&asking, &main})
+  enum TAsker { ActiveForm, HandlerOfAFormNotActive, NoneActive };
+  for (TAsker asker : {ActiveForm, HandlerOfAFormNotActive, NoneActive})
     for (const auto& a : asks) {
-      const bool active = form == &asking;
-      SCOPED_TRACE(std::string(a.Name) + (active ? " asked by the active form" : " asked with no window active"));
-      if (active) testsupport::ShowActive(asking);
-      else QApplication::setActiveWindow(nullptr);
-      QWidget* window = WidgetOf(*form);
-      AskAndAnswer(a.Ask, [&](QDialog& box) {
+      const char* names[] = {" asked by the active form", " asked by the handler of a form not active", " asked with no window active"};
+      SCOPED_TRACE(std::string(a.Name) + names[asker]);
+      testsupport::ShowActive(asker == ActiveForm ? other : main);
+      if (asker == NoneActive) QApplication::setActiveWindow(nullptr);
+      QWidget* window = WidgetOf(asker == NoneActive ? main : other);
+      const auto ask = [&] {
+        int answer = 0;
+        if (asker == HandlerOfAFormNotActive) Application->Dispatch(&other, [&] { answer = a.Ask(); });
+        else answer = a.Ask();
+        return answer;
+      };
+      AskAndAnswer(ask, [&](QDialog& box) {
         EXPECT_EQ(window, box.parentWidget());
         ASSERT_NE(nullptr, box.windowHandle());
         EXPECT_EQ(window->windowHandle(), box.windowHandle()->transientParent());
@@ -167,7 +175,7 @@ TEST(QtDialogs, EveryBoxIsAModalWindowOfTheAskingFormWithoutMinimiseOrMaximise) 
     }
   Application->SetMainForm(nullptr);
   main.Hide();
-  asking.Hide();
+  other.Hide();
 }
 
 // Enter answers the default button: Retry in a question of Retry and Cancel, through MessageDlg as

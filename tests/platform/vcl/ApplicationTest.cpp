@@ -6,6 +6,7 @@
 #include <set>
 
 #include "platform/vcl/Application.h"
+#include "platform/vcl/ExtCtrls.h"
 #include "platform/vcl/ScriptedDialogs.h"
 #include "platform/vcl/StdCtrls.h"
 
@@ -30,6 +31,30 @@ TEST(Application, ClosingTheMainFormEndsTheApplication) {
   Application = saved;
   EXPECT_EQ(events, (std::vector<std::wstring>{L"show", L"close"}));
   EXPECT_TRUE(app.Terminated());
+}
+
+// While a handler runs, the form it belongs to is known (that of the control, or of the component's
+// owner, whose event it handles), the innermost handler's first; a form freed meanwhile is no longer.
+TEST(Application, TheHandlingFormIsTheFormOfTheInnermostHandlersSender) {
+  TForm outer(nullptr);
+  auto* panel = new TPanel(&outer);
+  panel->SetParent(&outer);
+  auto* button = new TButton(&outer);
+  button->SetParent(panel);
+  auto* inner = new TForm(nullptr);
+  auto* owned = new TComponent(inner);
+  EXPECT_EQ(nullptr, Application->HandlingForm());
+  Application->Dispatch(button, [&] {
+    EXPECT_EQ(&outer, Application->HandlingForm());
+    Application->Dispatch(owned, [&] {
+      EXPECT_EQ(inner, Application->HandlingForm());
+      delete inner;
+      EXPECT_EQ(nullptr, Application->HandlingForm());
+    });
+    EXPECT_EQ(&outer, Application->HandlingForm());
+    Application->Dispatch(nullptr, [] { EXPECT_EQ(nullptr, Application->HandlingForm()); });
+  });
+  EXPECT_EQ(nullptr, Application->HandlingForm());
 }
 
 TEST(Application, CommandLineIsKeptAsTyped) {
