@@ -11,6 +11,7 @@ packages=(
   openssl tinyproxy-bin
   python3-contourpy python3-numpy linux-perf
   passwd  # useradd and userdel: the tests' second local user
+  xvfb openbox libxcb1-dev  # the window manager tests: a real X server and window manager, and X's protocol
 )
 missing=()
 for p in "${packages[@]}"; do
