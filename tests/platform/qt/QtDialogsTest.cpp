@@ -178,6 +178,24 @@ TEST(QtDialogs, EveryBoxIsAModalWindowOfTheAskingFormWithoutMinimiseOrMaximise) 
   other.Hide();
 }
 
+// The form that asked is freed while its box is up (by a timer's handler, say): the box goes with its
+// window, and the question ends as cancelled.
+TEST(QtDialogs, AFormFreedWhileItsBoxIsUpTakesTheBoxAlong) {
+  TQtDialogs dialogs;
+  auto* form = new TForm(nullptr);
+  testsupport::ShowActive(*form);
+  QPointer<QWidget> box;
+  QTimer::singleShot(0, [&] {
+    box = QApplication::activeModalWidget();
+    ASSERT_NE(nullptr, box.data());
+    EXPECT_EQ(WidgetOf(*form), box->parentWidget());
+    form->Free();
+    testsupport::Settle();
+  });
+  EXPECT_EQ(mrCancel, dialogs.MessageDlg(L"Save?", mtConfirmation, mbYesNoCancel, 0, mbYes));
+  EXPECT_TRUE(box.isNull());
+}
+
 // Enter answers the default button: Retry in a question of Retry and Cancel, through MessageDlg as
 // through MessageBox, as Windows' dialogs have it.
 TEST(QtDialogs, EnterInARetryCancelQuestionAnswersRetry) {
