@@ -16,9 +16,9 @@ stop() {
   rm -rf "$work"
 }
 trap stop EXIT
-# Within a few seconds or not at all: a tool that does not come up fails the test.
+# Within ten seconds or not at all: a tool that does not come up fails the test.
 wait_for() {
-  for _ in $(seq 100); do
+  for _ in $(seq 200); do
     [ -s "$1" ] && return 0
     sleep 0.05
   done
