@@ -11,7 +11,7 @@ packages=(
   openssl tinyproxy-bin
   python3-contourpy python3-numpy linux-perf
   passwd  # useradd and userdel: the tests' second local user
-  xvfb openbox  # an X server and a window manager for the window tests that need title bars
+  xvfb openbox libxcb1-dev  # the window tests that need a real X server and window manager, and X's protocol
 )
 missing=()
 for p in "${packages[@]}"; do

@@ -27,6 +27,7 @@ TFormChartDisplayer::TFormChartDisplayer(TComponent* owner) : TForm(owner) {
   RegisterMethod(L"FormShow", TNotifyEvent([this](TObject* s) { FormShow(s); }));
   RegisterMethod(L"RzBitBtnPrintClick", TNotifyEvent([this](TObject* s) { RzBitBtnPrintClick(s); }));
   RegisterMethod(L"RzBitBtnSaveAsPdfClick", TNotifyEvent([this](TObject* s) { RzBitBtnSaveAsPdfClick(s); }));
+  RegisterMethod(L"RzBitBtnCloseClick", TNotifyEvent([this](TObject* s) { RzBitBtnCloseClick(s); }));
   RegisterMethod(L"RzBitBtnChartOptionsClick", TNotifyEvent([this](TObject* s) { RzBitBtnChartOptionsClick(s); }));
   RegisterMethod(L"TabControlChartsChange", TNotifyEvent([this](TObject* s) { TabControlChartsChange(s); }));
   RegisterMethod(L"ChartUndoZoom", TNotifyEvent([this](TObject* s) { ChartUndoZoom(s); }));
@@ -65,6 +66,9 @@ UnicodeString TFormChartDisplayer::Text(const wchar_t* english, const wchar_t* f
 }
 
 void TFormChartDisplayer::FormClose(TObject*, TCloseAction& action) { action = caHide; }
+
+// The button's modal result ends a modal run; a form shown beside the main window is closed as well.
+void TFormChartDisplayer::RzBitBtnCloseClick(TObject*) { Close(); }
 
 void TFormChartDisplayer::FormMouseWheelDown(TObject*, unsigned, int, int, bool& handled) {
   ZoomAxes(1 / kWheelZoom);

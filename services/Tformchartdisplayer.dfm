@@ -148,6 +148,7 @@ object FormChartDisplayer: TFormChartDisplayer
       Caption = 'Close'
       ModalResult = 11
       TabOrder = 3
+      OnClick = RzBitBtnCloseClick
     end
   end
   object ChartPreviewer: TChartPreviewer

@@ -54,6 +54,8 @@ public:
   void RzBitBtnPrintClick(TObject* sender);
   void RzBitBtnSaveAsPdfClick(TObject* sender);
   void RzBitBtnChartOptionsClick(TObject* sender);
+  // Ends the form however it was shown (with ShowModal or with Show).
+  void RzBitBtnCloseClick(TObject* sender);
   void TabControlChartsChange(TObject* sender);
   void ChartUndoZoom(TObject* sender);
   void ChartMouseMove(TObject* sender, unsigned shift, int x, int y);

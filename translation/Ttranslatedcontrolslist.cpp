@@ -149,6 +149,12 @@ const TKindRule* RuleOf(TComponentType kind) {
   return nullptr;
 }
 
+// The line of a kind that the caller takes to have one.
+const TKindRule& RuleOfListed(TComponentType kind) {
+  if (const TKindRule* rule = RuleOf(kind)) return *rule;
+  throw EArgumentException(L"Translation entries are made for no component of kind " + IntToStr(static_cast<int>(kind)));
+}
+
 }  // namespace
 
 bool TranslationNamePrecedes(const UnicodeString& a, const UnicodeString& b) {
@@ -267,10 +273,8 @@ bool TTranslatedControlsList::SearchTranslatedControl(int& position, const Unico
 }
 
 void TTranslatedControlsList::AddComponent(TComponent* component, vx::TLanguage language) {
-  const TKindRule* rule = RuleOf(GetComponentType(component));
-  if (!rule) return;
-  if (rule->Add) (this->*rule->Add)(component, language);
-  else AddByRule(*rule, component, language);
+  const TComponentType kind = GetComponentType(component);
+  if (RuleOf(kind)) AddKind(kind, component, language);
 }
 
 void TTranslatedControlsList::AdjustList(const TObjectsList& objects, vx::TLanguage language) {
@@ -284,10 +288,7 @@ void TTranslatedControlsList::AdjustList(const TObjectsList& objects, vx::TLangu
       AddComponent(object.Component, language);
       continue;
     }
-    const TKindRule* rule = RuleOf(kind);
-    if (!rule) continue;
-    if (rule->Adjust) (this->*rule->Adjust)(object.Component, position, language);
-    else AdjustByRule(*rule, object.Component, position, language);
+    if (RuleOf(kind)) AdjustKind(kind, object.Component, position, language);
   }
   if (!FEntries.empty()) Sort();
 }
@@ -328,22 +329,7 @@ void TTranslatedControlsList::RemoveAllDeletedControl(const TObjectsList& object
   FEntries = std::move(kept);
 }
 
-// ---- the matchers ----
-
-bool TTranslatedControlsList::IsTranslatedControlItemInControlList(TTranslatedControlItem* entry, TStrings& items,
-                                                                   vx::TLanguage language) {
-  return IsItemStillThere(entry, TItemTexts(&items), language);
-}
-
-bool TTranslatedControlsList::IsTranslatedControlItemInCollection(TTranslatedControlItem* entry, TCollection* items,
-                                                                  TComponentType kind, vx::TLanguage language) {
-  return IsItemStillThere(entry, CollectionItemTexts(items, kind), language);
-}
-
-bool TTranslatedControlsList::IsTabSheetsRemoved(TComponent* component, TTranslatedControlItem* entry,
-                                                 vx::TLanguage language) {
-  return IsItemStillThere(entry, TTranslatedTabControlItem::TextsOf(component), language);
-}
+// ---- the matcher of item entries ----
 
 bool TTranslatedControlsList::IsItemStillThere(TTranslatedControlItem* entry, const TItemTexts& texts,
                                                vx::TLanguage language) {
@@ -367,15 +353,19 @@ bool TTranslatedControlsList::IsItemStillThere(TTranslatedControlItem* entry, co
   return false;
 }
 
-// ---- the kinds with items, one line of the rule table each ----
+// ---- a kind's entries, by its line of the table ----
 
 void TTranslatedControlsList::AddKind(TComponentType kind, TComponent* component, vx::TLanguage language) {
-  AddByRule(*RuleOf(kind), component, language);
+  const TKindRule& rule = RuleOfListed(kind);
+  if (rule.Add) (this->*rule.Add)(component, language);
+  else AddByRule(rule, component, language);
 }
 
 void TTranslatedControlsList::AdjustKind(TComponentType kind, TComponent* component, int& position,
                                          vx::TLanguage language) {
-  AdjustByRule(*RuleOf(kind), component, position, language);
+  const TKindRule& rule = RuleOfListed(kind);
+  if (rule.Adjust) (this->*rule.Adjust)(component, position, language);
+  else AdjustByRule(rule, component, position, language);
 }
 
 // ---- making and refreshing entries ----

@@ -15,10 +15,8 @@
 #include "translation/Ttranslatedcontrolitem.h"
 #include "translation/Ttranslatedtoposettings.h"
 
-class TCollection;
 class TComponent;
 class TReader;
-class TStrings;
 struct TTranslatedKindRule;
 class TWriter;
 
@@ -66,25 +64,12 @@ public:
     return CreateTranslatedControl(name, typeName);
   }
 
-  // The entries of the kinds with items, by the kind's line of the one table of kinds: Add... builds a
-  // component's own entry and one per item; Adjust... refreshes them from the component (position: its
-  // first entry, as the search found it) and builds the ones its items lack.
-  void AddRadioGroup(TComponent* c, vx::TLanguage l) { AddKind(ctRadioGroup, c, l); }
-  void AddRzRadioGroup(TComponent* c, vx::TLanguage l) { AddKind(ctRzRadioGroup, c, l); }
-  void AddTabControl(TComponent* c, vx::TLanguage l) { AddKind(ctTabControl, c, l); }
-  void AddCustomComboBox(TComponent* c, vx::TLanguage l) { AddKind(ctComboBox, c, l); }
-  void AddCustomListBox(TComponent* c, vx::TLanguage l) { AddKind(ctListBox, c, l); }
-  void AddStatusBar(TComponent* c, vx::TLanguage l) { AddKind(ctStatusBar, c, l); }
-  void AddRzCheckGroup(TComponent* c, vx::TLanguage l) { AddKind(ctRzCheckGroup, c, l); }
-  void AddRzGroup(TComponent* c, vx::TLanguage l) { AddKind(ctRzGroup, c, l); }
-  void AdjustRadioGroup(TComponent* c, int& position, vx::TLanguage l) { AdjustKind(ctRadioGroup, c, position, l); }
-  void AdjustRzRadioGroup(TComponent* c, int& position, vx::TLanguage l) { AdjustKind(ctRzRadioGroup, c, position, l); }
-  void AdjustTabControl(TComponent* c, int& position, vx::TLanguage l) { AdjustKind(ctTabControl, c, position, l); }
-  void AdjustCustomComboBox(TComponent* c, int& position, vx::TLanguage l) { AdjustKind(ctComboBox, c, position, l); }
-  void AdjustCustomListBox(TComponent* c, int& position, vx::TLanguage l) { AdjustKind(ctListBox, c, position, l); }
-  void AdjustStatusBar(TComponent* c, int& position, vx::TLanguage l) { AdjustKind(ctStatusBar, c, position, l); }
-  void AdjustRzCheckGroup(TComponent* c, int& position, vx::TLanguage l) { AdjustKind(ctRzCheckGroup, c, position, l); }
-  void AdjustRzGroup(TComponent* c, int& position, vx::TLanguage l) { AdjustKind(ctRzGroup, c, position, l); }
+  // A component's entries by its kind's line of the one table of kinds: AddKind builds the component's
+  // own entry and its items' or parts'; AdjustKind refreshes them from the component (position: its
+  // first entry, as the search found it) and builds the ones missing. A kind without a line in the table
+  // (one that gets no entry) is an EArgumentException.
+  void AddKind(TComponentType kind, TComponent* component, vx::TLanguage language);
+  void AdjustKind(TComponentType kind, TComponent* component, int& position, vx::TLanguage language);
 
   // The entries of the kinds with parts of their own.
   void AddLabeledEdit(TComponent* component, vx::TLanguage language);
@@ -97,19 +82,6 @@ public:
   void AdjustLabeledEdit(TComponent* component, int& position, vx::TLanguage language);
   void AdjustRzDialogButtons(TComponent* component, int& position, vx::TLanguage language);
   void AdjustTopoSettings(TComponent* component, int& position, vx::TLanguage language);
-
-  // Whether a stored item entry still has its item, found by its trimmed caption in the language (the
-  // entry is renumbered to the item's place). An item that still sits at the entry's index keeps it, so
-  // that two items of one text keep their own entries; an empty caption, an item not yet captured in
-  // the language, keeps the entry while its index is among the items.
-  static bool IsTranslatedControlItemInControlList(TTranslatedControlItem* entry, TStrings& items,
-                                                   vx::TLanguage language);
-  // The same over a collection, whose item texts the kind tells: tab captions of a Raize tab control,
-  // status-bar panel texts, Raize group item captions; no item of any other kind matches.
-  static bool IsTranslatedControlItemInCollection(TTranslatedControlItem* entry, TCollection* items,
-                                                  TComponentType kind, vx::TLanguage language);
-  // Whether a stored tab entry still has its tab (so it stays in the list).
-  static bool IsTabSheetsRemoved(TComponent* component, TTranslatedControlItem* entry, vx::TLanguage language);
 
   // The digits that end an item entry's name: 7 gives "007", 1000 "1000".
   static UnicodeString SetItemIndexNumber(int number) { return FormatItemIndex(number); }
@@ -133,10 +105,11 @@ public:
   void Sort();
 
 private:
-  // The one matcher behind the named ones.
+  // Whether a stored item entry still has its item, found by its trimmed caption in the language (the
+  // entry is renumbered to the item's place). An item that still sits at the entry's index keeps it, so
+  // that two items of one text keep their own entries; an empty caption, an item not yet captured in
+  // the language, keeps the entry while its index is among the items.
   static bool IsItemStillThere(TTranslatedControlItem* entry, const TItemTexts& texts, vx::TLanguage language);
-  void AddKind(TComponentType kind, TComponent* component, vx::TLanguage language);
-  void AdjustKind(TComponentType kind, TComponent* component, int& position, vx::TLanguage language);
   bool IsRetained(TTranslatedControl& entry, const TObjectsList& objects, vx::TLanguage language) const;
   // Whether an entry of a part or an item of the object still has its part or item, by the line of the
   // object's kind: an item's entry while its item is there, a part's by the kind's own check.

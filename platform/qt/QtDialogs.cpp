@@ -3,15 +3,90 @@
 #include <algorithm>
 #include <optional>
 
+#include <QApplication>
+#include <QEvent>
 #include <QFileDialog>
 #include <QInputDialog>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
+#include <QTimer>
 
+#include "platform/qt/QtWidgetSet.h"
 #include "platform/vcl/Application.h"
 #include "platform/vcl/ControlPeer.h"
 
+QWidget* AskingWindow() {
+  // The window system may hand the activation back to a form only after its box is gone: a handler
+  // that asks twice gets its second box on its own form all the same.
+  if (TCustomForm* handling = Application->HandlingForm())
+    if (QWidget* window = WidgetOf(*handling); window && window->isVisible()) return window;
+  if (QWidget* active = QApplication::activeWindow()) return active;
+  if (QWidget* modal = QApplication::activeModalWidget()) return modal;
+  TCustomForm* main = Application->MainForm();
+  return main ? WidgetOf(*main) : nullptr;
+}
+
 namespace {
+
+// A box's title bar only closes: it is neither minimised nor maximised on its own.
+constexpr Qt::WindowFlags kBoxFlags = Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                                      Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+
+// Minimised by a window system that lets a box go on its own, the box takes its window along; the
+// window restored brings the box back. Neither is left on the screen waiting for the other.
+class TBoxFollower : public QObject {
+public:
+  TBoxFollower(QWidget& box, QWidget* window) : QObject(&box), FBox(&box), FWindow(window) {
+    box.installEventFilter(this);
+    if (window) window->installEventFilter(this);
+  }
+
+protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() != QEvent::WindowStateChange || !FWindow) return false;
+    // A window manager that minimises the window with its box tells so a moment later: a request of
+    // ours crossing its news would minimise the window again once it is restored.
+    if (watched == FBox && FBox->isMinimized()) QTimer::singleShot(kWindowManagerMoment, this, [this] { TakeWindowAlong(); });
+    else if (watched == FWindow && !FWindow->isMinimized() && FBox->isMinimized()) FBox->showNormal();
+    return false;
+  }
+
+private:
+  static constexpr int kWindowManagerMoment = 200;  // ms
+  void TakeWindowAlong() {
+    if (FWindow && FBox->isMinimized() && !FWindow->isMinimized()) FWindow->showMinimized();
+  }
+  QWidget* FBox;
+  QPointer<QWidget> FWindow;
+};
+
+void MakeBoxOfAskingWindow(QWidget& box) {
+  QWidget* window = AskingWindow();
+  box.setParent(window, kBoxFlags);
+  box.setWindowModality(Qt::ApplicationModal);
+  new TBoxFollower(box, window);
+}
+
+// A box of the asking window, made on the heap: the window owns it, and a form freed while its box is
+// up takes the box along (Run then tells).
+template <class TDialog>
+class TBox {
+public:
+  TBox() : FDialog(new TDialog) { MakeBoxOfAskingWindow(*FDialog); }
+  ~TBox() { delete FDialog.data(); }
+  TBox(const TBox&) = delete;
+  TBox& operator=(const TBox&) = delete;
+  TDialog* operator->() const { return FDialog.data(); }
+  // Shows the box and waits for its answer; false when the box went with its window meanwhile.
+  bool Run() {
+    FDialog->exec();
+    return !FDialog.isNull();
+  }
+
+private:
+  QPointer<TDialog> FDialog;
+};
 
 QMessageBox::Icon IconOf(TMsgDlgType type) {
   switch (type) {
@@ -33,31 +108,34 @@ struct TChoice {
 // window's close press the cancelling button; a box without one ignores them, as on Windows.
 int Ask(const UnicodeString& caption, const UnicodeString& text, QMessageBox::Icon icon,
         const std::vector<TChoice>& choices, size_t defaultIndex, std::optional<size_t> cancelIndex) {
-  QMessageBox box(icon, QString::fromStdWString(caption.Std()), QString::fromStdWString(text.Std()));
+  TBox<QMessageBox> box;
+  box->setIcon(icon);
+  box->setWindowTitle(QString::fromStdWString(caption.Std()));
+  box->setText(QString::fromStdWString(text.Std()));
   std::vector<QPushButton*> buttons;
   for (const TChoice& choice : choices)
-    buttons.push_back(box.addButton(QString::fromStdWString(choice.Caption.Std()), QMessageBox::ActionRole));
-  if (defaultIndex < buttons.size()) box.setDefaultButton(buttons[defaultIndex]);
+    buttons.push_back(box->addButton(QString::fromStdWString(choice.Caption.Std()), QMessageBox::ActionRole));
+  if (defaultIndex < buttons.size()) box->setDefaultButton(buttons[defaultIndex]);
   // Set even for a box of one button, which Qt would otherwise take as its escape button by itself.
-  if (cancelIndex && *cancelIndex < buttons.size()) box.setEscapeButton(buttons[*cancelIndex]);
-  box.exec();
-  for (size_t i = 0; i < buttons.size(); ++i)
-    if (box.clickedButton() == buttons[i]) return choices[i].Answer;
+  if (cancelIndex && *cancelIndex < buttons.size()) box->setEscapeButton(buttons[*cancelIndex]);
+  if (box.Run())
+    for (size_t i = 0; i < buttons.size(); ++i)
+      if (box->clickedButton() == buttons[i]) return choices[i].Answer;
   // Ended without a button (never by the user): as cancelled, or by default when it cannot be.
   return choices[cancelIndex.value_or(defaultIndex)].Answer;
 }
 
-UnicodeString AnswerCaption(int answer) {
+// The message dialog's button that stands for a message box's answer.
+TMsgDlgBtn ButtonOfAnswer(int answer) {
   switch (answer) {
-    case IDOK: return L"OK";
-    case IDCANCEL: return L"Cancel";
-    case IDABORT: return L"&Abort";
-    case IDRETRY: return L"&Retry";
-    case IDIGNORE: return L"&Ignore";
-    case IDYES: return L"&Yes";
-    case IDNO: return L"&No";
+    case IDCANCEL: return mbCancel;
+    case IDABORT: return mbAbort;
+    case IDRETRY: return mbRetry;
+    case IDIGNORE: return mbIgnore;
+    case IDYES: return mbYes;
+    case IDNO: return mbNo;
   }
-  return UnicodeString();
+  return mbOK;
 }
 
 }  // namespace
@@ -90,7 +168,7 @@ int TQtDialogs::MessageBox(const UnicodeString& text, const UnicodeString& capti
   for (int answer : MessageBoxAnswers(flags)) {
     if (answer == MessageBoxDefault(flags)) defaultIndex = choices.size();
     if (answer == cancelAnswer) cancelIndex = choices.size();
-    choices.push_back({AnswerCaption(answer), answer});
+    choices.push_back({ButtonCaption(ButtonOfAnswer(answer)), answer});
   }
   return Ask(MessageBoxCaption(caption), text, IconOf(MessageBoxType(flags)), choices, defaultIndex, cancelIndex);
 }
@@ -110,19 +188,24 @@ QStringList QtNameFilters(const UnicodeString& filter) {
 }
 
 bool TQtDialogs::ExecuteFileDialog(TFileDialogRequest& request) {
-  QFileDialog dialog(nullptr, QString::fromStdWString(request.Title.Std()), QString::fromStdWString(request.InitialDir.Std()));
-  dialog.setAcceptMode(request.Save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
-  dialog.setFileMode(request.Save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+  TBox<QFileDialog> dialog;
+  // Qt's own dialog, not the desktop's: it speaks the application's language (the widget set gives Qt
+  // its translations), whatever the desktop speaks.
+  dialog->setOption(QFileDialog::DontUseNativeDialog);
+  if (!request.Title.IsEmpty()) dialog->setWindowTitle(QString::fromStdWString(request.Title.Std()));
+  if (!request.InitialDir.IsEmpty()) dialog->setDirectory(QString::fromStdWString(request.InitialDir.Std()));
+  dialog->setAcceptMode(request.Save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+  dialog->setFileMode(request.Save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
   QStringList filters = QtNameFilters(request.Filter);
   if (!filters.isEmpty()) {
-    dialog.setNameFilters(filters);
+    dialog->setNameFilters(filters);
     if (request.FilterIndex >= 1 && request.FilterIndex <= filters.size())
-      dialog.selectNameFilter(filters[request.FilterIndex - 1]);
+      dialog->selectNameFilter(filters[request.FilterIndex - 1]);
   }
-  if (!request.FileName.IsEmpty()) dialog.selectFile(QString::fromStdWString(request.FileName.Std()));
-  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return false;
-  request.FileName = UnicodeString(dialog.selectedFiles().front().toStdWString());
-  request.FilterIndex = static_cast<int>(filters.indexOf(dialog.selectedNameFilter())) + 1;
+  if (!request.FileName.IsEmpty()) dialog->selectFile(QString::fromStdWString(request.FileName.Std()));
+  if (!dialog.Run() || dialog->result() != QDialog::Accepted || dialog->selectedFiles().isEmpty()) return false;
+  request.FileName = UnicodeString(dialog->selectedFiles().front().toStdWString());
+  request.FilterIndex = static_cast<int>(filters.indexOf(dialog->selectedNameFilter())) + 1;
   return true;
 }
 
@@ -130,11 +213,14 @@ bool TQtDialogs::ExecutePrintDialog(TPrintDialogRequest& request) {
   QStringList printers;
   for (const UnicodeString& name : request.Printers) printers << QString::fromStdWString(name.Std());
   if (printers.isEmpty()) return true;  // nothing to choose: the caller says that no printer is installed
-  int current = static_cast<int>(printers.indexOf(QString::fromStdWString(request.PrinterName.Std())));
-  bool ok = false;
-  const QString chosen = QInputDialog::getItem(nullptr, QString::fromStdWString(request.Title.Std()),
-                                               QString::fromWCharArray(vx::LanguageText(Application->Language(), L"Printer:", L"Imprimante :")), printers, std::max(current, 0), false, &ok);
-  if (!ok) return false;
-  request.PrinterName = UnicodeString(chosen.toStdWString());
+  const int current = static_cast<int>(printers.indexOf(QString::fromStdWString(request.PrinterName.Std())));
+  TBox<QInputDialog> dialog;
+  dialog->setWindowTitle(QString::fromStdWString(request.Title.Std()));
+  dialog->setLabelText(QString::fromWCharArray(vx::LanguageText(Application->Language(), L"Printer:", L"Imprimante :")));
+  dialog->setComboBoxItems(printers);
+  dialog->setComboBoxEditable(false);
+  dialog->setTextValue(printers[std::max(current, 0)]);
+  if (!dialog.Run() || dialog->result() != QDialog::Accepted) return false;
+  request.PrinterName = UnicodeString(dialog->textValue().toStdWString());
   return true;
 }

@@ -1,10 +1,19 @@
 // The dialogs service on Qt: message boxes and message dialogs as Qt message boxes with the
-// platform's button captions, and modal forms run in a nested event loop.
+// platform's button captions, and modal forms run in a nested event loop. Every box (and file and
+// printer dialog) is a window of the asking window (AskingWindow): transient for it and modal, with a
+// title bar that only closes, as Windows' message boxes are.
 #pragma once
 
 #include <QStringList>
 
 #include "platform/vcl/Dialogs.h"
+
+class QWidget;
+
+// The window a box belongs to: the shown form whose event handler asks (Application's HandlingForm),
+// else the active window (a box that asked in turn, say), else the modal one being run, else the
+// application's main form while it is shown; null when none is.
+QWidget* AskingWindow();
 
 class TQtDialogs : public TDialogs {
 public:

@@ -30,7 +30,7 @@ void TApplication::Terminate() {
 
 void TApplication::ProcessMessages() {
   if (WidgetSet()) WidgetSet()->ProcessMessages();
-  if (FDispatchDepth == 0) FreeReleasedForms();
+  if (FHandlingForms.empty()) FreeReleasedForms();
 }
 
 void TApplication::ReleaseForm(TCustomForm* form) {
@@ -129,6 +129,15 @@ void TApplication::Notification(TComponent* component, TOperation operation) {
 void TApplication::Forget(TCustomForm* form) {
   if (FMainForm == form) FMainForm = nullptr;
   CancelRelease(form);
+  std::replace(FHandlingForms.begin(), FHandlingForms.end(), form, static_cast<TCustomForm*>(nullptr));
+}
+
+TCustomForm* TApplication::FormOfSender(TObject* sender) {
+  if (auto* control = dynamic_cast<TControl*>(sender))
+    if (TCustomForm* form = GetParentForm(control)) return form;
+  for (auto* component = dynamic_cast<TComponent*>(sender); component; component = component->Owner())
+    if (auto* form = dynamic_cast<TCustomForm*>(component)) return form;
+  return nullptr;
 }
 
 TOtherFormsDisabled::TOtherFormsDisabled(const TCustomForm* keep) {

@@ -53,14 +53,19 @@ public:
   // Forms released meanwhile are freed once the outermost handler has returned.
   template <class F>
   void Dispatch(TObject* sender, F&& handler) {
-    ++FDispatchDepth;
+    FHandlingForms.push_back(FormOfSender(sender));
     try {
       handler();
     } catch (...) {
       HandleException(sender);
     }
-    if (--FDispatchDepth == 0) FreeReleasedForms();
+    FHandlingForms.pop_back();
+    if (FHandlingForms.empty()) FreeReleasedForms();
   }
+  // The form whose event handler runs now (the innermost one's): the form of the control or component
+  // whose event it handles; null outside handlers, or when that is on no form. The boxes it asks are
+  // its window's.
+  TCustomForm* HandlingForm() const { return FHandlingForms.empty() ? nullptr : FHandlingForms.back(); }
   // Frees the form later, when no event handler of it can still be running (Release, caFree).
   void ReleaseForm(TCustomForm* form);
   // The form is being freed otherwise: it is no longer to be freed later.
@@ -80,13 +85,15 @@ public:
   void Forget(TCustomForm* form);
 
 private:
+  static TCustomForm* FormOfSender(TObject* sender);
   TCustomForm* FMainForm = nullptr;
   bool FShowMainForm = true;
   bool FTerminated = false;
   UnicodeString FTitle;
   vx::TLanguage FLanguage = vx::lgEnglish;
   std::vector<UnicodeString> FArguments;
-  int FDispatchDepth = 0;
+  // One per handler running, the innermost last (null where it belongs to no form, or its form was freed).
+  std::vector<TCustomForm*> FHandlingForms;
   std::vector<TCustomForm*> FReleased;
 };
 

@@ -24,38 +24,46 @@ TModalResult ModalResultOf(TMsgDlgBtn button) {
   return mrNone;
 }
 
+namespace {
+// A text of the platform's boxes in the language the program speaks now.
+UnicodeString Spoken(const wchar_t* english, const wchar_t* french) {
+  return vx::LanguageText(Application->Language(), english, french);
+}
+}  // namespace
+
 UnicodeString ButtonCaption(TMsgDlgBtn button) {
+  // The letters after '&' differ within every box the platform puts together, in either language.
   switch (button) {
-    case mbYes: return L"&Yes";
-    case mbNo: return L"&No";
+    case mbYes: return Spoken(L"&Yes", L"&Oui");
+    case mbNo: return Spoken(L"&No", L"&Non");
     case mbOK: return L"OK";
-    case mbCancel: return L"Cancel";
-    case mbAbort: return L"&Abort";
-    case mbRetry: return L"&Retry";
-    case mbIgnore: return L"&Ignore";
-    case mbAll: return L"&All";
-    case mbNoToAll: return L"N&o to All";
-    case mbYesToAll: return L"Yes to &All";
-    case mbHelp: return L"&Help";
-    case mbClose: return L"&Close";
+    case mbCancel: return Spoken(L"Cancel", L"Annuler");
+    case mbAbort: return Spoken(L"&Abort", L"&Abandonner");
+    case mbRetry: return Spoken(L"&Retry", L"&Réessayer");
+    case mbIgnore: return Spoken(L"&Ignore", L"&Ignorer");
+    case mbAll: return Spoken(L"&All", L"&Tous");
+    case mbNoToAll: return Spoken(L"N&o to All", L"Non &pour tout");
+    case mbYesToAll: return Spoken(L"Yes to &All", L"Oui pour &tout");
+    case mbHelp: return Spoken(L"&Help", L"Ai&de");
+    case mbClose: return Spoken(L"&Close", L"&Fermer");
   }
   return UnicodeString();
 }
 
 UnicodeString MsgDlgCaption(TMsgDlgType type) {
   switch (type) {
-    case mtWarning: return L"Warning";
-    case mtError: return L"Error";
-    case mtInformation: return L"Information";
-    case mtConfirmation: return L"Confirmation";
+    case mtWarning: return Spoken(L"Warning", L"Avertissement");
+    case mtError: return Spoken(L"Error", L"Erreur");
+    case mtInformation: return Spoken(L"Information", L"Information");
+    case mtConfirmation: return Spoken(L"Confirmation", L"Confirmation");
     case mtCustom: break;
   }
   return Application->Title();
 }
 
 TMsgDlgBtn DefaultMsgDlgButton(TMsgDlgButtons buttons) {
-  if (buttons.Contains(mbOK)) return mbOK;
-  if (buttons.Contains(mbYes)) return mbYes;
+  for (TMsgDlgBtn b : {mbOK, mbYes, mbRetry})
+    if (buttons.Contains(b)) return b;
   for (TMsgDlgBtn b : MsgDlgButtonOrder)
     if (buttons.Contains(b)) return b;
   return mbOK;
@@ -106,7 +114,7 @@ TMsgDlgType MessageBoxType(unsigned flags) {
   }
 }
 
-UnicodeString MessageBoxCaption(const UnicodeString& caption) { return caption.IsEmpty() ? UnicodeString(L"Error") : caption; }
+UnicodeString MessageBoxCaption(const UnicodeString& caption) { return caption.IsEmpty() ? Spoken(L"Error", L"Erreur") : caption; }
 
 namespace {
 std::unique_ptr<TDialogs>& Installed() {

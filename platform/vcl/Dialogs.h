@@ -45,9 +45,11 @@ inline const TMsgDlgButtons mbYesAllNoAllCancel{mbYes, mbYesToAll, mbNo, mbNoToA
 constexpr TMsgDlgBtn MsgDlgButtonOrder[] = {mbYes, mbYesToAll, mbNo, mbNoToAll, mbOK, mbCancel, mbAbort,
                                             mbRetry, mbIgnore, mbAll, mbHelp, mbClose};
 TModalResult ModalResultOf(TMsgDlgBtn button);
-UnicodeString ButtonCaption(TMsgDlgBtn button);  // "&Yes", "N&o to All", "OK" ...
+// The captions and titles of the platform's boxes speak the application's language (Application's
+// Language), as a Windows of that language has them.
+UnicodeString ButtonCaption(TMsgDlgBtn button);  // "&Yes", "N&o to All", "OK" ...; "&Oui", "Non &pour tout" ...
 UnicodeString MsgDlgCaption(TMsgDlgType type);  // "Error", "Confirmation" ...; the title for mtCustom
-// OK when present, else Yes, else the first button shown.
+// OK when present, else Yes, else Retry, as Windows' dialogs have it; else the first button shown.
 TMsgDlgBtn DefaultMsgDlgButton(TMsgDlgButtons buttons);
 // The button a cancelled dialog (Escape, the window's close) answers with, as on Windows: Cancel when
 // present, else the only button; none when there are others, and then the dialog cannot be cancelled.
@@ -69,7 +71,7 @@ int MessageBoxDefault(unsigned flags);
 std::optional<int> MessageBoxCancelAnswer(unsigned flags);
 // The type of dialog a message box's icon flags amount to (mtCustom without icon).
 TMsgDlgType MessageBoxType(unsigned flags);
-// The caption a message box shows: its own, or "Error" as Windows does when it has none.
+// The caption a message box shows: its own, or "Error" ("Erreur") as Windows does when it has none.
 UnicodeString MessageBoxCaption(const UnicodeString& caption);
 
 // What a file dialog asks: the filter is "Description|*.ext|Description|*.a;*.b".

@@ -10,10 +10,13 @@
 #include <QValueAxis>
 #include <QMouseEvent>
 #include <QScreen>
+#include <QTest>
+#include <QTimer>
 #include <QWidget>
 #include <gtest/gtest.h>
 
 #include "platform/qt/QtChart.h"
+#include "platform/qt/QtDialogs.h"
 #include "platform/qt/QtWidgetSet.h"
 #include "platform/vcl/ScriptedDialogs.h"
 #include "tests/support/TestSupport.h"
@@ -202,6 +205,29 @@ TEST(TFormChartDisplayer, PrintingAsksForThePrinterAndCancelPrintsNothing) {
   form.RzBitBtnPrint->Click();
   ASSERT_EQ(4u, dialogs->Shown.size());
   EXPECT_EQ(dialogs->Shown[3].Text, L"Aucune imprimante n'est installée.");
+}
+
+// Close, clicked as the user does, ends the form beside the main window (shown with Show) as much as
+// the modal one, which answers with the button's result.
+TEST(TFormChartDisplayer, CloseEndsTheFormHoweverItWasShown) {
+  TFormChartDisplayer form(nullptr);
+  form.SetWindowState(wsNormal);
+  form.Show();
+  QApplication::processEvents();
+  ASSERT_NE(WidgetOf(*form.RzBitBtnClose), nullptr);
+  QTest::mouseClick(WidgetOf(*form.RzBitBtnClose), Qt::LeftButton);
+  EXPECT_FALSE(form.Visible());
+  EXPECT_EQ(nullptr, WidgetOf(form));
+
+  std::unique_ptr<TDialogs> previous = SetDialogs(std::make_unique<TQtDialogs>());
+  QTimer::singleShot(0, [&form] {
+    static_cast<void>(QTest::qWaitForWindowExposed(WidgetOf(form)));
+    if (QWidget* close = WidgetOf(*form.RzBitBtnClose)) QTest::mouseClick(close, Qt::LeftButton);
+    if (form.ModalResult() == mrNone) form.SetModalResult(mrAbort);  // never leave the test waiting
+  });
+  EXPECT_EQ(11, form.ShowModal());
+  EXPECT_FALSE(form.Visible());
+  SetDialogs(std::move(previous));
 }
 
 TEST(TFormChartDisplayer, OpensMaximisedWithItsButtonsAtTheBottomRight) {

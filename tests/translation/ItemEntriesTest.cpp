@@ -5,28 +5,22 @@
 #include <functional>
 #include <tuple>
 
+#include "platform/rtl/Exception.h"
 #include "platform/vcl/ThirdPartyControls.h"
 #include "translation/Ttranslatedcomboboxitem.h"
-#include "translation/Ttranslatedradiogroupitem.h"
-#include "translation/Ttranslatedrzgroupitem.h"
-#include "translation/Ttranslatedstatusbarpanel.h"
 
 namespace {
 
 class ItemEntriesTest : public EntryListFixture {};
 
-// The list's members for the kinds with items, called by name: Add builds a control's entries; after
-// the control gained an item, the search finds its first entry and Adjust refreshes them and adds the
-// new item's.
-TEST_F(ItemEntriesTest, TheKindsMembersByName) {
-  using TAdd = void (TTranslatedControlsList::*)(TComponent*, vx::TLanguage);
-  using TAdjust = void (TTranslatedControlsList::*)(TComponent*, int&, vx::TLanguage);
+// The kinds with items through their lines of the table: AddKind builds a control's entries; after the
+// control gained an item, the search finds its first entry and AdjustKind refreshes them and adds the new
+// item's. A kind without a line says so instead of building anything.
+TEST_F(ItemEntriesTest, TheKindsByTheirLinesOfTheTable) {
   struct TKind {
     TComponentType Kind;
     TComponent* Control;
     std::function<void(const UnicodeString&)> AddItem;
-    TAdd AddMember;
-    TAdjust AdjustMember;
     UnicodeString OwnName;
     UnicodeString ItemPrefix;
   };
@@ -38,30 +32,21 @@ TEST_F(ItemEntriesTest, TheKindsMembersByName) {
   auto* bar = Add<TStatusBar>(L"SB");
   auto* check = Add<TRzCheckGroup>(L"CG");
   auto* group = Add<TRzGroup>(L"G");
-  using L = TTranslatedControlsList;
   const TKind kinds[] = {
-      {ctRadioGroup, radio, [&](auto& t) { radio->Items()->Add(t); }, &L::AddRadioGroup, &L::AdjustRadioGroup, L"RG",
-       L"RG->Item"},
-      {ctRzRadioGroup, rzRadio, [&](auto& t) { rzRadio->Items()->Add(t); }, &L::AddRzRadioGroup, &L::AdjustRzRadioGroup,
-       L"RzRG", L"RzRG->Item"},
-      {ctTabControl, tabs, [&](auto& t) { tabs->Tabs()->Add(t); }, &L::AddTabControl, &L::AdjustTabControl, L"TC",
-       L"TC->Tab"},
-      {ctComboBox, combo, [&](auto& t) { combo->Items()->Add(t); }, &L::AddCustomComboBox, &L::AdjustCustomComboBox,
-       L"CB", L"CB->Item"},
-      {ctListBox, listBox, [&](auto& t) { listBox->Items()->Add(t); }, &L::AddCustomListBox, &L::AdjustCustomListBox,
-       L"LB", L"LB->Item"},
-      {ctStatusBar, bar, [&](auto& t) { bar->Panels()->Add()->SetText(t); }, &L::AddStatusBar, &L::AdjustStatusBar,
-       L"SB->SimpleText", L"SB->Panel"},
-      {ctRzCheckGroup, check, [&](auto& t) { check->Items()->Add(t); }, &L::AddRzCheckGroup, &L::AdjustRzCheckGroup,
-       L"CG", L"CG->Item"},
-      {ctRzGroup, group, [&](auto& t) { group->Items()->Add()->SetCaption(t); }, &L::AddRzGroup, &L::AdjustRzGroup,
-       L"G", L"G->Item"},
+      {ctRadioGroup, radio, [&](auto& t) { radio->Items()->Add(t); }, L"RG", L"RG->Item"},
+      {ctRzRadioGroup, rzRadio, [&](auto& t) { rzRadio->Items()->Add(t); }, L"RzRG", L"RzRG->Item"},
+      {ctTabControl, tabs, [&](auto& t) { tabs->Tabs()->Add(t); }, L"TC", L"TC->Tab"},
+      {ctComboBox, combo, [&](auto& t) { combo->Items()->Add(t); }, L"CB", L"CB->Item"},
+      {ctListBox, listBox, [&](auto& t) { listBox->Items()->Add(t); }, L"LB", L"LB->Item"},
+      {ctStatusBar, bar, [&](auto& t) { bar->Panels()->Add()->SetText(t); }, L"SB->SimpleText", L"SB->Panel"},
+      {ctRzCheckGroup, check, [&](auto& t) { check->Items()->Add(t); }, L"CG", L"CG->Item"},
+      {ctRzGroup, group, [&](auto& t) { group->Items()->Add()->SetCaption(t); }, L"G", L"G->Item"},
   };
   for (const TKind& kind : kinds) {
     SCOPED_TRACE(kind.OwnName.c_str());
     list.ClearList();
     kind.AddItem(L"One");
-    (list.*kind.AddMember)(kind.Control, vx::lgEnglish);
+    list.AddKind(kind.Kind, kind.Control, vx::lgEnglish);
     ASSERT_EQ(2, list.GetCount());
     ASSERT_NE(nullptr, Entry(kind.OwnName));
     ASSERT_NE(nullptr, Entry(kind.ItemPrefix + L"000"));
@@ -70,12 +55,18 @@ TEST_F(ItemEntriesTest, TheKindsMembersByName) {
     kind.AddItem(L"Two");
     int position = -1;
     ASSERT_TRUE(list.SearchTranslatedControl(position, kind.Control->Name(), kind.Kind));
-    (list.*kind.AdjustMember)(kind.Control, position, vx::lgEnglish);
+    list.AdjustKind(kind.Kind, kind.Control, position, vx::lgEnglish);
     ASSERT_EQ(3, list.GetCount());
     ASSERT_NE(nullptr, Entry(kind.ItemPrefix + L"001"));
     EXPECT_EQ(L"Two", Entry(kind.ItemPrefix + L"001")->EnglishProperties.Caption);
     EXPECT_EQ(L"", Entry(kind.ItemPrefix + L"001")->FrenchProperties.Caption);
   }
+
+  list.ClearList();
+  int position = 0;
+  EXPECT_THROW(list.AddKind(ctNotTranslated, radio, vx::lgEnglish), EArgumentException);
+  EXPECT_THROW(list.AdjustKind(ctTranslator, radio, position, vx::lgEnglish), EArgumentException);
+  EXPECT_EQ(0, list.GetCount());
 }
 
 // An item's entry is kept at the next adjustment while its item is there, of every kind with items (a
@@ -217,47 +208,45 @@ TEST_F(ItemEntriesTest, AComboBoxKeepsItsSelectionAndTextAlone) {
   EXPECT_EQ(L"kept", beyond.FrenchProperties.Caption);
 }
 
-// The matcher finds an item by its trimmed caption and renumbers the entry to it. Two cases keep
-// entries a match by text alone would lose: an empty caption (an item not yet captured in the
-// language) keeps its entry while its index is among the items, and an item that still sits at the
-// entry's index keeps it when an earlier item has the same text.
-TEST(ItemMatchers, StringListsAndCollections) {
-  TStringList items;
-  items.SetText(L"North\nSouth\n  \nSouth");
+// An adjustment keeps a stored item entry whose item it finds by the entry's trimmed caption, and
+// renumbers it to the item. Two cases keep entries a match by text alone would lose: an empty caption
+// (an item not yet captured in the language) keeps its entry while its index is among the items, and an
+// item that still sits at the entry's index keeps it when an earlier item has the same text. Panels and
+// Raize group items are found by their texts as list items are.
+TEST_F(ItemEntriesTest, AnItemEntryIsKeptByItsTrimmedCaptionAndRenumbered) {
+  Add<TRadioGroup>(L"RG1")->Items()->SetText(L"North\nSouth\n  \nSouth");
+  auto* bar = Add<TStatusBar>(L"SB1");
+  bar->Panels()->Add()->SetText(L"Ready");
+  bar->Panels()->Add()->SetText(L"Line 1");
+  Add<TRzGroup>(L"G1")->Items()->Add()->SetCaption(L"Print");
   struct TCase {
-    const wchar_t* Caption;
+    const wchar_t* ItemType;
+    const wchar_t* Prefix;
+    const wchar_t* Caption;  // in the language adjusted, English
     int Index;
     bool Kept;
     int NewIndex;
   } cases[] = {
-      {L" South ", 0, true, 1}, {L"south", 1, false, 1}, {L"", 2, true, 2}, {L"", 4, false, 4},
-      {L"North", 7, true, 0},   {L"", 0, true, 0},       {L"South", 3, true, 3},
+      {L"TRadioGroupItem", L"RG1->Item", L" South ", 0, true, 1}, {L"TRadioGroupItem", L"RG1->Item", L"south", 1, false, 1},
+      {L"TRadioGroupItem", L"RG1->Item", L"", 2, true, 2},        {L"TRadioGroupItem", L"RG1->Item", L"", 4, false, 4},
+      {L"TRadioGroupItem", L"RG1->Item", L"North", 7, true, 0},   {L"TRadioGroupItem", L"RG1->Item", L"", 0, true, 0},
+      {L"TRadioGroupItem", L"RG1->Item", L"South", 3, true, 3},   {L"TStatusBarPanel", L"SB1->Panel", L"Line 1", 0, true, 1},
+      {L"TRzGroupItem", L"G1->Item", L" Print", 3, true, 0},
   };
   for (const TCase& c : cases) {
-    TTranslatedRadioGroupItem entry(L"RG1->Item" + TTranslatedControlsList::SetItemIndexNumber(c.Index), c.Index);
-    entry.FrenchProperties.Caption = c.Caption;
-    EXPECT_EQ(c.Kept, TTranslatedControlsList::IsTranslatedControlItemInControlList(&entry, items, vx::lgFrench))
-        << UnicodeString(c.Caption) << " at " << c.Index;
-    EXPECT_EQ(c.NewIndex, entry.Index) << UnicodeString(c.Caption);
-    EXPECT_EQ(L"RG1->Item" + TTranslatedControlsList::SetItemIndexNumber(c.NewIndex), entry.NamePath);
+    const UnicodeString stored = c.Prefix + TTranslatedControlsList::SetItemIndexNumber(c.Index);
+    SCOPED_TRACE(stored + L" \"" + c.Caption + L"\"");
+    // The French caption marks the stored entry: adjusting in English leaves it as it was.
+    Load({Captions(c.ItemType, stored, c.Caption, L"kept")});
+    ASSERT_EQ(1, list.GetCount());
+    Adjust(vx::lgEnglish);
+    std::vector<UnicodeString> marked;
+    for (int i = 0; i < list.GetCount(); ++i)
+      if (list[i]->FrenchProperties.Caption == L"kept") marked.push_back(list[i]->NamePath);
+    EXPECT_EQ(c.Kept ? std::vector<UnicodeString>{c.Prefix + TTranslatedControlsList::SetItemIndexNumber(c.NewIndex)}
+                     : std::vector<UnicodeString>{},
+              marked);
   }
-
-  TStatusBar bar(nullptr);
-  bar.Panels()->Add()->SetText(L"Ready");
-  bar.Panels()->Add()->SetText(L"Line 1");
-  for (TComponentType kind : {ctStatusBar, ctRzGroup, ctComboBox}) {
-    TTranslatedStatusBarPanel panel(L"SB1->Panel000", 0);
-    panel.EnglishProperties.Caption = L"Line 1";
-    const bool kept = TTranslatedControlsList::IsTranslatedControlItemInCollection(&panel, bar.Panels(), kind, vx::lgEnglish);
-    EXPECT_EQ(kind == ctStatusBar, kept) << "panels are read as panels only; kind " << int(kind);
-    EXPECT_EQ(kind == ctStatusBar ? L"SB1->Panel001" : L"SB1->Panel000", panel.NamePath);
-  }
-  TRzGroup group(nullptr);
-  group.Items()->Add()->SetCaption(L"Print");
-  TTranslatedRzGroupItem item(L"G1->Item003", 3);
-  item.EnglishProperties.Caption = L" Print";
-  EXPECT_TRUE(TTranslatedControlsList::IsTranslatedControlItemInCollection(&item, group.Items(), ctRzGroup, vx::lgEnglish));
-  EXPECT_EQ(0, item.Index);
 }
 
 TEST_F(ItemEntriesTest, ARaizeGroupKeepsItsHintLineBreakAndItsOpenedHeight) {

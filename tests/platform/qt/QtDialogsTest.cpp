@@ -1,17 +1,25 @@
-// The dialogs service on Qt: message boxes and message dialogs answered by Escape and by the window's
-// close as on Windows, and file dialog filters in Qt's form.
+// The dialogs service on Qt: message boxes and message dialogs answered by Escape, by the window's
+// close and by Enter as on Windows, every box a window of the form that asked, boxes and file dialogs
+// in the application's language, and file dialog filters in Qt's form.
 #include <gtest/gtest.h>
 
 #include <functional>
 #include <optional>
 
 #include <QApplication>
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QFileDialog>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
+#include <QWindow>
 
 #include "platform/qt/QtDialogs.h"
+#include "platform/vcl/Application.h"
+#include "tests/support/QtWindows.h"
 
 namespace {
 
@@ -68,7 +76,7 @@ TEST(QtDialogs, EscapeAndTheCloseAnswerAsTheCancelButtonAndBoxesWithoutOneStayOp
       {"MessageDlg Yes/Yes to all/No/No to all/Cancel", dlg(mbYesAllNoAllCancel), mrCancel, mrYes},
       {"MessageDlg OK", dlg({mbOK}), mrOk, mrOk},
       {"MessageDlg Yes/No", dlg(mbYesNo), std::nullopt, mrYes},
-      {"MessageDlg Abort/Retry/Ignore", dlg(mbAbortRetryIgnore), std::nullopt, mrAbort},
+      {"MessageDlg Abort/Retry/Ignore", dlg(mbAbortRetryIgnore), std::nullopt, mrRetry},
       {"MessageBox OK", box(MB_OK), IDOK, IDOK},
       {"MessageBox OK/Cancel", box(MB_OKCANCEL), IDCANCEL, IDOK},
       {"MessageBox Retry/Cancel", box(MB_RETRYCANCEL | MB_ICONWARNING), IDCANCEL, IDRETRY},
@@ -89,6 +97,185 @@ TEST(QtDialogs, EscapeAndTheCloseAnswerAsTheCancelButtonAndBoxesWithoutOneStayOp
         EXPECT_EQ(pressed.toStdString(), c.Pressed);
       }
     }
+}
+
+// Asks; once the box is up, answer looks at it and answers it as the user would (a button answers a
+// moment after its letter, as it is seen pressed first). A box still up then is rejected, so that the
+// test goes on.
+template <class TAsk>
+auto AskAndAnswer(TAsk ask, const std::function<void(QDialog& box)>& answer) {
+  bool up = false;
+  QTimer::singleShot(0, [&] {
+    QPointer<QDialog> box = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+    if (!box) return;
+    up = true;
+    answer(*box);
+    static_cast<void>(QTest::qWaitFor([&] { return !box || !box->isVisible(); }, 2000));
+    if (box && box->isVisible()) box->reject();
+  });
+  const auto result = ask();
+  EXPECT_TRUE(up) << "no box came up";
+  return result;
+}
+
+// The keys of a user, to the widget that has the focus in the box, the active window (as the box is
+// once shown: Alt and a letter are the active window's).
+void Press(QDialog& box, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+  box.activateWindow();
+  EXPECT_TRUE(QTest::qWaitForWindowActive(&box));
+  QTest::keyClick(box.focusWidget() ? box.focusWidget() : &box, key, modifiers);
+}
+
+// Every box is a window of the form that asked: the one whose handler asks, else the active one, else
+// the application's main form. It is transient for that form, modal, with neither a minimise nor a
+// maximise button. Minimised all the same, the box takes the form along, and the form restored brings
+// the box back.
+TEST(QtDialogs, EveryBoxIsAModalWindowOfTheAskingFormWithoutMinimiseOrMaximise) {
+  TQtDialogs dialogs;
+  TForm main(nullptr), other(nullptr);
+  for (TForm* form : {&main, &other}) form->SetBounds(100, 100, 400, 300);
+  Application->SetMainForm(&main);
+  testsupport::ShowActive(main);
+  testsupport::ShowActive(other);
+  const struct {
+    const char* Name;
+    std::function<int()> Ask;
+  } asks[] = {
+      {"MessageDlg", [&] { return static_cast<int>(dialogs.MessageDlg(L"Save?", mtConfirmation, mbYesNoCancel, 0, mbYes)); }},
+      {"MessageBox", [&] { return dialogs.MessageBox(L"Retry?", L"Mail", MB_RETRYCANCEL); }},
+      {"ShowMessage", [&] { dialogs.ShowMessage(L"Done."); return 0; }},
+      {"file dialog", [&] { TFileDialogRequest request; request.Save = true; return int(dialogs.ExecuteFileDialog(request)); }},
+      {"printer dialog",
+       [&] { TPrintDialogRequest request; request.Printers = {L"Office", L"Lab"}; return int(dialogs.ExecutePrintDialog(request)); }},
+  };
+  enum TAsker { ActiveForm, HandlerOfAFormNotActive, NoneActive };
+  for (TAsker asker : {ActiveForm, HandlerOfAFormNotActive, NoneActive})
+    for (const auto& a : asks) {
+      const char* names[] = {" asked by the active form", " asked by the handler of a form not active", " asked with no window active"};
+      SCOPED_TRACE(std::string(a.Name) + names[asker]);
+      testsupport::ShowActive(asker == ActiveForm ? other : main);
+      if (asker == NoneActive) QApplication::setActiveWindow(nullptr);
+      QWidget* window = WidgetOf(asker == NoneActive ? main : other);
+      const auto ask = [&] {
+        int answer = 0;
+        if (asker == HandlerOfAFormNotActive) Application->Dispatch(&other, [&] { answer = a.Ask(); });
+        else answer = a.Ask();
+        return answer;
+      };
+      AskAndAnswer(ask, [&](QDialog& box) {
+        EXPECT_EQ(window, box.parentWidget());
+        ASSERT_NE(nullptr, box.windowHandle());
+        EXPECT_EQ(window->windowHandle(), box.windowHandle()->transientParent());
+        EXPECT_NE(Qt::NonModal, box.windowModality());
+        EXPECT_EQ(Qt::Dialog, box.windowType());
+        EXPECT_FALSE(box.windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
+        EXPECT_TRUE(box.windowFlags() & Qt::WindowCloseButtonHint);
+        box.showMinimized();
+        testsupport::SettleUntil([&] { return window->isMinimized(); });
+        EXPECT_TRUE(window->isMinimized()) << "the form goes with its box";
+        window->showNormal();
+        testsupport::SettleUntil([&] { return !box.isMinimized(); });
+        EXPECT_FALSE(box.isMinimized()) << "the box comes back with its form";
+        EXPECT_TRUE(box.isVisible());
+        box.reject();
+      });
+      EXPECT_FALSE(window->isMinimized());
+    }
+  Application->SetMainForm(nullptr);
+  main.Hide();
+  other.Hide();
+}
+
+// The form that asked is freed while its box is up (by a timer's handler, say): the box goes with its
+// window, and the question ends as cancelled.
+TEST(QtDialogs, AFormFreedWhileItsBoxIsUpTakesTheBoxAlong) {
+  TQtDialogs dialogs;
+  auto* form = new TForm(nullptr);
+  testsupport::ShowActive(*form);
+  QPointer<QWidget> box;
+  QTimer::singleShot(0, [&] {
+    box = QApplication::activeModalWidget();
+    ASSERT_NE(nullptr, box.data());
+    EXPECT_EQ(WidgetOf(*form), box->parentWidget());
+    form->Free();
+    testsupport::Settle();
+  });
+  EXPECT_EQ(mrCancel, dialogs.MessageDlg(L"Save?", mtConfirmation, mbYesNoCancel, 0, mbYes));
+  EXPECT_TRUE(box.isNull());
+}
+
+// Enter answers the default button: Retry in a question of Retry and Cancel, through MessageDlg as
+// through MessageBox, as Windows' dialogs have it.
+TEST(QtDialogs, EnterInARetryCancelQuestionAnswersRetry) {
+  std::unique_ptr<TDialogs> previous = SetDialogs(std::make_unique<TQtDialogs>());
+  const auto enter = [](QDialog& box) { Press(box, Qt::Key_Return); };
+  EXPECT_EQ(mrRetry, AskAndAnswer([] { return MessageDlg(L"Retry?", mtWarning, TMsgDlgButtons{mbRetry, mbCancel}, 0); }, enter));
+  EXPECT_EQ(IDRETRY, AskAndAnswer([] { return Application->MessageBox(L"Retry?", L"Mail", MB_RETRYCANCEL); }, enter));
+  SetDialogs(std::move(previous));
+}
+
+QStringList ButtonTexts(const QDialog& box) {
+  QStringList texts;
+  for (const QPushButton* button : box.findChildren<QPushButton*>())
+    if (button->isVisible()) texts << button->text();
+  return texts;
+}
+
+// Switched to French while the program runs, a question speaks French, title and buttons, and answers
+// the letters of its buttons, alone or with Alt; a message box without a caption is titled as a French
+// Windows titles it. Switched back, it speaks English again.
+TEST(QtDialogs, AQuestionSpeaksTheApplicationsLanguageAndAnswersItsLetters) {
+  TQtDialogs dialogs;
+  const auto ask = [&dialogs] { return dialogs.MessageDlg(L"Save?", mtWarning, mbYesNoCancel, 0, mbYes); };
+  Application->SetLanguage(vx::lgFrench);
+  EXPECT_EQ(mrNo, AskAndAnswer(ask, [](QDialog& box) {
+              EXPECT_EQ(QString("Avertissement"), box.windowTitle());
+              EXPECT_EQ((QStringList{"&Oui", "&Non", "Annuler"}), ButtonTexts(box));
+              Press(box, Qt::Key_N);
+            }));
+  EXPECT_EQ(mrYes, AskAndAnswer(ask, [](QDialog& box) { Press(box, Qt::Key_O, Qt::AltModifier); }));
+  EXPECT_EQ(IDNO, AskAndAnswer([&dialogs] { return dialogs.MessageBox(L"Save?", L"", MB_YESNOCANCEL | MB_ICONQUESTION); },
+                               [](QDialog& box) {
+                                 EXPECT_EQ(QString("Erreur"), box.windowTitle());
+                                 EXPECT_EQ((QStringList{"&Oui", "&Non", "Annuler"}), ButtonTexts(box));
+                                 Press(box, Qt::Key_N, Qt::AltModifier);
+                               }));
+  Application->SetLanguage(vx::lgEnglish);
+  EXPECT_EQ(mrNo, AskAndAnswer(ask, [](QDialog& box) {
+              EXPECT_EQ(QString("Warning"), box.windowTitle());
+              EXPECT_EQ((QStringList{"&Yes", "&No", "Cancel"}), ButtonTexts(box));
+              Press(box, Qt::Key_N);
+            }));
+}
+
+// The save dialog is Qt's own and speaks the application's language through Qt's translations,
+// switched while the program runs; the filter the program gives stays as it is.
+TEST(QtDialogs, TheFileDialogSpeaksTheApplicationsLanguage) {
+  TQtDialogs dialogs;
+  struct TLanguageCase {
+    vx::TLanguage Language;
+    QString Title, Cancel;
+  };
+  for (const TLanguageCase& l : {TLanguageCase{vx::lgFrench, "Enregistrer sous", "Annuler"},
+                                 TLanguageCase{vx::lgEnglish, "Save As", "Cancel"}}) {
+    SCOPED_TRACE(l.Title.toStdString());
+    Application->SetLanguage(l.Language);
+    TFileDialogRequest request;
+    request.Save = true;
+    request.Filter = L"PDF file|*.pdf";
+    EXPECT_FALSE(AskAndAnswer([&] { return dialogs.ExecuteFileDialog(request); }, [&](QDialog& box) {
+      auto* dialog = qobject_cast<QFileDialog*>(&box);
+      ASSERT_NE(nullptr, dialog);
+      // A desktop's own dialog would speak the desktop's language, not the application's.
+      EXPECT_TRUE(dialog->testOption(QFileDialog::DontUseNativeDialog));
+      EXPECT_EQ(l.Title, dialog->windowTitle());
+      auto* buttons = dialog->findChild<QDialogButtonBox*>();
+      ASSERT_NE(nullptr, buttons);
+      EXPECT_EQ(l.Cancel, buttons->button(QDialogButtonBox::Cancel)->text());
+      EXPECT_EQ(QStringList{"PDF file (*.pdf)"}, dialog->nameFilters());
+      Press(box, Qt::Key_Escape);
+    }));
+  }
 }
 
 }  // namespace

@@ -2,7 +2,11 @@
 // and message dialogs answered by script or by default.
 #include <gtest/gtest.h>
 
+#include <cwctype>
+#include <set>
+
 #include "platform/vcl/Application.h"
+#include "platform/vcl/ExtCtrls.h"
 #include "platform/vcl/ScriptedDialogs.h"
 #include "platform/vcl/StdCtrls.h"
 
@@ -27,6 +31,30 @@ TEST(Application, ClosingTheMainFormEndsTheApplication) {
   Application = saved;
   EXPECT_EQ(events, (std::vector<std::wstring>{L"show", L"close"}));
   EXPECT_TRUE(app.Terminated());
+}
+
+// While a handler runs, the form it belongs to is known (that of the control, or of the component's
+// owner, whose event it handles), the innermost handler's first; a form freed meanwhile is no longer.
+TEST(Application, TheHandlingFormIsTheFormOfTheInnermostHandlersSender) {
+  TForm outer(nullptr);
+  auto* panel = new TPanel(&outer);
+  panel->SetParent(&outer);
+  auto* button = new TButton(&outer);
+  button->SetParent(panel);
+  auto* inner = new TForm(nullptr);
+  auto* owned = new TComponent(inner);
+  EXPECT_EQ(nullptr, Application->HandlingForm());
+  Application->Dispatch(button, [&] {
+    EXPECT_EQ(&outer, Application->HandlingForm());
+    Application->Dispatch(owned, [&] {
+      EXPECT_EQ(inner, Application->HandlingForm());
+      delete inner;
+      EXPECT_EQ(nullptr, Application->HandlingForm());
+    });
+    EXPECT_EQ(&outer, Application->HandlingForm());
+    Application->Dispatch(nullptr, [] { EXPECT_EQ(nullptr, Application->HandlingForm()); });
+  });
+  EXPECT_EQ(nullptr, Application->HandlingForm());
 }
 
 TEST(Application, CommandLineIsKeptAsTyped) {
@@ -65,7 +93,7 @@ TEST(Dialogs, MessageDialogsAnswerAsScriptedThenByDefault) {
   EXPECT_EQ(MessageDlg(L"Copy?", mtConfirmation, mbYesAllNoAllCancel, 0), mrNoToAll);
   EXPECT_EQ(MessageDlg(L"Copy?", mtConfirmation, mbYesAllNoAllCancel, 0), mrYes);
   EXPECT_EQ(MessageDlg(L"Done", mtInformation, {mbOK}, 7), mrOk);
-  EXPECT_EQ(MessageDlg(L"Stop?", mtWarning, {mbAbort, mbRetry}, 0), mrAbort);
+  EXPECT_EQ(MessageDlg(L"Stop?", mtWarning, {mbAbort, mbRetry}, 0), mrRetry);
   ShowMessage(L"plain");
   EXPECT_EQ(Application->MessageBox(L"Sure?", L"", MB_YESNO | MB_DEFBUTTON2 | MB_ICONQUESTION), IDNO);
   ASSERT_EQ(dialogs->Shown.size(), 6u);
@@ -77,6 +105,69 @@ TEST(Dialogs, MessageDialogsAnswerAsScriptedThenByDefault) {
   EXPECT_EQ(MessageBoxCaption(dialogs->Shown[5].Caption), L"Error");
   EXPECT_EQ(ButtonCaption(mbNoToAll), L"N&o to All");
   EXPECT_EQ(ButtonCaption(mbYesToAll), L"Yes to &All");
+}
+
+// The default button of a message dialog is OK, else Yes, else Retry, as Windows' dialogs have it, and
+// else the first one shown; a message box's is the one its flags name, the first by default.
+TEST(Dialogs, TheDefaultAnswerIsOkElseYesElseRetry) {
+  const struct {
+    TMsgDlgButtons Buttons;
+    TMsgDlgBtn Default;
+  } dialogs[] = {{mbOKCancel, mbOK},          {mbYesNoCancel, mbYes},    {mbYesAllNoAllCancel, mbYes},
+                 {{mbRetry, mbCancel}, mbRetry}, {mbAbortRetryIgnore, mbRetry}, {{mbAbort, mbIgnore}, mbAbort},
+                 {{mbCancel, mbClose}, mbCancel}};
+  for (const auto& d : dialogs) EXPECT_EQ(d.Default, DefaultMsgDlgButton(d.Buttons)) << d.Buttons.Bits();
+  EXPECT_EQ(IDRETRY, MessageBoxDefault(MB_RETRYCANCEL));
+  EXPECT_EQ(IDCANCEL, MessageBoxDefault(MB_RETRYCANCEL | MB_DEFBUTTON2));
+}
+
+// The boxes speak the application's language, switched while the program runs; in every box the
+// platform puts together (a help button added or not) the keyboard letters of its buttons differ, and
+// every button but OK and Cancel (Enter and Escape) has one.
+TEST(Dialogs, BoxTextsSpeakTheApplicationsLanguageWithALetterEachButton) {
+  struct TLanguageCase {
+    vx::TLanguage Language;
+    std::vector<UnicodeString> Buttons;  // in the order of TMsgDlgBtn
+    std::vector<UnicodeString> Titles;   // warning, error, information, confirmation
+    UnicodeString BoxWithoutCaption;
+  };
+  const TLanguageCase languages[] = {
+      {vx::lgFrench,
+       {L"&Oui", L"&Non", L"OK", L"Annuler", L"&Abandonner", L"&Réessayer", L"&Ignorer", L"&Tous", L"Non &pour tout",
+        L"Oui pour &tout", L"Ai&de", L"&Fermer"},
+       {L"Avertissement", L"Erreur", L"Information", L"Confirmation"},
+       L"Erreur"},
+      {vx::lgEnglish,
+       {L"&Yes", L"&No", L"OK", L"Cancel", L"&Abort", L"&Retry", L"&Ignore", L"&All", L"N&o to All", L"Yes to &All",
+        L"&Help", L"&Close"},
+       {L"Warning", L"Error", L"Information", L"Confirmation"},
+       L"Error"},
+  };
+  const TMsgDlgButtons boxes[] = {{mbOK},     mbOKCancel,   mbYesNo,     mbYesNoCancel,
+                                  mbAbortRetryIgnore, mbYesAllNoAllCancel, {mbRetry, mbCancel}, {mbClose}};
+  for (const TLanguageCase& l : languages) {
+    Application->SetLanguage(l.Language);
+    SCOPED_TRACE(l.Language == vx::lgFrench ? "French" : "English");
+    for (int b = mbYes; b <= mbClose; ++b) EXPECT_EQ(l.Buttons[static_cast<size_t>(b)], ButtonCaption(TMsgDlgBtn(b)));
+    for (TMsgDlgType type : {mtWarning, mtError, mtInformation, mtConfirmation})
+      EXPECT_EQ(l.Titles[static_cast<size_t>(type)], MsgDlgCaption(type));
+    EXPECT_EQ(l.BoxWithoutCaption, MessageBoxCaption(L""));
+    EXPECT_EQ(L"Mail", MessageBoxCaption(L"Mail"));
+    for (TMsgDlgButtons box : boxes)
+      for (bool help : {false, true}) {
+        if (help) box << mbHelp;
+        std::set<wchar_t> letters;
+        for (TMsgDlgBtn b : MsgDlgButtonOrder) {
+          if (!box.Contains(b)) continue;
+          const UnicodeString caption = ButtonCaption(b);
+          const int amp = caption.Pos(L"&");
+          EXPECT_EQ(b != mbOK && b != mbCancel, amp > 0) << caption;
+          if (amp > 0) {
+            EXPECT_TRUE(letters.insert(towlower(caption[amp + 1])).second) << caption << " in box " << box.Bits();
+          }
+        }
+      }
+  }
 }
 
 TEST(Dialogs, ConsoleServicePrintsToStandardErrorAndTakesTheDefault) {

@@ -602,6 +602,38 @@ TEST(WebBrowser, TabAndShiftTabEnterThePageAtItsFirstAndLastField) {
   EXPECT_EQ(WidgetOf(*shown.Ok), QApplication::focusWidget());
 }
 
+// The form's tab order, not the order the controls were made in, says where the focus goes past the
+// page's last field and before its first: made Edit, Browser, OK, Cancel, the form's order is OK,
+// Browser, Cancel, Edit.
+TEST(WebBrowser, PastThePageTheFocusFollowsTheFormsTabOrder) {
+  TKeyboardForm shown;
+  TForm& form = *shown.Form;
+  shown.Ok->SetTabOrder(0);
+  shown.Edit->SetTabOrder(3);
+  ASSERT_EQ(1, shown.Browser->TabOrder());
+  ASSERT_EQ(2, shown.Cancel->TabOrder());
+  FocusControl(shown.Ok);
+  Press(Qt::Key_Tab);
+  EXPECT_EQ(shown.Browser, form.ActiveControl());
+  shown.PageHas("document.activeElement.id", "\"first\"");
+  Press(Qt::Key_Tab);
+  Press(Qt::Key_Tab);
+  shown.PageHas("document.activeElement.id", "\"last\"");
+  Press(Qt::Key_Tab);
+  EXPECT_TRUE(WaitUntil([&] { return form.ActiveControl() == shown.Cancel; }));
+  EXPECT_EQ(WidgetOf(*shown.Cancel), QApplication::focusWidget());
+
+  Press(Qt::Key_Backtab, Qt::ShiftModifier);
+  EXPECT_EQ(shown.Browser, form.ActiveControl());
+  shown.PageHas("document.activeElement.id", "\"last\"");
+  Press(Qt::Key_Backtab, Qt::ShiftModifier);
+  Press(Qt::Key_Backtab, Qt::ShiftModifier);
+  shown.PageHas("document.activeElement.id", "\"first\"");
+  Press(Qt::Key_Backtab, Qt::ShiftModifier);
+  EXPECT_TRUE(WaitUntil([&] { return form.ActiveControl() == shown.Ok; }));
+  EXPECT_EQ(WidgetOf(*shown.Ok), QApplication::focusWidget());
+}
+
 // The page's confirm() cancelled by Escape or by the window's close answers false, as its Cancel button
 // does. (An ordinary prompt() is never shown: it has no value, as the dialogs test above shows.)
 TEST(WebBrowser, APageConfirmCancelledByEscapeOrTheCloseAnswersFalse) {

@@ -1,0 +1,197 @@
+// What only a real window manager shows (RunUnderWindowManager.sh starts Xvfb and openbox for this
+// program): a box is a transient of the form that asked, modal, and shows neither a minimise nor a
+// maximise button; a minimised form keeps its window's geometry across a language switch and takes the
+// switched size when the window manager restores it.
+#include <gtest/gtest.h>
+#include <xcb/xcb.h>
+
+#include <QApplication>
+#include <QGuiApplication>
+#include <QMessageBox>
+#include <QTest>
+#include <QTimer>
+#include <algorithm>
+#include <cstring>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/qt/QtDialogs.h"
+#include "platform/vcl/Application.h"
+#include "platform/vcl/FormReader.h"
+#include "platform/vcl/VclClasses.h"
+#include "tests/support/QtWindows.h"
+#include "translation/Translationclasses.h"
+#include "translation/Ttranslator.h"
+
+namespace {
+
+[[maybe_unused]] const auto* const kEnvironment = ::testing::AddGlobalTestEnvironment(new testsupport::TQtEnvironment([] {
+  RegisterVclClasses();
+  RegisterTranslationClasses();
+}));
+
+xcb_connection_t* Connection() {
+  auto* x11 = qApp->nativeInterface<QNativeInterface::QX11Application>();
+  return x11 ? x11->connection() : nullptr;
+}
+
+xcb_atom_t Atom(const char* name) {
+  const auto reply = std::unique_ptr<xcb_intern_atom_reply_t, decltype(&free)>(
+      xcb_intern_atom_reply(Connection(), xcb_intern_atom(Connection(), 0, static_cast<uint16_t>(strlen(name)), name), nullptr),
+      &free);
+  return reply ? reply->atom : xcb_atom_t{XCB_ATOM_NONE};
+}
+
+// The 32-bit values of a window's property (atoms or window ids), as the server has them now.
+std::vector<uint32_t> Property(xcb_window_t window, const char* name) {
+  const auto reply = std::unique_ptr<xcb_get_property_reply_t, decltype(&free)>(
+      xcb_get_property_reply(Connection(), xcb_get_property(Connection(), 0, window, Atom(name), XCB_ATOM_ANY, 0, 64), nullptr),
+      &free);
+  if (!reply || reply->format != 32) return {};
+  const auto* values = static_cast<const uint32_t*>(xcb_get_property_value(reply.get()));
+  return std::vector<uint32_t>(values, values + xcb_get_property_value_length(reply.get()) / 4);
+}
+
+bool Has(const std::vector<uint32_t>& values, const char* atom) {
+  return std::find(values.begin(), values.end(), Atom(atom)) != values.end();
+}
+
+// The window's place and size as the server has them, relative to the window manager's frame.
+QRect ServerGeometry(const QWidget& window) {
+  const auto reply = std::unique_ptr<xcb_get_geometry_reply_t, decltype(&free)>(
+      xcb_get_geometry_reply(Connection(), xcb_get_geometry(Connection(), static_cast<xcb_window_t>(window.winId())), nullptr),
+      &free);
+  return reply ? QRect(reply->x, reply->y, reply->width, reply->height) : QRect();
+}
+
+// What a pager or task bar asks of the window manager: to bring the window back and activate it.
+void AskToActivate(const QWidget& window) {
+  xcb_client_message_event_t event{};
+  event.response_type = XCB_CLIENT_MESSAGE;
+  event.format = 32;
+  event.window = static_cast<xcb_window_t>(window.winId());
+  event.type = Atom("_NET_ACTIVE_WINDOW");
+  event.data.data32[0] = 2;  // asked by the user's tool
+  const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(Connection())).data->root;
+  xcb_send_event(Connection(), 0, root, XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
+                 reinterpret_cast<const char*>(&event));
+  xcb_flush(Connection());
+}
+
+class WindowManager : public ::testing::Test {
+protected:
+  void SetUp() override {
+    if (!Connection()) GTEST_SKIP() << "needs an X display with a window manager (RunUnderWindowManager.sh)";
+  }
+};
+
+// A form beside the main one asks twice in one handler: each box is a modal transient of that form
+// (the window manager may hand the activation back to the form only after the first box is gone), with
+// neither a minimise nor a maximise button; a box minimised all the same never goes without its form.
+TEST_F(WindowManager, ABoxIsAModalTransientOfTheAskingFormWithoutMinimiseOrMaximise) {
+  TForm main(nullptr), asking(nullptr);
+  main.SetBounds(20, 20, 500, 300);
+  asking.SetBounds(300, 150, 500, 300);
+  Application->SetMainForm(&main);
+  testsupport::ShowActive(main);
+  testsupport::ShowActive(asking);
+  QWidget* window = WidgetOf(asking);
+  int looked = 0;
+  // Looks at the box once it is up, then cancels it.
+  const auto lookAtTheBox = [&](bool minimise) {
+    QTimer::singleShot(0, [&, minimise] {
+      auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+      if (!box) return;
+      ++looked;
+      const auto boxId = static_cast<xcb_window_t>(box->winId());
+      // The window manager says what it allows once it manages the box.
+      testsupport::SettleUntil([&] { return !Property(boxId, "_NET_WM_ALLOWED_ACTIONS").empty(); });
+      EXPECT_EQ(std::vector<uint32_t>{static_cast<uint32_t>(window->winId())}, Property(boxId, "WM_TRANSIENT_FOR"));
+      EXPECT_TRUE(Has(Property(boxId, "_NET_WM_WINDOW_TYPE"), "_NET_WM_WINDOW_TYPE_DIALOG"));
+      EXPECT_TRUE(Has(Property(boxId, "_NET_WM_STATE"), "_NET_WM_STATE_MODAL"));
+      // No minimise or maximise button asked for (the hints' decorations, then functions), and no
+      // maximising; openbox still lets a transient be minimised, with its form.
+      const std::vector<uint32_t> hints = Property(boxId, "_MOTIF_WM_HINTS");
+      ASSERT_GE(hints.size(), 3u);
+      constexpr uint32_t kMinimizeDecoration = 1u << 5, kMaximizeDecoration = 1u << 6;
+      constexpr uint32_t kMinimizeFunction = 1u << 3, kMaximizeFunction = 1u << 4;
+      EXPECT_EQ(0u, hints[2] & (kMinimizeDecoration | kMaximizeDecoration));
+      EXPECT_EQ(0u, hints[1] & (kMinimizeFunction | kMaximizeFunction));
+      const std::vector<uint32_t> allowed = Property(boxId, "_NET_WM_ALLOWED_ACTIONS");
+      EXPECT_TRUE(Has(allowed, "_NET_WM_ACTION_CLOSE"));
+      EXPECT_FALSE(Has(allowed, "_NET_WM_ACTION_MAXIMIZE_HORZ") || Has(allowed, "_NET_WM_ACTION_MAXIMIZE_VERT"));
+      if (minimise) {
+        box->showMinimized();
+        QTest::qWait(300);
+        EXPECT_TRUE(!box->isMinimized() || window->isMinimized()) << "the box was minimised without its form";
+        if (window->isMinimized()) {
+          AskToActivate(*window);
+          testsupport::SettleUntil([&] { return !window->isMinimized() && !box->isMinimized(); });
+        }
+        EXPECT_TRUE(box->isVisible() && !box->isMinimized());
+      }
+      QTest::keyClick(box->focusWidget() ? box->focusWidget() : box, Qt::Key_Escape);
+    });
+  };
+  Application->Dispatch(&asking, [&] {
+    lookAtTheBox(true);
+    EXPECT_EQ(mrCancel, Dialogs().MessageDlg(L"Save?", mtConfirmation, mbYesNoCancel, 0, mbYes));
+    lookAtTheBox(false);
+    EXPECT_EQ(mrCancel, Dialogs().MessageDlg(L"Save the other?", mtConfirmation, mbYesNoCancel, 0, mbYes));
+  });
+  EXPECT_EQ(2, looked) << "not every box came up";
+  Application->SetMainForm(nullptr);
+}
+
+// A form file whose form is larger in French.
+const wchar_t kSwitchedForm[] =
+    L"object Form1: TForm\n"
+    L"  Left = 100\n"
+    L"  Top = 80\n"
+    L"  Caption = 'Station'\n"
+    L"  ClientHeight = 261\n"
+    L"  ClientWidth = 384\n"
+    L"  object Translator: TTranslator\n"
+    L"    Components = (\n"
+    L"      'TForm Name : Form1'\n"
+    L"      ' English-Section'\n"
+    L"      ' - Caption: Station'\n"
+    L"      ' - Hint: '\n"
+    L"      ' - Position & Size: ,,400,300'\n"
+    L"      ' French-Section'\n"
+    L"      ' - Caption: Station'\n"
+    L"      ' - Hint: '\n"
+    L"      ' - Position & Size: ,,520,360')\n"
+    L"  end\n"
+    L"end\n";
+
+TEST_F(WindowManager, AMinimisedFormKeepsItsGeometryAcrossASwitchAndTakesTheNewSizeWhenRestored) {
+  TForm form(nullptr);
+  ReadFormText(&form, kSwitchedForm);
+  auto* translator = form.FindComponentAs<TTranslator>(L"Translator");
+  ASSERT_NE(nullptr, translator);
+  testsupport::ShowActive(form);
+  QWidget* window = WidgetOf(form);
+  window->showMinimized();  // as the title bar's button asks the window manager
+  testsupport::SettleUntil([&] { return form.WindowState() == wsMinimized; });
+  ASSERT_EQ(wsMinimized, form.WindowState());
+  const QRect minimised = ServerGeometry(*window);
+
+  translator->SetLanguage(vx::lgFrench);
+  QTest::qWait(300);  // whatever the window manager does with it, it has done by now
+  EXPECT_TRUE(window->isMinimized());
+  EXPECT_EQ(wsMinimized, form.WindowState());
+  EXPECT_EQ(minimised, ServerGeometry(*window)) << "the minimised window keeps its geometry";
+
+  AskToActivate(*window);
+  const QSize french(520 - form.WindowFrameWidth(), 360 - form.WindowFrameHeight());
+  testsupport::SettleUntil([&] { return form.WindowState() == wsNormal && ServerGeometry(*window).size() == french; });
+  EXPECT_EQ(wsNormal, form.WindowState());
+  EXPECT_EQ(french, ServerGeometry(*window).size());
+  EXPECT_EQ(french, QSize(form.ClientWidth(), form.ClientHeight()));
+  form.Hide();
+}
+
+}  // namespace
