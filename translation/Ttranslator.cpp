@@ -27,18 +27,30 @@ public:
       if (auto* control = dynamic_cast<TWinControl*>(form->Components(i))) FHeld.push_back(control);
     for (TWinControl* control : FHeld) control->DisableAlign();
   }
-  ~TLayoutHeld() {
-    for (TWinControl* control : FHeld) control->ForgetAnchorSize();
-    // Parents after their children were placed: the form last.
-    for (auto it = FHeld.rbegin(); it != FHeld.rend(); ++it) (*it)->EnableAlign();
-    if (FForm) FForm->EndDesignLayout();
+  // Ends the layout, and runs the form's own layout on resizing where the form took the design's size:
+  // here, where an exception from that handler can pass.
+  void End() {
+    if (Release() && FForm->OnResize) FForm->OnResize(FForm);
   }
+  // On the way out of a failure the layout ends all the same, without the handler.
+  ~TLayoutHeld() { Release(); }
   TLayoutHeld(const TLayoutHeld&) = delete;
   TLayoutHeld& operator=(const TLayoutHeld&) = delete;
 
 private:
+  // Whether the form took the design's size.
+  bool Release() {
+    if (FEnded) return false;
+    FEnded = true;
+    for (TWinControl* control : FHeld) control->ForgetAnchorSize();
+    // Parents after their children were placed: the form last.
+    for (auto it = FHeld.rbegin(); it != FHeld.rend(); ++it) (*it)->EnableAlign();
+    return FForm && FForm->EndDesignLayout();
+  }
+
   TCustomForm* FForm;
   std::vector<TWinControl*> FHeld;
+  bool FEnded = false;
 };
 
 }  // namespace
@@ -62,6 +74,7 @@ void TTranslator::Loaded() {
   // Laid out as a switch lays it out: the anchored controls move from the form file's places.
   TLayoutHeld held(Owner());
   FTranslatorManager->TranslateOwner(FLanguage);
+  held.End();
 }
 
 bool TTranslator::IsOnlyTranslatorOnForm(TComponent* owner) const {
@@ -96,6 +109,7 @@ void TTranslator::SetLanguage(vx::TLanguage language) {
       if (!designing && Application)
         if (auto* table = dynamic_cast<TStringManager*>(TTranslatorManager::GetTStringManager(Application->MainForm())))
           table->ChangeLanguage(language);
+      held.End();
     } catch (...) {
       FBusy = false;
       throw;

@@ -96,7 +96,7 @@ void TCustomForm::SetWindowState(TWindowState value) {
   FPlacement.SetState(value);
   NotifyPeer(TPeerChange::Style);
   if (SizedByWindowState()) return;
-  if (const std::optional<TBounds> restored = FPlacement.TakeRestored())
+  if (const std::optional<TBounds> restored = FPlacement.TakeBoundsToRestore())
     SetBounds(restored->Left, restored->Top, restored->Width, restored->Height);
 }
 
@@ -113,49 +113,50 @@ void TCustomForm::ConstrainSize(int& width, int& height) const {
 void TCustomForm::SetBounds(int left, int top, int width, int height) {
   if (SizedByWindowState()) {
     ConstrainSize(width, height);
-    FPlacement.GiveRestored({left, top, width, height});
+    FPlacement.KeepBoundsToRestore({left, top, width, height});
     return;
   }
-  FPlacement.BoundsSet();
+  FPlacement.NoteBoundsSetOnForm();
   TScrollingWinControl::SetBounds(left, top, width, height);
 }
 
 TBounds TCustomForm::BoundsToChange() const {
-  return SizedByWindowState() ? FPlacement.Restored() : TScrollingWinControl::BoundsToChange();
+  return SizedByWindowState() ? FPlacement.NormalBounds() : TScrollingWinControl::BoundsToChange();
 }
 
 void TCustomForm::BoundsChanged() {
-  if (!SizedByWindowState()) FPlacement.SetRestored(Bounds());
+  if (!SizedByWindowState()) FPlacement.SetNormalBounds(Bounds());
   TScrollingWinControl::BoundsChanged();
 }
 
 void TCustomForm::BeginDesignLayout() {
   if (FPlacement.LayingOut() || FDesignWidth <= 0) return;
-  const TBounds start = SizedByWindowState() ? FPlacement.Restored() : Bounds();
+  const TBounds start = SizedByWindowState() ? FPlacement.NormalBounds() : Bounds();
   FPlacement.BeginLayout(Bounds());
   // The design's geometry is made for the form's size as it was designed: the form and its controls
   // start from there (the window stays as it is).
   UpdateBoundsFromPeer(start.Left, start.Top, FDesignWidth, FDesignHeight);
 }
 
-void TCustomForm::EndDesignLayout() {
-  if (!FPlacement.LayingOut()) return;
-  const TBounds window = FPlacement.Window();
+bool TCustomForm::EndDesignLayout() {
+  if (!FPlacement.LayingOut()) return false;
   // A design larger than the screen's work area is brought down to it, as the form was when it was shown.
-  FPlacement.SetRestored(FittedToWorkArea(FPlacement.Restored(), false));
-  const bool designSized = FPlacement.EndLayout();
-  if (designSized && !SizedByWindowState()) {
+  FPlacement.SetNormalBounds(FittedToWorkArea(FPlacement.NormalBounds(), false));
+  const std::optional<TWindowPlacement::TLayoutEnd> end = FPlacement.EndLayout();
+  if (!end) return false;
+  if (end->DesignSetBounds && !SizedByWindowState()) {
     // A normal window takes the design's size where it is: now, even when the form already had it
-    // before it started from the form file's. The form's own layout on resizing runs once more, now
-    // that its controls are aligned to that size.
+    // before it started from the form file's. The form's own layout on resizing is to run once more,
+    // now that its controls are aligned to that size.
     const TBounds fitted = FittedToWorkArea(Bounds(), false);
     TScrollingWinControl::SetBounds(fitted.Left, fitted.Top, fitted.Width, fitted.Height);
-    FPlacement.BoundsSet();
+    FPlacement.NoteBoundsSetOnForm();
     NotifyPeer(TPeerChange::Bounds);
-    if (OnResize) OnResize(this);
-    return;
+    return true;
   }
-  UpdateBoundsFromPeer(window.Left, window.Top, window.Width, window.Height);
+  const TBounds& before = end->FormBounds;
+  UpdateBoundsFromPeer(before.Left, before.Top, before.Width, before.Height);
+  return false;
 }
 
 void TCustomForm::PlaceOnScreen() {

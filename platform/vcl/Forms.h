@@ -75,8 +75,10 @@ public:
   // normally takes the design's size (its window keeps its place); a maximised or minimised one takes
   // it as its restored bounds and is laid out to the window the user sees again, as if it had been
   // restored, changed and maximised again. A form that the design gives no size keeps the one it had.
+  // EndDesignLayout is true when the form took the design's size: its own layout on resizing (OnResize)
+  // is then to run once more, by the caller, where an exception from it can pass.
   void BeginDesignLayout();
-  void EndDesignLayout();
+  bool EndDesignLayout();
   TFormStyle FormStyle() const { return FFormStyle; }
   void SetFormStyle(TFormStyle value) { FFormStyle = value; }
   bool KeyPreview() const { return FKeyPreview; }

@@ -1,28 +1,29 @@
 #include "platform/vcl/WindowPlacement.h"
 
-void TWindowPlacement::GiveRestored(const TBounds& bounds) {
-  if (bounds == FRestored) return;
-  FRestored = bounds;
-  FRestoredGiven = true;
+void TWindowPlacement::KeepBoundsToRestore(const TBounds& bounds) {
+  if (bounds == FNormal) return;
+  FNormal = bounds;
+  FNormalToRestore = true;
 }
 
-void TWindowPlacement::BoundsSet() {
+void TWindowPlacement::NoteBoundsSetOnForm() {
   if (FLayout) FLayout->BoundsSet = true;
-  else FRestoredGiven = false;
+  else FNormalToRestore = false;
 }
 
-std::optional<TBounds> TWindowPlacement::TakeRestored() {
-  if (!FRestoredGiven) return std::nullopt;
-  FRestoredGiven = false;
-  return FRestored;
+std::optional<TBounds> TWindowPlacement::TakeBoundsToRestore() {
+  if (!FNormalToRestore) return std::nullopt;
+  FNormalToRestore = false;
+  return FNormal;
 }
 
-void TWindowPlacement::BeginLayout(const TBounds& window) { FLayout = TLayout{window, FRestored, false}; }
+void TWindowPlacement::BeginLayout(const TBounds& form) { FLayout = TLayout{form, FNormal, false}; }
 
-bool TWindowPlacement::EndLayout() {
+std::optional<TWindowPlacement::TLayoutEnd> TWindowPlacement::EndLayout() {
+  if (!FLayout) return std::nullopt;
   const TLayout layout = *FLayout;
   FLayout.reset();
-  if (!layout.BoundsSet) FRestored = layout.Restored;
-  else if (FRestored != layout.Restored) FRestoredGiven = true;
-  return layout.BoundsSet;
+  if (!layout.BoundsSet) FNormal = layout.Normal;
+  else if (FNormal != layout.Normal) FNormalToRestore = true;
+  return TLayoutEnd{layout.Form, layout.BoundsSet};
 }

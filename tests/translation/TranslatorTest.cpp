@@ -196,6 +196,41 @@ TEST_F(TranslatorTest, AFailedSwitchRestoresScaleAndLeavesTheTranslatorUsable) {
   EXPECT_EQ(L"Cancel", button->Caption());
 }
 
+// The form's own layout on resizing runs after a switch gives it the design's size: a handler that
+// fails there fails the switch, as any failure of it does, and the program goes on.
+TEST_F(TranslatorTest, AResizeHandlerThatFailsAfterASwitchFailsTheSwitch) {
+  TForm form(nullptr);
+  ReadFormText(&form, L"object Form1: TForm\n"
+                      L"  Width = 400\n"
+                      L"  Height = 300\n"
+                      L"  object Translator1: TTranslator\n"
+                      L"    Components = (\n"
+                      L"      'TForm Name : Form1'\n"
+                      L"      ' English-Section'\n"
+                      L"      ' - Caption: One'\n"
+                      L"      ' - Hint: '\n"
+                      L"      ' - Position & Size: ,,400,300'\n"
+                      L"      ' French-Section'\n"
+                      L"      ' - Caption: Un'\n"
+                      L"      ' - Hint: '\n"
+                      L"      ' - Position & Size: ,,440,320')\n"
+                      L"  end\n"
+                      L"end\n");
+  int resized = 0;
+  form.OnResize = [&](TObject*) {
+    ++resized;
+    throw EInvalidOperation(L"refused");
+  };
+  auto* translator = form.FindComponentAs<TTranslator>(L"Translator1");
+  EXPECT_THROW(translator->Translate(vx::lgFrench), EInvalidOperation);
+  EXPECT_EQ(1, resized);
+  EXPECT_EQ(vx::lgEnglish, translator->Language());
+  form.OnResize = nullptr;
+  translator->Translate(vx::lgFrench);
+  EXPECT_EQ(440, form.Width());
+  EXPECT_EQ(L"Un", form.Caption());
+}
+
 TEST_F(TranslatorTest, SecondTranslatorIsRefusedAndHarmless) {
   TForm form(nullptr);
   auto* first = new TTranslator(&form);
