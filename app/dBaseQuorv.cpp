@@ -330,7 +330,7 @@ void TForm1::PrepareStatusEmail() {
     FOutcome.Mail.RecipientListMissing = true;
     if (!Unattended()) Application->Terminate();
   }
-  // The lines are joined with nothing between them: only semicolons separate addresses.
+  // The lines are joined with nothing between them: only semicolons and commas separate addresses.
   UnicodeString addresses;
   for (int i = 0; i < recipients.Count(); ++i) addresses += recipients[i];
   IdMessage1->Recipients()->SetEMailAddresses(addresses);
