@@ -6,6 +6,7 @@
 #include <string>
 
 #include "antenna/Tantennapattern.h"
+#include "bench/ScratchFolder.h"
 
 namespace {
 
@@ -32,7 +33,7 @@ void ShrinkHorPattern(benchmark::State& state) {
 BENCHMARK(ShrinkHorPattern)->Arg(36)->Arg(360)->Unit(benchmark::kMillisecond);
 
 UnicodeString BenchFile() {
-  return UnicodeString::FromUtf8((std::filesystem::temp_directory_path() / "antenna_bench.HorAntPat").string());
+  return UnicodeString::FromUtf8((bench::ScratchFolder() / "antenna_bench.HorAntPat").string());
 }
 
 void SaveAntennaPatternFile(benchmark::State& state) {

@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "app/dBaseQuorv.h"
+#include "bench/ScratchFolder.h"
 #include "platform/net/NetClasses.h"
 #include "platform/vcl/ScriptedDialogs.h"
 #include "platform/vcl/VclClasses.h"
@@ -28,23 +29,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// The folder the benchmarks' files go to: made afresh under the temporary folder the first time (no name
-// another user could have taken first), removed with everything in it as the program ends.
-const fs::path& ScratchFolder() {
-  static const struct TScratch {
-    fs::path Path;
-    TScratch() {
-      std::string pattern = (fs::temp_directory_path() / "quorvel-bench-XXXXXX").string();
-      if (!mkdtemp(pattern.data())) std::abort();
-      Path = pattern;
-    }
-    ~TScratch() {
-      std::error_code ec;
-      fs::remove_all(Path, ec);
-    }
-  } scratch;
-  return scratch.Path;
-}
+using bench::ScratchFolder;
 
 // A folder of clean station tables of the given size, made once per size.
 fs::path TablesOf(int records) {

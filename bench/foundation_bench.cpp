@@ -8,6 +8,7 @@
 #include <string>
 
 #include "foundation/Getnextrecord.h"
+#include "bench/ScratchFolder.h"
 #include "foundation/Livelist.h"
 #include "platform/rtl/SysUtils.h"
 #include "platform/rtl/TextFileStream.h"
@@ -15,7 +16,7 @@
 namespace {
 
 std::filesystem::path WriteLines(int count) {
-  auto path = std::filesystem::temp_directory_path() / ("quorvel-bench-" + std::to_string(count) + ".txt");
+  auto path = bench::ScratchFolder() / ("quorvel-bench-" + std::to_string(count) + ".txt");
   std::ofstream out(path, std::ios::binary);
   for (int i = 0; i < count; ++i) out << "Gain:  " << i * 0.25 << "  \xE9t\xE9\r\n";
   return path;

@@ -8,6 +8,7 @@
 #include <filesystem>
 
 #include "platform/image/ImageCodec.h"
+#include "bench/ScratchFolder.h"
 #include "services/Tbitmaptofile.h"
 
 namespace {
@@ -25,7 +26,7 @@ const TBitmap& Photo() {
 }
 
 UnicodeString BenchFile(const char* extension) {
-  return UnicodeString::FromUtf8((std::filesystem::temp_directory_path() / (std::string("quorvel_image_bench") + extension)).string());
+  return UnicodeString::FromUtf8((bench::ScratchFolder() / (std::string("quorvel_image_bench") + extension)).string());
 }
 
 void SaveTo(benchmark::State& state, const char* extension) {

@@ -12,6 +12,7 @@
 #include <sstream>
 
 #include "platform/image/Bitmap.h"
+#include "bench/ScratchFolder.h"
 #include "platform/qt/QtWidgetSet.h"
 #include "platform/report/ReportComponents.h"
 #include "platform/report/ReportDocument.h"
@@ -51,7 +52,7 @@ int Count(const std::string& text, const std::string& what) {
 void BM_PrintFormPdf(benchmark::State& state) {
   const auto photo = Photo();
   const UnicodeString comments = Comments(static_cast<int>(state.range(0)));
-  const std::filesystem::path pdf = std::filesystem::temp_directory_path() / "quorvel-print-bench.pdf";
+  const std::filesystem::path pdf = bench::ScratchFolder() / "quorvel-print-bench.pdf";
   TScriptedDialogsScope dialogs;
   TQtWidgetSet widgets;
   if (state.range(1) > 0) SetWidgetSet(&widgets);

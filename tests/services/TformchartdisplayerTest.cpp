@@ -143,7 +143,7 @@ TEST(TFormChartDisplayer, PaintsItsSeriesAndLegendIntoAnImage) {
     EXPECT_GT(red, 400) << "the rising line crosses the plot";
     EXPECT_GT(legendInk, 20) << "the legend's frame, radio button and title near 90 %, 5 %";
     EXPECT_EQ(picture.pixel(0, 0), qRgb(255, 255, 255));
-    if (HasFailure()) picture.save(QString::fromStdString((std::filesystem::temp_directory_path() / "chart_failed.png").string()));
+    if (HasFailure()) picture.save(testsupport::PicturePath("chart_failed.png").c_str());
   }
 }
 
@@ -245,7 +245,7 @@ TEST(TFormChartDisplayer, OpensMaximisedWithItsButtonsAtTheBottomRight) {
   EXPECT_EQ(form.PanelButtons->Width() - 8, form.RzBitBtnClose->Left() + form.RzBitBtnClose->Width());
   EXPECT_GT(WidgetOf(*form.RzBitBtnClose)->mapTo(window, QPoint(0, 0)).x(), available.width() - 200);
   EXPECT_GT(WidgetOf(*form.Chart)->width(), available.width() - 50);
-  window->grab().save(QString::fromStdString((std::filesystem::temp_directory_path() / "quorvel-chart-form.png").string()));
+  window->grab().save(testsupport::PicturePath("chart-form.png").c_str());
   form.Hide();
 }
 
@@ -271,7 +271,7 @@ TEST(TFormChartDisplayer, ShownChartDrawsItsSeriesAndReportsTheCursorAndUndoneZo
     for (int x = 0; x < shown.width(); ++x)
       if (qRed(shown.pixel(x, y)) > 200 && qGreen(shown.pixel(x, y)) < 80) ++red;
   EXPECT_GT(red, 400);
-  if (HasFailure()) shown.save(QString::fromStdString((std::filesystem::temp_directory_path() / "chart_shown.png").string()));
+  if (HasFailure()) shown.save(testsupport::PicturePath("chart_shown.png").c_str());
 
   // The middle of the view lies in the plot: the status bar shows the values there.
   const QPoint middle(view->width() / 2, view->height() / 2);
@@ -297,7 +297,7 @@ TEST(TFormChartDisplayer, ShownChartDrawsItsSeriesAndReportsTheCursorAndUndoneZo
   mouse(QEvent::MouseButtonPress, from, Qt::LeftButton, Qt::LeftButton);
   mouse(QEvent::MouseMove, to, Qt::NoButton, Qt::LeftButton);
   const QImage dragging = view->grab().toImage();
-  dragging.save(QString::fromStdString((std::filesystem::temp_directory_path() / "chart_zoom_drag.png").string()));
+  dragging.save(testsupport::PicturePath("chart_zoom_drag.png").c_str());
   // Along the rectangle's top edge the pen leaves dots: dark pixels with gaps between them.
   int dark = 0, runs = 0;
   bool inDot = false;

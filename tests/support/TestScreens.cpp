@@ -1,6 +1,7 @@
 // Screens of a chosen size for a test's Qt application (see TestScreens.h).
 #include "tests/support/TestScreens.h"
 
+#include <fcntl.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -43,14 +44,8 @@ bool WaitFor(TChildProcess& process, const std::function<bool()>& done, std::chr
 // What a helper program wrote, for the reason a test is skipped.
 std::string OutputOf(const fs::path& file) { return fs::exists(file) ? ReadFileBytes(file) : std::string("(nothing)"); }
 
-// A folder of this test's own under the temporary folder.
-fs::path NewFolder(const std::string& prefix) {
-  fs::path folder;
-  for (int n = 0;; ++n) {
-    folder = fs::temp_directory_path() / (prefix + std::to_string(getpid()) + "-" + std::to_string(n));
-    if (fs::create_directory(folder)) return folder;
-  }
-}
+// How long a helper program may take to start; one that takes longer counts as not started.
+constexpr std::chrono::seconds kStartTime(10);
 
 }  // namespace
 
@@ -65,18 +60,14 @@ TEnvironmentSetting::~TEnvironmentSetting() {
 }
 
 TOffscreenScreen::TOffscreenScreen(int width, int height) {
-  FConfig = NewFolder("quorvel-screen-") / "screen.json";
-  WriteFileBytes(FConfig, "{\"screens\": [{\"name\": \"test screen\", \"x\": 0, \"y\": 0, \"width\": " + std::to_string(width) +
+  const fs::path config = FFolder / "screen.json";
+  WriteFileBytes(config, "{\"screens\": [{\"name\": \"test screen\", \"x\": 0, \"y\": 0, \"width\": " + std::to_string(width) +
                               ", \"height\": " + std::to_string(height) +
                               ", \"logicalDpi\": 96, \"logicalBaseDpi\": 96, \"dpr\": 1}]}\n");
-  FPlatform = std::make_unique<TEnvironmentSetting>("QT_QPA_PLATFORM", "offscreen:configfile=" + FConfig.string());
+  FPlatform = std::make_unique<TEnvironmentSetting>("QT_QPA_PLATFORM", "offscreen:configfile=" + config.string());
 }
 
-TOffscreenScreen::~TOffscreenScreen() {
-  FPlatform.reset();
-  std::error_code ignored;
-  fs::remove_all(FConfig.parent_path(), ignored);
-}
+TOffscreenScreen::~TOffscreenScreen() { FPlatform.reset(); }
 
 TXvfbOpenboxScreen::TXvfbOpenboxScreen(int width, int height) {
   const fs::path server = FindProgram("Xvfb"), windowManager = FindProgram("openbox");
@@ -84,7 +75,6 @@ TXvfbOpenboxScreen::TXvfbOpenboxScreen(int width, int height) {
     FFailure = std::string(server.empty() ? "Xvfb" : "openbox") + " is not installed (scripts/setup.sh installs it)";
     return;
   }
-  FFolder = NewFolder("quorvel-xvfb-");
   if (!StartServer(server, width, height) || !StartWindowManager(windowManager)) {
     FWindowManager.reset();
     FDisplaySetting.reset();
@@ -104,38 +94,43 @@ TXvfbOpenboxScreen::~TXvfbOpenboxScreen() {
   FWindowManager.reset();
   FDisplaySetting.reset();
   FServer.reset();
-  std::error_code ignored;
-  if (!FFolder.empty()) fs::remove_all(FFolder, ignored);
 }
 
 bool TXvfbOpenboxScreen::StartServer(const fs::path& program, int width, int height) {
-  // Another test or program may hold a display number, or take it while this server starts: the server
-  // then ends at once, and the next number is tried.
-  const int first = 100 + static_cast<int>(getpid() % 400);
-  for (int display = first; display < first + 20; ++display) {
-    const fs::path socket = "/tmp/.X11-unix/X" + std::to_string(display);
-    if (fs::exists("/tmp/.X" + std::to_string(display) + "-lock") || fs::exists(socket)) continue;
-    FServer = std::make_unique<TChildProcess>(
-        std::vector<std::string>{program.string(), ":" + std::to_string(display), "-screen", "0",
-                                 std::to_string(width) + "x" + std::to_string(height) + "x24", "-nolisten", "tcp"},
-        FFolder / "xvfb.log");
-    if (WaitFor(*FServer, [&] { return fs::exists(socket); }, std::chrono::seconds(10))) {
-      FDisplay = display;
-      FDisplaySetting = std::make_unique<TEnvironmentSetting>("DISPLAY", ":" + std::to_string(display));
-      return true;
-    }
-    FServer.reset();
+  // The server takes the first display number no other server holds (its lock file decides, so servers
+  // started at the same time never share one) and writes it to the descriptor it is handed, left open
+  // across exec, once it accepts clients.
+  const fs::path numberFile = FFolder / "display";
+  const int numberFd = open(numberFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+  if (numberFd < 0) {
+    FFailure = "cannot write " + numberFile.string();
+    return false;
   }
-  FFailure = "Xvfb did not start: " + OutputOf(FFolder / "xvfb.log");
-  return false;
+  FServer = std::make_unique<TChildProcess>(
+      std::vector<std::string>{program.string(), "-displayfd", std::to_string(numberFd), "-screen", "0",
+                               std::to_string(width) + "x" + std::to_string(height) + "x24", "-nolisten", "tcp"},
+      FFolder / "xvfb.log");
+  close(numberFd);
+  std::string number;
+  const auto written = [&] {
+    number = ReadFileBytes(numberFile);
+    return !number.empty() && number.back() == '\n';
+  };
+  if (!WaitFor(*FServer, written, kStartTime)) {
+    FFailure = "Xvfb did not start: " + OutputOf(FFolder / "xvfb.log");
+    return false;
+  }
+  number.pop_back();
+  FDisplaySetting = std::make_unique<TEnvironmentSetting>("DISPLAY", ":" + number);
+  return true;
 }
 
 bool TXvfbOpenboxScreen::StartWindowManager(const fs::path& program) {
   // openbox runs its start-up command once it manages the screen.
   const fs::path started = FFolder / "openbox-started";
   FWindowManager = std::make_unique<TChildProcess>(
-      std::vector<std::string>{program.string(), "--startup", "touch " + started.string()}, FFolder / "openbox.log");
-  if (WaitFor(*FWindowManager, [&] { return fs::exists(started); }, std::chrono::seconds(10))) return true;
+      std::vector<std::string>{program.string(), "--sm-disable", "--startup", "touch " + started.string()}, FFolder / "openbox.log");
+  if (WaitFor(*FWindowManager, [&] { return fs::exists(started); }, kStartTime)) return true;
   FFailure = "openbox did not start: " + OutputOf(FFolder / "openbox.log");
   return false;
 }

@@ -9,6 +9,8 @@
 #include <optional>
 #include <string>
 
+#include "tests/support/TestSupport.h"
+
 namespace testsupport {
 
 class TChildProcess;
@@ -43,13 +45,13 @@ public:
   TOffscreenScreen& operator=(const TOffscreenScreen&) = delete;
 
 private:
-  std::filesystem::path FConfig;
+  TTempDir FFolder;  // the screen's description
   std::unique_ptr<TEnvironmentSetting> FPlatform;
 };
 
-// An X server of one screen of width x height on a display no one else uses, and openbox managing it;
-// DISPLAY names it and QT_QPA_PLATFORM asks for xcb while the object lives (and no message bus is
-// offered). Where Xvfb or openbox is missing, or does not start, nothing is changed and Failure says
+// An X server of one screen of width x height on a display number it finds free (taking no network
+// connections), and openbox managing it; DISPLAY names it and QT_QPA_PLATFORM asks for xcb while the
+// object lives (and no message bus is offered). Where Xvfb or openbox is missing, or does not start, nothing is changed and Failure says
 // why: skip the test then.
 class TXvfbOpenboxScreen : public TTestScreen {
 public:
@@ -66,8 +68,7 @@ private:
   bool StartWindowManager(const std::filesystem::path& program);
 
   std::string FFailure;
-  std::filesystem::path FFolder;  // the servers' output and the window manager's sign that it started
-  int FDisplay = -1;
+  TTempDir FFolder;  // the programs' output, the display number, the window manager's sign that it started
   std::unique_ptr<TChildProcess> FServer;
   std::unique_ptr<TEnvironmentSetting> FDisplaySetting;
   std::unique_ptr<TChildProcess> FWindowManager;

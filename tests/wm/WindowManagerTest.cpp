@@ -1,7 +1,7 @@
-// What only a real window manager shows (RunUnderWindowManager.sh starts Xvfb and openbox for this
-// program): a box is a transient of the form that asked, modal, and shows neither a minimise nor a
-// maximise button; a minimised form keeps its window's geometry across a language switch and takes the
-// switched size when the window manager restores it.
+// What only a real window manager shows (each test makes its Qt application on Xvfb with openbox, and is
+// skipped where they are not installed): a box is a transient of the form that asked, modal, and shows
+// neither a minimise nor a maximise button; a minimised form keeps its window's geometry across a language
+// switch and takes the switched size when the window manager restores it.
 #include <gtest/gtest.h>
 #include <xcb/xcb.h>
 
@@ -22,15 +22,11 @@
 #include "platform/vcl/FormReader.h"
 #include "platform/vcl/VclClasses.h"
 #include "tests/support/QtWindows.h"
+#include "tests/support/TestScreens.h"
 #include "translation/Translationclasses.h"
 #include "translation/Ttranslator.h"
 
 namespace {
-
-[[maybe_unused]] const auto* const kEnvironment = ::testing::AddGlobalTestEnvironment(new testsupport::TQtEnvironment([] {
-  RegisterVclClasses();
-  RegisterTranslationClasses();
-}));
 
 xcb_connection_t* Connection() {
   auto* x11 = qApp->nativeInterface<QNativeInterface::QX11Application>();
@@ -82,9 +78,20 @@ void AskToActivate(const QWidget& window) {
 
 class WindowManager : public ::testing::Test {
 protected:
-  void SetUp() override {
-    if (!Connection()) GTEST_SKIP() << "needs an X display with a window manager (RunUnderWindowManager.sh)";
+  static void SetUpTestSuite() {
+    RegisterVclClasses();
+    RegisterTranslationClasses();
   }
+  void SetUp() override {
+    if (!FScreen.Failure().empty()) GTEST_SKIP() << FScreen.Failure();
+    ASSERT_NE(nullptr, Connection()) << "Qt did not reach the X server";
+  }
+
+  testsupport::TXvfbOpenboxScreen FScreen{1280, 720};  // made before the Qt application, ended after it
+  int FArgc = 1;
+  char FName[16] = "wm_tests";
+  char* FArgv[2] = {FName, nullptr};
+  TQtPlatform FPlatform{FArgc, FArgv};
 };
 
 // A form beside the main one asks twice in one handler: each box is a modal transient of that form

@@ -115,7 +115,8 @@ TEST_P(FormsOnSmallScreens, EveryFormShowsItsTitleBarAndControlsMaximisedAndRest
     form->Show();
     SettleShown(*form, true, titled);
     ExpectOnScreen(*form, titled, name + ", maximised");
-    if (titled) WidgetOf(*form)->grab().save(QString("/tmp/quorvel-small-screen-%1-%2-maximised.png").arg(f.name).arg(GetParam().Width));
+    const std::string shot = std::string("small-screen-") + f.name + "-" + std::to_string(GetParam().Width) + "-maximised.png";
+    if (titled) WidgetOf(*form)->grab().save(testsupport::PicturePath(shot).c_str());
     WidgetOf(*form)->showNormal();
     SettleShown(*form, false, titled);
     ExpectOnScreen(*form, titled, name + ", restored");

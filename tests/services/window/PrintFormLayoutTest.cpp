@@ -97,7 +97,7 @@ TEST_F(PrintFormLayout, TheCommandPanelKeepsItsControlsApartAndItsOrientationsCl
     }
     EXPECT_GE(placeLeftOfButtons, 0) << NameOf(language) << ": left of the buttons at the smallest width";
     EXPECT_GE(marginRightOfButtons, 0) << NameOf(language) << ": right of the buttons at 1920 pixels";
-    window->grab().save(QString("/tmp/quorvel-print-commands-1920-%1.png").arg(NameOf(language)));
+    window->grab().save(testsupport::PicturePath(std::string("print-commands-1920-") + NameOf(language) + ".png").c_str());
   }
 }
 
