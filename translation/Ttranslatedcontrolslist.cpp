@@ -329,7 +329,22 @@ void TTranslatedControlsList::RemoveAllDeletedControl(const TObjectsList& object
   FEntries = std::move(kept);
 }
 
-// ---- the matcher of item entries ----
+// ---- the matchers of item entries ----
+
+bool TTranslatedControlsList::IsTranslatedControlItemInControlList(TTranslatedControlItem* entry, TStrings& items,
+                                                                   vx::TLanguage language) {
+  return IsItemStillThere(entry, TItemTexts(&items), language);
+}
+
+bool TTranslatedControlsList::IsTranslatedControlItemInCollection(TTranslatedControlItem* entry, TCollection* items,
+                                                                  TComponentType kind, vx::TLanguage language) {
+  return IsItemStillThere(entry, CollectionItemTexts(items, kind), language);
+}
+
+bool TTranslatedControlsList::IsTabSheetsRemoved(TComponent* component, TTranslatedControlItem* entry,
+                                                 vx::TLanguage language) {
+  return IsItemStillThere(entry, TTranslatedTabControlItem::TextsOf(component), language);
+}
 
 bool TTranslatedControlsList::IsItemStillThere(TTranslatedControlItem* entry, const TItemTexts& texts,
                                                vx::TLanguage language) {

@@ -15,8 +15,10 @@
 #include "translation/Ttranslatedcontrolitem.h"
 #include "translation/Ttranslatedtoposettings.h"
 
+class TCollection;
 class TComponent;
 class TReader;
+class TStrings;
 struct TTranslatedKindRule;
 class TWriter;
 
@@ -70,6 +72,23 @@ public:
   // (one that gets no entry) is an EArgumentException.
   void AddKind(TComponentType kind, TComponent* component, vx::TLanguage language);
   void AdjustKind(TComponentType kind, TComponent* component, int& position, vx::TLanguage language);
+  // The same for each kind with items, by the names its callers know.
+  void AddRadioGroup(TComponent* c, vx::TLanguage l) { AddKind(ctRadioGroup, c, l); }
+  void AddRzRadioGroup(TComponent* c, vx::TLanguage l) { AddKind(ctRzRadioGroup, c, l); }
+  void AddTabControl(TComponent* c, vx::TLanguage l) { AddKind(ctTabControl, c, l); }
+  void AddCustomComboBox(TComponent* c, vx::TLanguage l) { AddKind(ctComboBox, c, l); }
+  void AddCustomListBox(TComponent* c, vx::TLanguage l) { AddKind(ctListBox, c, l); }
+  void AddStatusBar(TComponent* c, vx::TLanguage l) { AddKind(ctStatusBar, c, l); }
+  void AddRzCheckGroup(TComponent* c, vx::TLanguage l) { AddKind(ctRzCheckGroup, c, l); }
+  void AddRzGroup(TComponent* c, vx::TLanguage l) { AddKind(ctRzGroup, c, l); }
+  void AdjustRadioGroup(TComponent* c, int& position, vx::TLanguage l) { AdjustKind(ctRadioGroup, c, position, l); }
+  void AdjustRzRadioGroup(TComponent* c, int& position, vx::TLanguage l) { AdjustKind(ctRzRadioGroup, c, position, l); }
+  void AdjustTabControl(TComponent* c, int& position, vx::TLanguage l) { AdjustKind(ctTabControl, c, position, l); }
+  void AdjustCustomComboBox(TComponent* c, int& position, vx::TLanguage l) { AdjustKind(ctComboBox, c, position, l); }
+  void AdjustCustomListBox(TComponent* c, int& position, vx::TLanguage l) { AdjustKind(ctListBox, c, position, l); }
+  void AdjustStatusBar(TComponent* c, int& position, vx::TLanguage l) { AdjustKind(ctStatusBar, c, position, l); }
+  void AdjustRzCheckGroup(TComponent* c, int& position, vx::TLanguage l) { AdjustKind(ctRzCheckGroup, c, position, l); }
+  void AdjustRzGroup(TComponent* c, int& position, vx::TLanguage l) { AdjustKind(ctRzGroup, c, position, l); }
 
   // The entries of the kinds with parts of their own.
   void AddLabeledEdit(TComponent* component, vx::TLanguage language);
@@ -82,6 +101,17 @@ public:
   void AdjustLabeledEdit(TComponent* component, int& position, vx::TLanguage language);
   void AdjustRzDialogButtons(TComponent* component, int& position, vx::TLanguage language);
   void AdjustTopoSettings(TComponent* component, int& position, vx::TLanguage language);
+
+  // The item matcher (IsItemStillThere) over a control's item strings, and over a collection whose item
+  // texts the kind tells: tab captions of a Raize tab control, status-bar panel texts, Raize group item
+  // captions; no item of any other kind matches.
+  static bool IsTranslatedControlItemInControlList(TTranslatedControlItem* entry, TStrings& items,
+                                                   vx::TLanguage language);
+  static bool IsTranslatedControlItemInCollection(TTranslatedControlItem* entry, TCollection* items,
+                                                  TComponentType kind, vx::TLanguage language);
+  // True when a stored tab entry still has its tab (so it stays in the list), whatever the name says:
+  // the name is the one its callers know.
+  static bool IsTabSheetsRemoved(TComponent* component, TTranslatedControlItem* entry, vx::TLanguage language);
 
   // The digits that end an item entry's name: 7 gives "007", 1000 "1000".
   static UnicodeString SetItemIndexNumber(int number) { return FormatItemIndex(number); }

@@ -13,9 +13,9 @@ namespace {
 
 class ItemEntriesTest : public EntryListFixture {};
 
-// The kinds with items through their lines of the table: AddKind builds a control's entries; after the
-// control gained an item, the search finds its first entry and AdjustKind refreshes them and adds the new
-// item's. A kind without a line says so instead of building anything.
+// The kinds with items through their lines of the table, by the members named for each kind: Add builds a
+// control's entries; after the control gained an item, the search finds its first entry and Adjust
+// refreshes them and adds the new item's. A kind without a line says so instead of building anything.
 TEST_F(ItemEntriesTest, TheKindsByTheirLinesOfTheTable) {
   struct TKind {
     TComponentType Kind;
@@ -23,7 +23,10 @@ TEST_F(ItemEntriesTest, TheKindsByTheirLinesOfTheTable) {
     std::function<void(const UnicodeString&)> AddItem;
     UnicodeString OwnName;
     UnicodeString ItemPrefix;
+    void (TTranslatedControlsList::*AddNamed)(TComponent*, vx::TLanguage);
+    void (TTranslatedControlsList::*AdjustNamed)(TComponent*, int&, vx::TLanguage);
   };
+  using L = TTranslatedControlsList;
   auto* radio = Add<TRadioGroup>(L"RG");
   auto* rzRadio = Add<TRzRadioGroup>(L"RzRG");
   auto* tabs = Add<TTabControl>(L"TC");
@@ -33,20 +36,28 @@ TEST_F(ItemEntriesTest, TheKindsByTheirLinesOfTheTable) {
   auto* check = Add<TRzCheckGroup>(L"CG");
   auto* group = Add<TRzGroup>(L"G");
   const TKind kinds[] = {
-      {ctRadioGroup, radio, [&](auto& t) { radio->Items()->Add(t); }, L"RG", L"RG->Item"},
-      {ctRzRadioGroup, rzRadio, [&](auto& t) { rzRadio->Items()->Add(t); }, L"RzRG", L"RzRG->Item"},
-      {ctTabControl, tabs, [&](auto& t) { tabs->Tabs()->Add(t); }, L"TC", L"TC->Tab"},
-      {ctComboBox, combo, [&](auto& t) { combo->Items()->Add(t); }, L"CB", L"CB->Item"},
-      {ctListBox, listBox, [&](auto& t) { listBox->Items()->Add(t); }, L"LB", L"LB->Item"},
-      {ctStatusBar, bar, [&](auto& t) { bar->Panels()->Add()->SetText(t); }, L"SB->SimpleText", L"SB->Panel"},
-      {ctRzCheckGroup, check, [&](auto& t) { check->Items()->Add(t); }, L"CG", L"CG->Item"},
-      {ctRzGroup, group, [&](auto& t) { group->Items()->Add()->SetCaption(t); }, L"G", L"G->Item"},
+      {ctRadioGroup, radio, [&](auto& t) { radio->Items()->Add(t); }, L"RG", L"RG->Item",
+       &L::AddRadioGroup, &L::AdjustRadioGroup},
+      {ctRzRadioGroup, rzRadio, [&](auto& t) { rzRadio->Items()->Add(t); }, L"RzRG", L"RzRG->Item",
+       &L::AddRzRadioGroup, &L::AdjustRzRadioGroup},
+      {ctTabControl, tabs, [&](auto& t) { tabs->Tabs()->Add(t); }, L"TC", L"TC->Tab",
+       &L::AddTabControl, &L::AdjustTabControl},
+      {ctComboBox, combo, [&](auto& t) { combo->Items()->Add(t); }, L"CB", L"CB->Item",
+       &L::AddCustomComboBox, &L::AdjustCustomComboBox},
+      {ctListBox, listBox, [&](auto& t) { listBox->Items()->Add(t); }, L"LB", L"LB->Item",
+       &L::AddCustomListBox, &L::AdjustCustomListBox},
+      {ctStatusBar, bar, [&](auto& t) { bar->Panels()->Add()->SetText(t); }, L"SB->SimpleText", L"SB->Panel",
+       &L::AddStatusBar, &L::AdjustStatusBar},
+      {ctRzCheckGroup, check, [&](auto& t) { check->Items()->Add(t); }, L"CG", L"CG->Item",
+       &L::AddRzCheckGroup, &L::AdjustRzCheckGroup},
+      {ctRzGroup, group, [&](auto& t) { group->Items()->Add()->SetCaption(t); }, L"G", L"G->Item",
+       &L::AddRzGroup, &L::AdjustRzGroup},
   };
   for (const TKind& kind : kinds) {
     SCOPED_TRACE(kind.OwnName.c_str());
     list.ClearList();
     kind.AddItem(L"One");
-    list.AddKind(kind.Kind, kind.Control, vx::lgEnglish);
+    (list.*kind.AddNamed)(kind.Control, vx::lgEnglish);
     ASSERT_EQ(2, list.GetCount());
     ASSERT_NE(nullptr, Entry(kind.OwnName));
     ASSERT_NE(nullptr, Entry(kind.ItemPrefix + L"000"));
@@ -55,7 +66,7 @@ TEST_F(ItemEntriesTest, TheKindsByTheirLinesOfTheTable) {
     kind.AddItem(L"Two");
     int position = -1;
     ASSERT_TRUE(list.SearchTranslatedControl(position, kind.Control->Name(), kind.Kind));
-    list.AdjustKind(kind.Kind, kind.Control, position, vx::lgEnglish);
+    (list.*kind.AdjustNamed)(kind.Control, position, vx::lgEnglish);
     ASSERT_EQ(3, list.GetCount());
     ASSERT_NE(nullptr, Entry(kind.ItemPrefix + L"001"));
     EXPECT_EQ(L"Two", Entry(kind.ItemPrefix + L"001")->EnglishProperties.Caption);
@@ -67,6 +78,28 @@ TEST_F(ItemEntriesTest, TheKindsByTheirLinesOfTheTable) {
   EXPECT_THROW(list.AddKind(ctNotTranslated, radio, vx::lgEnglish), EArgumentException);
   EXPECT_THROW(list.AdjustKind(ctTranslator, radio, position, vx::lgEnglish), EArgumentException);
   EXPECT_EQ(0, list.GetCount());
+}
+
+// The matchers by the names their callers know: over a control's strings, over a collection of the kind
+// that tells its texts (no other kind's), and a tab control's, which is true while the tab is there.
+TEST_F(ItemEntriesTest, TheMatchersByTheirNames) {
+  using L = TTranslatedControlsList;
+  auto* tabs = Add<TTabControl>(L"TC");
+  tabs->Tabs()->Add(L"One");
+  auto* bar = Add<TStatusBar>(L"SB");
+  bar->Panels()->Add()->SetText(L"Ready");
+  list.AddTabControl(tabs, vx::lgEnglish);
+  list.AddStatusBar(bar, vx::lgEnglish);
+  auto* tab = dynamic_cast<TTranslatedControlItem*>(Entry(L"TC->Tab000"));
+  auto* panel = dynamic_cast<TTranslatedControlItem*>(Entry(L"SB->Panel000"));
+  ASSERT_NE(nullptr, tab);
+  ASSERT_NE(nullptr, panel);
+  EXPECT_TRUE(L::IsTabSheetsRemoved(tabs, tab, vx::lgEnglish));
+  EXPECT_TRUE(L::IsTranslatedControlItemInControlList(tab, *tabs->Tabs(), vx::lgEnglish));
+  EXPECT_TRUE(L::IsTranslatedControlItemInCollection(panel, bar->Panels(), ctStatusBar, vx::lgEnglish));
+  EXPECT_FALSE(L::IsTranslatedControlItemInCollection(panel, bar->Panels(), ctRadioGroup, vx::lgEnglish));
+  tabs->Tabs()->Clear();
+  EXPECT_FALSE(L::IsTabSheetsRemoved(tabs, tab, vx::lgEnglish));
 }
 
 // An item's entry is kept at the next adjustment while its item is there, of every kind with items (a
