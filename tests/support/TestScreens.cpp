@@ -49,25 +49,15 @@ constexpr std::chrono::seconds kStartTime(10);
 
 }  // namespace
 
-TEnvironmentSetting::TEnvironmentSetting(const char* name, const std::string& value) : FName(name) {
-  if (const char* before = std::getenv(name)) FBefore = before;
-  setenv(name, value.c_str(), 1);
-}
-
-TEnvironmentSetting::~TEnvironmentSetting() {
-  if (FBefore) setenv(FName.c_str(), FBefore->c_str(), 1);
-  else unsetenv(FName.c_str());
-}
-
 TOffscreenScreen::TOffscreenScreen(int width, int height) {
   const fs::path config = FFolder / "screen.json";
   WriteFileBytes(config, "{\"screens\": [{\"name\": \"test screen\", \"x\": 0, \"y\": 0, \"width\": " + std::to_string(width) +
                               ", \"height\": " + std::to_string(height) +
                               ", \"logicalDpi\": 96, \"logicalBaseDpi\": 96, \"dpr\": 1}]}\n");
-  FPlatform = std::make_unique<TEnvironmentSetting>("QT_QPA_PLATFORM", "offscreen:configfile=" + config.string());
+  FEnvironment.Set("QT_QPA_PLATFORM", "offscreen:configfile=" + config.string());
 }
 
-TOffscreenScreen::~TOffscreenScreen() { FPlatform.reset(); }
+TOffscreenScreen::~TOffscreenScreen() = default;
 
 TXvfbOpenboxScreen::TXvfbOpenboxScreen(int width, int height) {
   const fs::path server = FindProgram("Xvfb"), windowManager = FindProgram("openbox");
@@ -77,24 +67,17 @@ TXvfbOpenboxScreen::TXvfbOpenboxScreen(int width, int height) {
   }
   if (!StartServer(server, width, height) || !StartWindowManager(windowManager)) {
     FWindowManager.reset();
-    FDisplaySetting.reset();
     FServer.reset();
+    FEnvironment.Restore();
     return;
   }
-  FPlatform = std::make_unique<TEnvironmentSetting>("QT_QPA_PLATFORM", "xcb");
+  FEnvironment.Set("QT_QPA_PLATFORM", "xcb");
   // There is no desktop session on this display: Qt's look for its message bus finds none at once,
   // instead of having the bus library try to start one for the display.
-  FSessionBus = std::make_unique<TEnvironmentSetting>("DBUS_SESSION_BUS_ADDRESS", "unix:path=" + (FFolder / "no-session-bus").string());
+  FEnvironment.Set("DBUS_SESSION_BUS_ADDRESS", "unix:path=" + (FFolder / "no-session-bus").string());
 }
 
-TXvfbOpenboxScreen::~TXvfbOpenboxScreen() {
-  FSessionBus.reset();
-  FPlatform.reset();
-  // The window manager goes first, while its display is still there.
-  FWindowManager.reset();
-  FDisplaySetting.reset();
-  FServer.reset();
-}
+TXvfbOpenboxScreen::~TXvfbOpenboxScreen() = default;
 
 bool TXvfbOpenboxScreen::StartServer(const fs::path& program, int width, int height) {
   // The server takes the first display number no other server holds (its lock file decides, so servers
@@ -121,7 +104,7 @@ bool TXvfbOpenboxScreen::StartServer(const fs::path& program, int width, int hei
     return false;
   }
   number.pop_back();
-  FDisplaySetting = std::make_unique<TEnvironmentSetting>("DISPLAY", ":" + number);
+  FEnvironment.Set("DISPLAY", ":" + number);
   return true;
 }
 

@@ -6,7 +6,6 @@
 
 #include <filesystem>
 #include <memory>
-#include <optional>
 #include <string>
 
 #include "tests/support/TestSupport.h"
@@ -21,19 +20,6 @@ public:
   virtual ~TTestScreen() = default;
 };
 
-// Sets one environment variable for the life of the object, then gives back what it was.
-class TEnvironmentSetting {
-public:
-  TEnvironmentSetting(const char* name, const std::string& value);
-  ~TEnvironmentSetting();
-  TEnvironmentSetting(const TEnvironmentSetting&) = delete;
-  TEnvironmentSetting& operator=(const TEnvironmentSetting&) = delete;
-
-private:
-  std::string FName;
-  std::optional<std::string> FBefore;
-};
-
 // Qt's offscreen platform with one screen of width x height at 96 pixels per inch, whose work area is
 // the whole screen. Offscreen windows have no title bar: what only a window manager does needs
 // TXvfbOpenboxScreen.
@@ -46,7 +32,7 @@ public:
 
 private:
   TTempDir FFolder;  // the screen's description
-  std::unique_ptr<TEnvironmentSetting> FPlatform;
+  TEnvironmentScope FEnvironment;
 };
 
 // An X server of one screen of width x height on a display number it finds free (taking no network
@@ -70,10 +56,9 @@ private:
   std::string FFailure;
   TTempDir FFolder;  // the programs' output, the display number, the window manager's sign that it started
   std::unique_ptr<TChildProcess> FServer;
-  std::unique_ptr<TEnvironmentSetting> FDisplaySetting;
+  // Ended before the server, while its display is still there.
   std::unique_ptr<TChildProcess> FWindowManager;
-  std::unique_ptr<TEnvironmentSetting> FPlatform;
-  std::unique_ptr<TEnvironmentSetting> FSessionBus;
+  TEnvironmentScope FEnvironment;
 };
 
 }  // namespace testsupport

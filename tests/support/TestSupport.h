@@ -6,6 +6,7 @@
 #include <sys/types.h>
 
 #include <filesystem>
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -19,6 +20,23 @@ std::filesystem::path FixturePath(const std::string& relative);
 
 std::string ReadFileBytes(const std::filesystem::path& path);
 void WriteFileBytes(const std::filesystem::path& path, const std::string& bytes);
+
+// Environment variables set or unset for the life of the object, each given back as it was before.
+class TEnvironmentScope {
+public:
+  TEnvironmentScope() = default;
+  ~TEnvironmentScope() { Restore(); }
+  TEnvironmentScope(const TEnvironmentScope&) = delete;
+  TEnvironmentScope& operator=(const TEnvironmentScope&) = delete;
+  void Set(const std::string& name, const std::string& value);
+  void Unset(const std::string& name);
+  // Gives every variable back as it was now, before the object ends.
+  void Restore();
+
+private:
+  void Remember(const std::string& name);
+  std::map<std::string, std::optional<std::string>> FSaved;
+};
 
 // A fresh folder under the system's temporary folder, removed with everything in it on destruction.
 class TTempDir {

@@ -1,33 +1,6 @@
 #include "tests/services/support/ServiceEnvironment.h"
 
-#include <cstdlib>
-
 namespace testsupport {
-
-TEnvironmentScope::~TEnvironmentScope() {
-  for (const auto& [name, value] : FSaved) {
-    if (value)
-      setenv(name.c_str(), value->c_str(), 1);
-    else
-      unsetenv(name.c_str());
-  }
-}
-
-void TEnvironmentScope::Remember(const std::string& name) {
-  if (FSaved.count(name)) return;
-  const char* value = std::getenv(name.c_str());
-  FSaved[name] = value ? std::optional<std::string>(value) : std::nullopt;
-}
-
-void TEnvironmentScope::Set(const std::string& name, const std::string& value) {
-  Remember(name);
-  setenv(name.c_str(), value.c_str(), 1);
-}
-
-void TEnvironmentScope::Unset(const std::string& name) {
-  Remember(name);
-  unsetenv(name.c_str());
-}
 
 TServiceSandbox::TServiceSandbox() {
   std::filesystem::create_directories(TempFolder());

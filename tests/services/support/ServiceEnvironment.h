@@ -2,27 +2,11 @@
 // and no proxy variables; everything put back as it was afterwards.
 #pragma once
 
-#include <map>
-#include <optional>
 #include <string>
 
 #include "tests/support/TestSupport.h"
 
 namespace testsupport {
-
-class TEnvironmentScope {
-public:
-  TEnvironmentScope() = default;
-  ~TEnvironmentScope();
-  TEnvironmentScope(const TEnvironmentScope&) = delete;
-  TEnvironmentScope& operator=(const TEnvironmentScope&) = delete;
-  void Set(const std::string& name, const std::string& value);
-  void Unset(const std::string& name);
-
-private:
-  void Remember(const std::string& name);
-  std::map<std::string, std::optional<std::string>> FSaved;
-};
 
 // A folder with a temporary folder and a registry file of its own, set for the life of the object.
 class TServiceSandbox {
