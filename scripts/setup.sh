@@ -11,6 +11,7 @@ packages=(
   openssl tinyproxy-bin
   python3-contourpy python3-numpy linux-perf
   passwd  # useradd and userdel: the tests' second local user
+  libacl1-dev  # reading the access ACLs of folders on the way to a file
   xvfb openbox libxcb1-dev  # the window tests that need a real X server and window manager, and X's protocol
 )
 missing=()

@@ -3,15 +3,13 @@
 #include <grp.h>
 #include <gshadow.h>
 #include <pwd.h>
+#include <unistd.h>
 
 #include <cerrno>
-#include <string>
 #include <string_view>
 #include <vector>
 
 namespace rtl {
-
-TNextAccount NextAccount = getpwent_r;
 
 namespace {
 
@@ -29,30 +27,36 @@ int WithBuffer(std::vector<char>& buffer, const TLookup& lookup) {
 // The account database, open to be read one entry after another, and closed on every way out.
 class TAccountList {
 public:
-  TAccountList() { setpwent(); }
+  explicit TAccountList(TNextAccount next) : FNext(next) { setpwent(); }
   ~TAccountList() { endpwent(); }
   TAccountList(const TAccountList&) = delete;
   TAccountList& operator=(const TAccountList&) = delete;
 
   // The next account; 0 with found set, ENOENT after the last, another error when the read failed.
   int Next(passwd*& found) {
-    return WithBuffer(FBuffer, [&](std::vector<char>& b) { return NextAccount(&FAccount, b.data(), b.size(), &found); });
+    return WithBuffer(FBuffer, [&](std::vector<char>& b) { return FNext(&FAccount, b.data(), b.size(), &found); });
   }
 
 private:
+  TNextAccount FNext;
   std::vector<char> FBuffer;
   passwd FAccount{};
 };
 
+// The users whose doings in a folder are its owner's own affair: the owner, this process's user and root.
+bool IsOwnerUsOrRoot(uid_t user, uid_t owner) { return user == owner || user == geteuid() || user == 0; }
+
 // Who has the group as primary group, as far as the account database says.
 enum class TPrimaryUsers {
   Nobody,
-  OwnerAlone,
-  OthersOrUnknown,  // an account besides the owner, or a read that failed before the end of the list
+  OwnerUsOrRoot,    // one or more, each of them the owner, this process's user or
+                    // root
+  OthersOrUnknown,  // an account besides those, or a read that failed before the
+                    // end of the list
 };
 
-TPrimaryUsers PrimaryUsersOf(gid_t group, uid_t owner) {
-  TAccountList accounts;
+TPrimaryUsers PrimaryUsersOf(gid_t group, uid_t owner, TNextAccount next) {
+  TAccountList accounts(next);
   TPrimaryUsers users = TPrimaryUsers::Nobody;
   for (;;) {
     passwd* found = nullptr;
@@ -60,9 +64,20 @@ TPrimaryUsers PrimaryUsersOf(gid_t group, uid_t owner) {
     if (error == ENOENT) return users;  // no more accounts
     if (error != 0 || !found) return TPrimaryUsers::OthersOrUnknown;
     if (found->pw_gid != group) continue;
-    if (found->pw_uid != owner) return TPrimaryUsers::OthersOrUnknown;
-    users = TPrimaryUsers::OwnerAlone;
+    if (!IsOwnerUsOrRoot(found->pw_uid, owner)) return TPrimaryUsers::OthersOrUnknown;
+    users = TPrimaryUsers::OwnerUsOrRoot;
   }
+}
+
+// Whether the account of this name is the owner, this process's user or root; false when it is not known.
+bool IsMemberOwnerUsOrRoot(const char* name, uid_t owner) {
+  std::vector<char> buffer;
+  passwd account{};
+  passwd* found = nullptr;
+  return WithBuffer(buffer,
+                    [&](std::vector<char>& b) { return getpwnam_r(name, &account, b.data(), b.size(), &found); }) ==
+             0 &&
+         found && IsOwnerUsOrRoot(found->pw_uid, owner);
 }
 
 // Whether a group password lets in anyone who knows it: not empty, not locked ("!") or disabled ("*"),
@@ -79,43 +94,34 @@ bool HasGroupPassword(const struct group& entry) {
   std::vector<char> buffer;
   sgrp shadow{};
   sgrp* found = nullptr;
-  return WithBuffer(buffer, [&](std::vector<char>& b) {
-           return getsgnam_r(entry.gr_name, &shadow, b.data(), b.size(), &found);
-         }) == 0 &&
+  return WithBuffer(buffer,
+                    [&](std::vector<char>& b) {
+                      return getsgnam_r(entry.gr_name, &shadow, b.data(), b.size(), &found);
+                    }) == 0 &&
          found && IsUsablePassword(found->sg_passwd);
 }
 
 }  // namespace
 
-bool IsOwnersPrivateGroup(gid_t group, uid_t owner) {
+bool GroupLetsInOthers(gid_t group, uid_t owner, TNextAccount nextAccount) {
   std::vector<char> buffer;
-  passwd account{};
-  passwd* ownerAccount = nullptr;
-  if (WithBuffer(buffer, [&](std::vector<char>& b) {
-        return getpwuid_r(owner, &account, b.data(), b.size(), &ownerAccount);
-      }) != 0 ||
-      !ownerAccount)
-    return false;
-  const std::string ownerName = ownerAccount->pw_name;
-  std::vector<char> groupBuffer;
   struct group entry {};
   struct group* found = nullptr;
-  if (WithBuffer(groupBuffer, [&](std::vector<char>& b) {
-        return getgrgid_r(group, &entry, b.data(), b.size(), &found);
-      }) != 0 ||
+  if (WithBuffer(buffer, [&](std::vector<char>& b) { return getgrgid_r(group, &entry, b.data(), b.size(), &found); }) !=
+          0 ||
       !found || HasGroupPassword(*found))
-    return false;
-  bool ownerListed = false;
+    return true;
+  bool listed = false;
   for (char** name = found->gr_mem; name && *name; ++name) {
-    if (ownerName != *name) return false;
-    ownerListed = true;
+    if (!IsMemberOwnerUsOrRoot(*name, owner)) return true;
+    listed = true;
   }
-  switch (PrimaryUsersOf(group, owner)) {
-    case TPrimaryUsers::Nobody: return ownerListed;
-    case TPrimaryUsers::OwnerAlone: return true;
+  switch (PrimaryUsersOf(group, owner, nextAccount)) {
+    case TPrimaryUsers::Nobody: return !listed;
+    case TPrimaryUsers::OwnerUsOrRoot: return false;
     case TPrimaryUsers::OthersOrUnknown: break;
   }
-  return false;
+  return true;
 }
 
 }  // namespace rtl

@@ -74,7 +74,10 @@ TRegularFile::TRegularFile(const UnicodeString& path, int access) {
   if (fd < 0) {
     FError = errno;
     // A link put at the name since it was walked is not followed.
-    FFailure = FError == ELOOP && place.Shared() ? LinkInSharedFolderText(place.Path()) : OpenFailureText(FError);
+    struct stat status {};
+    FFailure = FError == ELOOP && place.Shared() ? LinkInSharedFolderText(place.Path())
+               : FError == ENXIO ? NotRegularFileText(place.Path(), place.Status(status) ? status.st_mode : 0)
+                                 : OpenFailureText(FError);
     errno = FError;
     return;
   }
@@ -83,8 +86,10 @@ TRegularFile::TRegularFile(const UnicodeString& path, int access) {
     FError = errno;
   else if (S_ISDIR(info.st_mode))
     FError = EISDIR;
-  else if (!S_ISREG(info.st_mode))
+  else if (!S_ISREG(info.st_mode)) {
     FError = ENXIO;
+    FFailure = NotRegularFileText(place.Path(), info.st_mode);
+  }
   if (FError == 0) {
     FFailure = WhyNotInput(fd, info, place);
     if (!FFailure.IsEmpty()) FError = EPERM;

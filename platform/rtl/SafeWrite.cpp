@@ -35,11 +35,17 @@ mode_t NewFileMode(mode_t wanted) {
 UnicodeString WhyNotReplaceable(const TTrustedPlace& place) {
   struct stat status {};
   if (!place.Status(status) || S_ISREG(status.st_mode) || S_ISLNK(status.st_mode)) return {};
-  const wchar_t* kind = S_ISDIR(status.st_mode)    ? L"a folder"
-                        : S_ISFIFO(status.st_mode) ? L"a FIFO"
-                        : S_ISSOCK(status.st_mode) ? L"a socket"
-                                                   : L"a device";
-  return ShownPath(place.Path()) + L" is " + kind + L", not a regular file";
+  return NotRegularFileText(place.Path(), status.st_mode);
+}
+
+// Why renaming over the name failed: in a sticky folder, an entry of another user's is theirs to replace.
+UnicodeString WhyNotRenamed(const TTrustedPlace& place, int error) {
+  struct stat folder {};
+  struct stat entry {};
+  if ((error == EPERM || error == EACCES) && fstat(place.Folder(), &folder) == 0 && (folder.st_mode & S_ISVTX) != 0 &&
+      place.Status(entry) && entry.st_uid != geteuid() && folder.st_uid != geteuid())
+    return ShownPath(place.Path()) + L" is another user's, in a sticky folder where only they may replace it";
+  return ShownPath(place.Path()) + L": " + SystemErrorText(error);
 }
 
 // The permission bits the replaced file lends to the new one: only those of a regular file of this
@@ -86,7 +92,7 @@ TSafeFileWriter::TSafeFileWriter(const UnicodeString& target, TLinks links) : FT
   FDescriptor = CreateTemporary(FPlace, FTemporaryName);
   if (FDescriptor < 0) {
     const int error = errno;
-    throw EFCreateError(CannotCreateText(SystemErrorText(error)));
+    throw EFCreateError(CannotCreateText(ShownPath(FPlace.Path()) + L": " + SystemErrorText(error)));
   }
   // The very file created, whatever happens meanwhile to the names in the folder.
   FTemporary = DescriptorPath(FDescriptor);
@@ -110,7 +116,8 @@ void TSafeFileWriter::Discard() noexcept {
 void TSafeFileWriter::Fail(const wchar_t* what) {
   const int error = errno;
   Discard();
-  throw EWriteError(UnicodeString(what) + L" " + ShownQuoted(FTarget) + L". " + SystemErrorText(error));
+  throw EWriteError(UnicodeString(what) + L" " + ShownQuoted(FTarget) + L". " + ShownPath(FPlace.Path()) + L": " +
+                    SystemErrorText(error));
 }
 
 void TSafeFileWriter::Write(std::string_view bytes) {
@@ -141,8 +148,11 @@ void TSafeFileWriter::Commit(unsigned mode) {
     Discard();
     throw EWriteError(CannotCreateText(refused));
   }
-  if (renameat(FPlace.Folder(), FTemporaryName.c_str(), FPlace.Folder(), FPlace.Name().c_str()) != 0)
-    Fail(L"Cannot create file");
+  if (renameat(FPlace.Folder(), FTemporaryName.c_str(), FPlace.Folder(), FPlace.Name().c_str()) != 0) {
+    const int error = errno;
+    Discard();
+    throw EWriteError(CannotCreateText(WhyNotRenamed(FPlace, error)));
+  }
   FCommitted = true;
   SyncFolder(FPlace);
 }

@@ -1,13 +1,15 @@
 #include "platform/rtl/TrustedPath.h"
 
+#include <acl/libacl.h>
 #include <fcntl.h>
-#include <sys/xattr.h>
+#include <sys/acl.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <climits>
 #include <cstdlib>
 #include <deque>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -43,6 +45,13 @@ std::string CurrentFolderShown() {
   std::string shown = current && current[0] == '/' ? current : ".";
   std::free(current);
   return shown == "/" ? std::string() : shown;
+}
+
+// The path a walk tried, for messages: the place reached and the components still to come.
+std::string TriedPath(const std::string& at, const std::deque<std::string>& pending) {
+  std::string tried = at;
+  for (const std::string& part : pending) tried += "/" + part;
+  return tried;
 }
 
 std::string ParentOf(const std::string& shown) {
@@ -95,14 +104,15 @@ struct TOpenFolder {
   }
 };
 
-// Users other than us and root can change a folder through its group, unless the group is the owner's
-// alone (a user-private group). Each group is judged once per walk.
+// Users other than us and root can change a folder through a group, unless its members are the folder's
+// owner, us and root alone (a user-private group, or a user's own group on an administrator's folder).
+// Each group is judged once per walk.
 class TGroupJudge {
 public:
   bool IsOthers(gid_t group, uid_t owner) {
     for (const auto& known : FKnown)
       if (known.Group == group && known.Owner == owner) return known.Others;
-    const bool others = !IsOwnersPrivateGroup(group, owner);
+    const bool others = GroupLetsInOthers(group, owner);
     FKnown.push_back({group, owner, others});
     return others;
   }
@@ -118,12 +128,73 @@ private:
 
 bool IsOursOrRoot(uid_t owner) { return owner == geteuid() || owner == 0; }
 
-// Whether the folder carries an access ACL beyond its mode bits: its group bits are then the ACL's mask,
-// what its named users and groups may do at most, not what its group may. One that cannot be looked at
-// counts as there.
-bool HasExtendedAcl(int folder) {
-  if (getxattr(DescriptorPath(folder).c_str(), "system.posix_acl_access", nullptr, 0) >= 0) return true;
-  return errno != ENODATA && errno != EOPNOTSUPP;
+// A folder's access ACL, read from the folder held: opened for reading where we may, which needs no
+// /proc, else through the descriptor's name there.
+class TFolderAcl {
+public:
+  explicit TFolderAcl(int folder) {
+    const int readable = openat(folder, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (readable >= 0) {
+      FAcl = acl_get_fd(readable);
+      FError = errno;
+      close(readable);
+    } else {
+      FAcl = acl_get_file(DescriptorPath(folder).c_str(), ACL_TYPE_ACCESS);
+      FError = errno;
+    }
+  }
+  ~TFolderAcl() {
+    if (FAcl) acl_free(FAcl);
+  }
+  TFolderAcl(const TFolderAcl&) = delete;
+  TFolderAcl& operator=(const TFolderAcl&) = delete;
+
+  // The file system keeps no ACLs: the mode bits are all there is.
+  bool Unsupported() const { return !FAcl && (FError == ENOTSUP || FError == EOPNOTSUPP); }
+
+  // Calls see(tag, id) for each entry that lets its user or group write (the mask not applied; id is the
+  // named user's or group's); false when the ACL could not be read.
+  template <typename TSee>
+  bool ForEachWriter(const TSee& see) const {
+    if (!FAcl) return false;
+    acl_entry_t entry;
+    for (int got = acl_get_entry(FAcl, ACL_FIRST_ENTRY, &entry); got == 1;
+         got = acl_get_entry(FAcl, ACL_NEXT_ENTRY, &entry)) {
+      acl_tag_t tag;
+      acl_permset_t permissions;
+      if (acl_get_tag_type(entry, &tag) != 0 || acl_get_permset(entry, &permissions) != 0) return false;
+      if (acl_get_perm(permissions, ACL_WRITE) != 1) continue;
+      unsigned id = 0;
+      if (tag == ACL_USER || tag == ACL_GROUP) {
+        void* qualifier = acl_get_qualifier(entry);
+        if (!qualifier) return false;
+        id = tag == ACL_USER ? *static_cast<uid_t*>(qualifier) : *static_cast<gid_t*>(qualifier);
+        acl_free(qualifier);
+      }
+      see(tag, id);
+    }
+    return true;
+  }
+
+private:
+  acl_t FAcl = nullptr;
+  int FError = 0;
+};
+
+// Whether a folder whose group bits let write (the ACL's mask, where it has one) lets others write
+// through its owning group or an ACL's named user or group. An ACL that cannot be read counts as letting
+// them.
+bool GroupOrAclLetsOthersWrite(const TOpenFolder& folder, TGroupJudge& groups) {
+  const struct stat& status = folder.Status;
+  const TFolderAcl acl(folder.Fd);
+  if (acl.Unsupported()) return groups.IsOthers(status.st_gid, status.st_uid);
+  bool others = false;
+  const bool read = acl.ForEachWriter([&](acl_tag_t tag, unsigned id) {
+    if (tag == ACL_USER) others = others || (id != status.st_uid && !IsOursOrRoot(id));
+    if (tag == ACL_GROUP) others = others || groups.IsOthers(id, status.st_uid);
+    if (tag == ACL_GROUP_OBJ) others = others || groups.IsOthers(status.st_gid, status.st_uid);
+  });
+  return !read || others;
 }
 
 // Whether users other than us and root can change the entries of the folder.
@@ -131,14 +202,38 @@ bool IsFolderOthersCanChange(const TOpenFolder& folder, TGroupJudge& groups) {
   const struct stat& status = folder.Status;
   if (!IsOursOrRoot(status.st_uid) || (status.st_mode & S_IWOTH) != 0) return true;
   if ((status.st_mode & S_IWGRP) == 0) return false;
-  return HasExtendedAcl(folder.Fd) || groups.IsOthers(status.st_gid, status.st_uid);
+  return GroupOrAclLetsOthersWrite(folder, groups);
+}
+
+bool IsSameFolder(const struct stat& one, const struct stat& other) {
+  return one.st_dev == other.st_dev && one.st_ino == other.st_ino;
+}
+
+// The folders above the current one as the user's shell names it (PWD), from "/" down, where walking that
+// name reaches the current folder itself; none where PWD is missing, not plain or leads elsewhere. getcwd
+// would name where the folder is now, not where the user put it.
+std::vector<struct stat> FoldersAboveByShell(const struct stat& current) {
+  const char* named = std::getenv("PWD");
+  struct stat status {};
+  if (!named || named[0] != '/' || stat(named, &status) != 0 || !IsSameFolder(status, current)) return {};
+  std::deque<std::string> parts;
+  PushComponents(named, parts);
+  std::vector<struct stat> above;
+  std::string folder = "/";
+  for (const std::string& part : parts) {
+    if (part == "." || part == "..") return {};
+    if (stat(folder.c_str(), &status) != 0) return {};
+    above.push_back(status);
+    folder += (folder == "/" ? "" : "/") + part;
+  }
+  return above;
 }
 
 // Whether the folder just left by "..", of this owner, may have been moved by someone else: then the
 // parent reached need not be the one the path meant. Moving a folder into another needs write on the
 // folder itself (its ".." changes) and on both parents; the parent reached is where it is now. So a
-// folder others can change, now in a parent others can change, may have been moved there; one of
-// another user's counts as moved wherever it is, theirs to write as it is.
+// folder others can change, now in a parent others can change, may have been moved there; one of another
+// user's counts as moved wherever it is, theirs to write as it is.
 bool MayHaveBeenMoved(uid_t leftOwner, bool leftShared, const TOpenFolder& parent, TGroupJudge& groups) {
   return !IsOursOrRoot(leftOwner) || (leftShared && IsFolderOthersCanChange(parent, groups));
 }
@@ -147,11 +242,24 @@ UnicodeString LeavesMovableFolderText(const std::string& path) {
   return ShownPath(path) + L" leaves a folder other users can move";
 }
 
+UnicodeString LeavesMovedFolderText(const std::string& path) {
+  return ShownPath(path) + L" leaves a folder that was moved";
+}
+
 }  // namespace
 
 bool HasOneName(const struct stat& file) { return file.st_nlink == 1; }
 
 UnicodeString ShownPath(const std::string& path) { return ShownQuoted(UnicodeString::FromUtf8(path)); }
+
+UnicodeString NotRegularFileText(const std::string& path, mode_t mode) {
+  const wchar_t* kind = S_ISDIR(mode)                    ? L" is a folder"
+                        : S_ISFIFO(mode)                 ? L" is a FIFO"
+                        : S_ISSOCK(mode)                 ? L" is a socket"
+                        : S_ISCHR(mode) || S_ISBLK(mode) ? L" is a device"
+                                                         : L"";
+  return ShownPath(path) + kind + (*kind ? L", not a regular file" : L" is not a regular file");
+}
 
 UnicodeString LinkInSharedFolderText(const std::string& path) {
   return ShownPath(path) + L" is a link in a folder other users can change";
@@ -180,6 +288,10 @@ bool TTrustedPlace::Fail(int error, const UnicodeString& why) {
   return false;
 }
 
+bool TTrustedPlace::FailAt(int error, const std::string& tried) {
+  return Fail(error, ShownPath(tried) + L": " + SystemErrorText(error));
+}
+
 bool TTrustedPlace::Status(struct stat& status) const {
   return fstatat(FFolder, FName.c_str(), &status, AT_SYMLINK_NOFOLLOW) == 0;
 }
@@ -192,8 +304,13 @@ bool TTrustedPlace::Walk(const std::string& path, TLastLink last) {
   // A relative path starts at the current folder itself: its name may lead elsewhere by now.
   const bool relative = path.front() != '/';
   TOpenFolder folder;
-  if (!folder.Open(AT_FDCWD, relative ? "." : "/")) return Fail(errno, LastSystemErrorText());
   std::string shown = relative ? CurrentFolderShown() : std::string();  // the folder's path ("" for the root)
+  if (!folder.Open(AT_FDCWD, relative ? "." : "/")) return FailAt(errno, TriedPath(shown, pending));
+  // The folders the walk came through to the one held, as ".." should find them again; above the current
+  // folder (while the walk is still under it), those the user's shell names, once a ".." leaves it.
+  std::vector<struct stat> cameThrough;
+  std::optional<struct stat> start;
+  if (relative) start = folder.Status;
   TGroupJudge groups;
   int links = 0;
   while (!pending.empty()) {
@@ -204,10 +321,18 @@ bool TTrustedPlace::Walk(const std::string& path, TLastLink last) {
     const std::string at = shown + "/" + part;
     const bool shared = IsFolderOthersCanChange(folder, groups);
     if (part == "..") {
-      // Taken from the folder held, never by its name.
-      const uid_t leftOwner = folder.Status.st_uid;
-      if (!folder.Open(folder.Fd, "..")) return Fail(errno, LastSystemErrorText());
-      if (MayHaveBeenMoved(leftOwner, shared, folder, groups)) return Fail(EPERM, LeavesMovableFolderText(at));
+      // Taken from the folder held, never by its name, and followed back to where the walk came from.
+      const struct stat left = folder.Status;
+      if (cameThrough.empty() && start) cameThrough = FoldersAboveByShell(*std::exchange(start, std::nullopt));
+      if (!folder.Open(folder.Fd, "..")) return FailAt(errno, TriedPath(at, pending));
+      if (!cameThrough.empty()) {
+        const bool back = IsSameFolder(folder.Status, cameThrough.back());
+        cameThrough.pop_back();
+        if (!back) return Fail(EPERM, LeavesMovedFolderText(at));
+      } else if (!IsSameFolder(folder.Status, left) && MayHaveBeenMoved(left.st_uid, shared, folder, groups)) {
+        // Out of the current folder, where the shell does not say where it was: it may have been moved.
+        return Fail(EPERM, LeavesMovableFolderText(at));
+      }
       shown = ParentOf(shown);
       continue;
     }
@@ -222,22 +347,28 @@ bool TTrustedPlace::Walk(const std::string& path, TLastLink last) {
     }
     if (!link) {
       // Opened without following: a link put there since is not a folder.
-      if (!folder.Open(folder.Fd, part.c_str())) return Fail(errno, LastSystemErrorText());
+      const struct stat from = folder.Status;
+      if (!folder.Open(folder.Fd, part.c_str())) return FailAt(errno, TriedPath(at, pending));
+      cameThrough.push_back(from);
       shown = at;
       continue;
     }
     if (shared) return Fail(EPERM, LinkInSharedFolderText(at));
-    if (++links > kMostLinks) return Fail(ELOOP, SystemErrorText(ELOOP));
+    if (++links > kMostLinks) return FailAt(ELOOP, TriedPath(at, pending));
     std::string target;
-    if (!ReadLink(folder.Fd, part, target)) return Fail(errno, LastSystemErrorText());
+    if (!ReadLink(folder.Fd, part, target)) return FailAt(errno, TriedPath(at, pending));
+    // The target is walked from the link's folder, or from "/": its ".." goes back through the folders of
+    // the link's own path, as the system resolves it.
     PushComponents(target, pending);
     if (target.front() == '/') {
-      if (!folder.Open(AT_FDCWD, "/")) return Fail(errno, LastSystemErrorText());
+      if (!folder.Open(AT_FDCWD, "/")) return FailAt(errno, TriedPath("", pending));
+      cameThrough.clear();
+      start.reset();
       shown.clear();
     }
   }
   // The path names a folder, not a name in one ("/", "a/..", "a/").
-  return Fail(EISDIR, SystemErrorText(EISDIR));
+  return FailAt(EISDIR, shown.empty() ? "/" : shown);
 }
 
 }  // namespace rtl

@@ -1,25 +1,26 @@
 // Finding the file a path names without letting another local user redirect it. A name is trusted only
 // when no one else can change it, and that holds for every folder on its way: the path is walked one
 // component at a time from "/", or for a relative path from the current folder itself (never by its name,
-// which may lead elsewhere by now; nothing above it is consulted), each folder held open, so nothing can
-// be swapped behind the walk.
+// which may lead elsewhere by now; nothing above it is looked at until a ".." leaves it), each folder held
+// open, so nothing can be swapped behind the walk.
 //
-// A folder someone else can change is one owned by a user other than this process's and other than
-// root, or one others may write to (sticky or not), or one its group may write to unless the group is
-// the owner's alone (PrivateGroup.h) and the folder has no access ACL (with one, the group bits are the
-// ACL's mask: what its named users and groups may do at most). A symbolic link met in such a folder is
-// refused, whoever made it: its target is where the other user wants this process to go. A link in a
-// folder only we (or root) can change is followed, its target walked by the same rule. A path ending in
-// "/" or "/." names a folder.
+// A folder someone else can change is one owned by a user other than this process's and other than root,
+// or one others may write to (sticky or not), or one that lets another user write through its group or
+// its access ACL: its owning group, or a group or user the ACL names, with write (under the ACL's mask)
+// and anyone in it but the owner, us and root (PrivateGroup.h). An ACL that cannot be read lets others
+// in. A symbolic link met in such a folder is refused, whoever made it: its target is where the other
+// user wants this process to go. A link in a folder only we (or root) can change is followed, its target
+// walked by the same rule. A path ending in "/" or "/." names a folder.
 //
-// A ".." is taken from the folder held (never by its name), and followed only out of a folder no one
-// else can have moved since the walk entered it: otherwise the parent reached is one they chose. Moving
-// a folder into another one needs write on the folder itself (its own ".." changes) and on the parents
-// it leaves and enters, so ".." is refused out of a folder others can change when the parent it reaches
-// is one others can change too (it may have been moved there), and out of any folder of another user's
-// (not root's), whatever its parent seems. It is followed out of a folder only we (or root) can change,
-// wherever it is (the current folder included), and out of one of ours or root's that others can change
-// in a parent only we or root can change, such as /tmp in /.
+// A ".." is taken from the folder held (never by its name), and followed only back to the very folder the
+// walk came through to it (the same device and inode), whoever owns the two: where it leads anywhere
+// else, the folder was moved since the walk entered it, and it is refused. A link's target goes back
+// through the folders of the link's own path, as the system resolves it. Above the current folder, the
+// walk came through the folders the user's shell names it by (PWD), where that name still reaches it.
+// Where PWD is missing or leads elsewhere, ".." out of the current folder is followed only where no one
+// else can have moved it there: not out of another user's folder (root's are fine), nor out of one others
+// can change into a parent others can change, for moving a folder into another needs write on the folder
+// itself (its own ".." changes) and on the parents it leaves and enters.
 #pragma once
 
 #include <sys/stat.h>
@@ -65,6 +66,8 @@ public:
 
 private:
   bool Fail(int error, const UnicodeString& why);
+  // Fails with the system's reason for error, naming the path tried.
+  bool FailAt(int error, const std::string& tried);
 
   int FFolder = -1;
   std::string FName;
@@ -78,6 +81,9 @@ bool HasOneName(const struct stat& file);
 
 // A native path as messages show it: quoted, its control characters escaped.
 UnicodeString ShownPath(const std::string& path);
+
+// The reason given for a folder, FIFO, socket or device (mode; 0 where unknown) in place of a file.
+UnicodeString NotRegularFileText(const std::string& path, mode_t mode);
 
 // The reason given for a link that is not followed.
 UnicodeString LinkInSharedFolderText(const std::string& path);

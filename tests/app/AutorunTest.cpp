@@ -131,7 +131,9 @@ TEST_F(TAutorunTest, AReportThatCannotBeWrittenStillSendsTheAlertAndFailsTheRun)
     std::function<void()> Arrange;
     std::string Reason;  // the end of the line the e-mail's body gives
   } cases[] = {
-      {"no Extracts folder", [] {}, "Cannot create file \"C:\\Extracts\\DBErrors.txt\". No such file or directory"},
+      {"no Extracts folder", [] {},
+       "Cannot create file \"C:\\Extracts\\DBErrors.txt\". \"" + (extracts / "DBErrors.txt").string() +
+           "\": No such file or directory"},
       // The usual way to throw a report away: the FIFO stays as it is.
       {"a link to a FIFO",
        [&] {
@@ -173,7 +175,8 @@ TEST_F(TAutorunTest, ANearlyFullDiskKeepsTheOldReportWholeAndStillMails) {
   EXPECT_EQ(std::distance(std::filesystem::directory_iterator(extracts), std::filesystem::directory_iterator()), 1);
   const auto messages = Server.WaitForMessages(1);
   ASSERT_EQ(messages.size(), 1u) << Server.Log();
-  EXPECT_NE(messages[0].Body().find("The error report could not be written: Error writing file \"C:\\Extracts\\DBErrors.txt\". File too large"),
+  EXPECT_NE(messages[0].Body().find("The error report could not be written: Error writing file \"C:\\Extracts\\DBErrors.txt\". \"" +
+                                    (extracts / "DBErrors.txt").string() + "\": File too large"),
             std::string::npos)
       << messages[0].Body();
 }
@@ -246,13 +249,14 @@ TEST_F(TAutorunTest, AFifoOrAKernelFileInPlaceOfATableOrTheRecipientListCannotHo
   const struct {
     const char* Name;
     std::function<void(const std::filesystem::path&)> Plant;
-    const char* Reason;  // what standard error says of it
+    std::function<std::string(const std::filesystem::path&)> Reason;  // what standard error says of it
   } plants[] = {
-      {"a FIFO", [](const std::filesystem::path& path) { ASSERT_EQ(mkfifo(path.c_str(), 0600), 0); }, "Not a regular file"},
+      {"a FIFO", [](const std::filesystem::path& path) { ASSERT_EQ(mkfifo(path.c_str(), 0600), 0); },
+       [](const std::filesystem::path& path) { return "\"" + path.string() + "\" is a FIFO, not a regular file"; }},
       // It never ends, and each read takes the messages away from the system's log.
       {"the kernel's log",
        [](const std::filesystem::path& path) { std::filesystem::create_symlink("/proc/kmsg", path); },
-       "\"/proc/kmsg\" is on a proc file system, not on a disk"},
+       [](const std::filesystem::path&) { return std::string("\"/proc/kmsg\" is on a proc file system, not on a disk"); }},
   };
   std::size_t sent = 0;
   for (const auto& plant : plants) {
@@ -265,13 +269,14 @@ TEST_F(TAutorunTest, AFifoOrAKernelFileInPlaceOfATableOrTheRecipientListCannotHo
       EXPECT_LT(run.Took, std::chrono::seconds(20));  // it used to wait for a writer, or the kernel, for ever
       // Each reason is on standard error; the table's is in the mail too, which without its recipient
       // list the run cannot send.
-      EXPECT_NE(run.Errors.find(plant.Reason), std::string::npos) << run.Errors;
+      const std::string reason = plant.Reason(Folder / name);
+      EXPECT_NE(run.Errors.find(reason), std::string::npos) << run.Errors;
       if (std::string(name) == "ZOVEDEZA.DBF") {
         const auto messages = Server.WaitForMessages(++sent);
         ASSERT_EQ(messages.size(), sent) << Server.Log();
         const std::string body = messages.back().Body();
         EXPECT_NE(body.find("Unable to open the file ZOVEDEZA.DBF\r\n"), std::string::npos) << body;
-        EXPECT_NE(body.find(plant.Reason), std::string::npos) << body;
+        EXPECT_NE(body.find(reason), std::string::npos) << body;
       }
       std::filesystem::remove(Folder / name);
       std::filesystem::rename(Folder / "aside", Folder / name);

@@ -211,11 +211,11 @@ TEST(DbfReader, OpensOnlyRegularFilesAndNeverBlocks) {
   std::filesystem::create_directory(dir / "folder.dbf");
   const struct {
     UnicodeString file;
-    const wchar_t* failure;
-  } cases[] = {{dir.Native("fifo.dbf"), L"Not a regular file."},
+    UnicodeString failure;
+  } cases[] = {{dir.Native("fifo.dbf"), L"\"" + dir.Native("fifo.dbf") + L"\" is a FIFO, not a regular file."},
                {dir.Native("folder.dbf"), L"Is a directory."},
                {dir.Native("absent.dbf"), L"No such file or directory."},
-               {UnicodeString(L"/dev/null"), L"Not a regular file."}};
+               {UnicodeString(L"/dev/null"), L"\"/dev/null\" is a device, not a regular file."}};
   for (const auto& c : cases) {
     TDBF dbf;
     EXPECT_FALSE(dbf.Open(c.file));
@@ -248,14 +248,14 @@ TEST(DbfReader, RefusesHeadersItCannotReadAndSaysWhy) {
   missingDescriptors.HeaderLengthOverride = 60000;
   const struct {
     UnicodeString file;
-    const wchar_t* failure;
+    UnicodeString failure;
   } cases[] = {
       {dir.Native("tiny.dbf"), L"The file ends inside its header (31 bytes)."},
       {Save(dir, zeroLength, "zero.dbf"), L"The header declares a record length of 0 bytes."},
       {Save(dir, shortHeader, "short.dbf"), L"The header declares a header length of 10 bytes."},
       {Save(dir, missingDescriptors, "cut.dbf"),
        L"The file ends inside the descriptors of the 1874 fields its header declares."},
-      {dir.Native(""), L"Is a directory."},
+      {dir.Native(""), L"\"" + UnicodeString::FromUtf8(dir.Path().string()) + L"\": Is a directory."},
       {UnicodeString(), L"No such file or directory."},
   };
   for (const auto& c : cases) {

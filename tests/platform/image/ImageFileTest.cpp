@@ -76,15 +76,18 @@ TEST(ImageFile, TheReasonAFileCannotBeReadIsTheSystems) {
   std::filesystem::permissions(dir / "locked.png", std::filesystem::perms::none);
   const struct {
     const char* name;
-    const wchar_t* failure;
+    UnicodeString failure;
   } cases[] = {
-      {"missing.png", L"No such file or directory"}, {"folder.png", L"Is a directory"},
-      {"pipe.png", L"Not a regular file"},           {"huge.png", L"File too large"},
-      {"damaged.png", L""},                          {"locked.png", L"Permission denied"},
+      {"missing.png", L"No such file or directory"},
+      {"folder.png", L"Is a directory"},
+      {"pipe.png", L"\"" + dir.Native("pipe.png") + L"\" is a FIFO, not a regular file"},
+      {"huge.png", L"File too large"},
+      {"damaged.png", L""},
+      {"locked.png", L"Permission denied"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    if (std::wstring(c.failure) == L"Permission denied" && ::geteuid() == 0) continue;  // root reads it all the same
+    if (c.failure == L"Permission denied" && ::geteuid() == 0) continue;  // root reads it all the same
     UnicodeString failure;
     EXPECT_TRUE(image::ReadImageFile(dir.Native(c.name), TImageKind::Png, true, &failure).isNull());
     EXPECT_EQ(failure, c.failure);

@@ -42,9 +42,9 @@ TEST(FileVersion, FilesWithoutVersionGiveNothing) {
   testsupport::WriteFileBytes(dir / "empty", "");
   const struct {
     const char* name;
-    const wchar_t* failure;
+    UnicodeString failure;
   } cases[] = {{"noresources.exe", L""}, {"icononly.exe", L""}, {"text.txt", L""}, {"empty", L""},
-               {"missing.exe", L"No such file or directory"}, {".", L"Is a directory"}};
+               {"missing.exe", L"No such file or directory"}, {".", L"\"" + UnicodeString::FromUtf8(dir.Path().string()) + L"\": Is a directory"}};
   for (const auto& c : cases) {
     UnicodeString failure = L"stale";
     EXPECT_EQ(os::ReadFileVersionInfo(dir.Native(c.name), &failure), std::string()) << c.name;

@@ -97,7 +97,7 @@ TEST_F(RegistryTest, AFileThatIsThereButCannotBeTrustedIsAnErrorNotAnEmptyRegist
   ASSERT_EQ(mkfifo((FFolder / "fifo.reg").c_str(), 0600), 0);
   const std::pair<std::filesystem::path, std::string> cases[] = {
       {shared / "link.reg", "\"" + (shared / "link.reg").string() + "\" is a link in a folder other users can change"},
-      {FFolder / "fifo.reg", "Not a regular file"},
+      {FFolder / "fifo.reg", "\"" + (FFolder / "fifo.reg").string() + "\" is a FIFO, not a regular file"},
   };
   for (const auto& [path, reason] : cases) {
     setenv("QUORVEL_REGISTRY", path.c_str(), 1);

@@ -48,16 +48,24 @@ struct TOddFiles {
   std::vector<UnicodeString> Names() const {
     return {Dir.Native("fifo"), Dir.Native("folder"), Dir.Native("socket"), L"/dev/zero"};
   }
+  // Why each of Names() is not read.
+  std::vector<UnicodeString> Reasons() const {
+    return {L"\"" + Dir.Native("fifo") + L"\" is a FIFO, not a regular file", L"Is a directory",
+            L"\"" + Dir.Native("socket") + L"\" is a socket, not a regular file",
+            L"\"/dev/zero\" is a device, not a regular file"};
+  }
   TTempDir Dir;
   int Socket = -1;
 };
 
 TEST(RegularFile, EveryReaderRefusesWhatIsNotARegularFile) {
   const TOddFiles odd;
-  for (const UnicodeString& name : odd.Names()) {
+  const std::vector<UnicodeString> names = odd.Names(), reasons = odd.Reasons();
+  for (std::size_t i = 0; i < names.size(); ++i) {
+    const UnicodeString& name = names[i];
     const rtl::TRegularFile file(name);
     EXPECT_FALSE(file.IsOpen()) << name;
-    EXPECT_EQ(file.Failure(), name == odd.Dir.Native("folder") ? L"Is a directory" : L"Not a regular file");
+    EXPECT_EQ(file.Failure(), reasons[i]);
     TStringList lines;
     EXPECT_THROW(lines.LoadFromFile(name), EFOpenError) << name;
     EXPECT_THROW(TFileStream(name, fmOpenRead), EFOpenError) << name;

@@ -291,6 +291,28 @@ TEST(SafeWrite, AReplacedFileOfOursWithOneNameLendsItsBitsWhereverItIs) {
   umask(savedMask);
 }
 
+TEST(SafeWrite, ANameAnotherUserKeepsInAStickyFolderIsRefusedSayingWhose) {
+  const auto other = OtherLocalUser();
+  if (!other) GTEST_SKIP() << "only root can make a second local user";
+  // Root's link at the name in a folder everybody may change, whose sticky bit lets only root replace it.
+  TTempDir dir;
+  ASSERT_EQ(chmod(dir.Path().c_str(), 0755), 0);
+  const auto drop = dir / "Extracts", target = drop / "DBErrors.txt";
+  std::filesystem::create_directory(drop);
+  ASSERT_EQ(chmod(drop.c_str(), 01777), 0);
+  std::filesystem::create_symlink("elsewhere", target);
+  std::string failure;
+  {
+    const testsupport::TActingAs acting(*other);
+    failure = FailureOf([&] { rtl::WriteFileSafely(UnicodeString::FromUtf8(target.string()), "new"); });
+  }
+  const std::string shown = "\"" + target.string() + "\"";
+  EXPECT_EQ(failure, "Cannot create file " + shown + ". " + shown +
+                         " is another user's, in a sticky folder where only they may replace it");
+  EXPECT_TRUE(std::filesystem::is_symlink(target));
+  EXPECT_EQ(EntriesIn(drop), 1u);
+}
+
 TEST(SafeWrite, OnlyRegularFilesAreReplaced) {
   TTempDir dir;
   ASSERT_EQ(mkfifo((dir / "fifo").c_str(), 0600), 0);

@@ -6,9 +6,9 @@
 #include <grp.h>
 #include <pwd.h>
 #include <stdio.h>
+#include <sys/acl.h>
 #include <sys/mount.h>
 #include <sys/stat.h>
-#include <sys/xattr.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -85,7 +85,7 @@ TEST(TrustedPath, ANameWhoseCurrentFolderAnotherUserSwapsAwayIsReadFromTheFolder
   EXPECT_GT(swapped, 0) << "the other user never got to swap the folders";
 }
 
-TEST(TrustedPath, DotDotIsFollowedOnlyOutOfAFolderNoOtherUserCanMove) {
+TEST(TrustedPath, DotDotIsFollowedBackToTheFolderItCameThrough) {
   const auto other = OtherLocalUser();
   if (!other) GTEST_SKIP() << "only root can make a second local user";
   TTempDir dir;
@@ -104,26 +104,39 @@ TEST(TrustedPath, DotDotIsFollowedOnlyOutOfAFolderNoOtherUserCanMove) {
     ASSERT_EQ(chmod((dir / folder.Name).c_str(), folder.Mode), 0);
     if (folder.Theirs) testsupport::GiveTree(dir / folder.Name, *other);
   }
+  // A link whose target's ".." goes back through the target's folders, not the link's name.
+  std::filesystem::create_symlink(dir / "tmp" / "theirs", dir / "mine" / "link");
   const struct {
     const char* Name;
     const char* From;  // the current folder the path starts at; "": the path starts at the top
-    const char* Path;  // leads to data/
+    const char* Shell;  // the current folder as the shell names it (PWD); nullptr: not named
+    const char* Path;   // leads to data/
     const char* Leaves;  // the ".." refused; nullptr: followed
   } cases[] = {
-      {"root's own folders", "", "mine/sub/../../", nullptr},
-      {"the current folder", "mine", "../", nullptr},
-      {"a sticky folder everybody may change, as /tmp", "", "tmp/../", nullptr},
-      {"a folder everybody may change, in root's", "", "open/../", nullptr},
-      {"root's folder, in one everybody may change", "", "pub/mine/../../", nullptr},
-      {"a folder everybody may change, in one everybody may change", "", "pub/open/../../", "pub/open/.."},
-      {"another user's folder, in root's", "", "theirs/../", "theirs/.."},
-      {"another user's folder, in a sticky one", "", "tmp/theirs/../../", "tmp/theirs/.."},
-      {"the current folder, another user's", "theirs", "../", "theirs/.."},
+      {"root's own folders", "", nullptr, "mine/sub/../../", nullptr},
+      {"a sticky folder everybody may change, as /tmp", "", nullptr, "tmp/../", nullptr},
+      {"a folder everybody may change, in root's", "", nullptr, "open/../", nullptr},
+      {"a folder everybody may change, in one everybody may change", "", nullptr, "pub/open/../../", nullptr},
+      {"another user's folder, in root's", "", nullptr, "theirs/../", nullptr},
+      {"another user's folder, in a sticky one", "", nullptr, "tmp/theirs/../../", nullptr},
+      {"a link's target, another user's folder", "", nullptr, "mine/link/../../", nullptr},
+      {"the current folder, root's", "mine", nullptr, "../", nullptr},
+      {"the current folder, another user's, where the shell names it", "theirs", "theirs", "../", nullptr},
+      {"the current folder, another user's, where the shell names another", "theirs", "mine", "../",
+       "theirs/.."},
+      {"the current folder, another user's, not named", "theirs", nullptr, "../", "theirs/.."},
+      {"the current folder, everybody's in a folder everybody may change, not named", "pub/open", nullptr,
+       "../../", "pub/open/.."},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.Name);
     std::optional<testsupport::TCurrentDir> inside;
     if (*c.From) inside.emplace(dir / c.From);
+    testsupport::TEnvironmentScope shell;
+    if (c.Shell)
+      shell.Set("PWD", (dir / c.Shell).string());
+    else
+      shell.Unset("PWD");
     const std::string data = (*c.From ? std::string() : dir.Path().string() + "/") + c.Path + "data/";
     const std::string read = ReadOrWhy(UnicodeString::FromUtf8(data + "f")),
                       written = WriteOrWhy(UnicodeString::FromUtf8(data + "report"));
@@ -166,18 +179,19 @@ TEST(TrustedPath, DotDotNeverLandsWhereAnotherUserMovesTheFolderItLeaves) {
         rename(moved.c_str(), y.c_str());
       }
     });
-    const std::string refused = "refused: \"" + (y / "..").string() + "\" leaves a folder other users can move";
-    int landed = 0, refusals = 0, gone = 0;
+    // Each read finds root's file, or y missing while it is away, or y moved between the walk's steps.
+    const std::string refused = "refused: \"" + (y / "..").string() + "\" leaves a folder that was moved",
+                      missing = "refused: \"" + (y / "../../data/f").string() + "\": No such file or directory";
+    int landed = 0, gone = 0;
     for (int read = 0; read < 400; ++read) {
       const std::string got = ReadOrWhy(UnicodeString::FromUtf8((y / "../../data/f").string()));
       if (got == "theirs") ++landed;
-      if (got == refused) ++refusals;
+      if (got != "ours" && got != "theirs" && got != refused && got != missing) ADD_FAILURE() << got;
       struct stat status {};
       if (lstat(y.c_str(), &status) != 0) ++gone;
     }
     mover.Stop();
     EXPECT_EQ(landed, 0);
-    EXPECT_GT(refusals, 0);
     EXPECT_GT(gone, 0) << "the other user never got to move the folder";
   }
 }
@@ -192,12 +206,8 @@ TEST(TrustedPath, ALinkLoopEndsTheWalkAsTheSystemWould) {
     std::filesystem::create_symlink("chain" + std::to_string(n - 1), dir / ("chain" + std::to_string(n)));
   const struct {
     const char* Name;
-    const char* Read;
-  } cases[] = {
-      {"self", "refused: Too many levels of symbolic links"},
-      {"chain40", "read"},
-      {"chain41", "refused: Too many levels of symbolic links"},
-  };
+    const char* GivenUpAt;  // the link the walk stops at; nullptr: the table is read
+  } cases[] = {{"self", "self"}, {"chain40", nullptr}, {"chain41", "chain1"}};
   // A walk without a limit would never end: the child is stopped after a while.
   const std::string report = testsupport::TextFromChild(
       [&] {
@@ -207,7 +217,11 @@ TEST(TrustedPath, ALinkLoopEndsTheWalkAsTheSystemWould) {
       },
       20);
   std::string expected;
-  for (const auto& c : cases) expected += std::string(c.Name) + ": " + c.Read + "\n";
+  for (const auto& c : cases)
+    expected += std::string(c.Name) + ": " +
+                (c.GivenUpAt ? "refused: \"" + (dir / c.GivenUpAt).string() + "\": Too many levels of symbolic links"
+                             : std::string("read")) +
+                "\n";
   EXPECT_EQ(report, expected);
 }
 
@@ -242,11 +256,30 @@ TEST(TrustedPath, APathEndingInASlashOrDotNamesAFolder) {
   EXPECT_TRUE(std::filesystem::is_empty(dir / "d"));
 }
 
+TEST(TrustedPath, AFolderItsOwnGroupMayWriteIsJudgedWithoutProc) {
+  // Root's folder of root's group, which has no other member: its link is followed, /proc or not.
+  if (rtl::GroupLetsInOthers(0, 0)) GTEST_SKIP() << "root's group has other members here";
+  TTempDir dir;
+  WriteFileBytes(dir / "table", "table");
+  std::filesystem::create_symlink("table", dir / "link");
+  ASSERT_EQ(chown(dir.Path().c_str(), 0, 0), 0);
+  ASSERT_EQ(chmod(dir.Path().c_str(), 0775), 0);
+  const std::string read = testsupport::TextFromChild([&]() -> std::string {
+    if (!testsupport::UnshareMounts() || umount2("/proc", MNT_DETACH) != 0)
+      return std::string("skip: ") + std::strerror(errno);
+    if (access("/proc/self/fd", F_OK) == 0) return "skip: /proc is still there";
+    return ReadOrWhy(dir.Native("link"));
+  });
+  if (read.rfind("skip: ", 0) == 0) GTEST_SKIP() << read;
+  EXPECT_EQ(read, "table");
+}
+
 // Accounts and groups added to the system's for the group table: gids and uids no system gives out.
 constexpr gid_t kFirstGroup = 4242401;
 constexpr uid_t kThirdUser = 4242401;
-const char* const kAddedGroups[] = {"quorvel-alone", "quorvel-list", "quorvel-primary", "quorvel-empty",
-                                    "quorvel-open",  "quorvel-shadowed", "quorvel-locked"};
+const char* const kAddedGroups[] = {"quorvel-alone",  "quorvel-list",   "quorvel-primary", "quorvel-empty",
+                                    "quorvel-open",   "quorvel-shadowed", "quorvel-locked", "quorvel-star",
+                                    "quorvel-blank"};
 // The group file's lines; the shadow file's and the account file's lines follow.
 const char* const kAddedGroupLines = "quorvel-alone:x:4242401:root\n"
                                      "quorvel-list:x:4242402:root,quorvel-third\n"
@@ -254,7 +287,9 @@ const char* const kAddedGroupLines = "quorvel-alone:x:4242401:root\n"
                                      "quorvel-empty:x:4242404:\n"
                                      "quorvel-open:$6$planted$:4242405:root\n"
                                      "quorvel-shadowed:x:4242406:root\n"
-                                     "quorvel-locked:x:4242407:root\n";
+                                     "quorvel-locked:x:4242407:root\n"
+                                     "quorvel-star:*:4242408:root\n"
+                                     "quorvel-blank::4242409:root\n";
 const char* const kAddedShadowLines = "quorvel-alone:!::root\n"
                                       "quorvel-shadowed:$6$planted$::root\n"
                                       "quorvel-locked:!$6$planted$::root\n";
@@ -271,25 +306,15 @@ void AddLines(const std::filesystem::path& copy, const std::filesystem::path& fi
     throw std::runtime_error("cannot put " + copy.string() + " in place of " + file.string());
 }
 
-// An access ACL as the kernel keeps it (system.posix_acl_access) for a folder of this mode, with an entry
-// letting the named user do everything (the mask lets them).
-std::string AclNamingAUser(mode_t mode, uid_t user) {
-  std::string acl;
-  const auto put = [&](std::uint32_t value, int bytes) {
-    for (int i = 0; i < bytes; ++i) acl += static_cast<char>((value >> (8 * i)) & 0xff);
-  };
-  put(2, 4);  // the format's version
-  const std::uint32_t undefined = 0xffffffff;
-  const struct {
-    std::uint32_t Tag, Permissions, Id;
-  } entries[] = {{0x01, (mode >> 6) & 7, undefined}, {0x02, 7, user},      {0x04, (mode >> 3) & 7, undefined},
-                 {0x10, 7, undefined},               {0x20, mode & 7, undefined}};
-  for (const auto& entry : entries) {
-    put(entry.Tag, 2);
-    put(entry.Permissions, 2);
-    put(entry.Id, 4);
-  }
-  return acl;
+// Gives the folder the access ACL written as setfacl takes it; false with errno where it cannot.
+bool SetAcl(const std::filesystem::path& folder, const char* text) {
+  const acl_t acl = acl_from_text(text);
+  if (!acl) return false;
+  const bool set = acl_set_file(folder.c_str(), ACL_TYPE_ACCESS, acl) == 0;
+  const int error = errno;
+  acl_free(acl);
+  errno = error;
+  return set;
 }
 
 // Reads the account database as the system does, but every second read fails: each look through it
@@ -309,41 +334,54 @@ std::string Octal(mode_t mode) {
   return text;
 }
 
-// Who owns a folder its group may write to, and reads and writes in it.
-enum class TOwner { Root, Other };
+// Who owns a folder its group may write to, and who reads and writes in it.
+enum class TUser { Root, Other };
 
-TEST(TrustedPath, AFolderItsGroupMayWriteIsOthersUnlessTheGroupIsTheOwnersAlone) {
+TEST(TrustedPath, AFolderItsGroupOrAclLetsWriteIsOthersUnlessThoseAreTheOwnerUsAndRootAlone) {
   const auto other = OtherLocalUser();
   if (!other) GTEST_SKIP() << "only root can make a second local user";
   const group* own = getgrgid(other->Gid);
   ASSERT_TRUE(own && (!own->gr_mem[0])) << "the other user's group should be theirs alone";
+  const std::string ownGroup = own->gr_name;
   for (gid_t gid = kFirstGroup; gid < kFirstGroup + std::size(kAddedGroups); ++gid)
     ASSERT_FALSE(getgrgid(gid) || getgrnam(kAddedGroups[gid - kFirstGroup])) << gid << " is given out here";
   ASSERT_FALSE(getpwuid(kThirdUser) || getpwnam("quorvel-third"));
+  const std::string letsThirdWrite = "u::rwx,u:4242401:rwx,g::rwx,m::rwx,o::r-x",
+                    letsThirdRead = "u::rwx,u:4242401:r-x,g::rwx,m::rwx,o::r-x",
+                    letsListWrite = "u::rwx,g::r-x,g:quorvel-list:rwx,m::rwx,o::r-x",
+                    letsAloneWrite = "u::rwx,g::r-x,g:quorvel-alone:rwx,m::rwx,o::r-x";
   const struct {
     const char* Name;
-    TOwner Owner;
-    const char* Group;  // nullptr: one no database knows
-    bool Acl, FailingRead;
+    TUser Owner, Runner;
+    std::string Group;  // "": one no database knows
+    std::string Acl;    // as setfacl takes it; "": none
     bool Others;
   } cases[] = {
-      {"their private group", TOwner::Other, "quorvel-other", false, false, false},
-      {"root's group, root being a member", TOwner::Other, "root", false, false, true},
-      {"a group no database knows", TOwner::Other, nullptr, false, false, true},
-      {"a group whose one member is the owner", TOwner::Root, "quorvel-alone", false, false, false},
-      {"a second member by the member list alone", TOwner::Root, "quorvel-list", false, false, true},
-      {"a third account whose primary group it is", TOwner::Root, "quorvel-primary", false, false, true},
-      {"a group with no member", TOwner::Root, "quorvel-empty", false, false, true},
-      {"a password in the group file", TOwner::Root, "quorvel-open", false, false, true},
-      {"a password in the shadow file", TOwner::Root, "quorvel-shadowed", false, false, true},
-      {"a locked password", TOwner::Root, "quorvel-locked", false, false, false},
-      {"their private group, and an ACL letting another account write", TOwner::Other, "quorvel-other", true, false, true},
-      {"a read of the account database that fails midway", TOwner::Root, "quorvel-alone", false, true, true},
+      {"their private group", TUser::Other, TUser::Other, ownGroup, "", false},
+      {"root's group, root its one member", TUser::Other, TUser::Other, "root", "", false},
+      {"a group no database knows", TUser::Other, TUser::Other, "", "", true},
+      {"a group whose one member is the owner", TUser::Root, TUser::Root, "quorvel-alone", "", false},
+      {"an administrator's folder of the user's own group", TUser::Root, TUser::Other, ownGroup, "", false},
+      {"an administrator's folder of the user's own group, for root", TUser::Root, TUser::Root, ownGroup, "", true},
+      {"a second member by the member list alone", TUser::Root, TUser::Root, "quorvel-list", "", true},
+      {"a third account whose primary group it is", TUser::Root, TUser::Root, "quorvel-primary", "", true},
+      {"a group with no member", TUser::Root, TUser::Root, "quorvel-empty", "", true},
+      {"a password in the group file", TUser::Root, TUser::Root, "quorvel-open", "", true},
+      {"a password in the shadow file", TUser::Root, TUser::Root, "quorvel-shadowed", "", true},
+      {"a locked password", TUser::Root, TUser::Root, "quorvel-locked", "", false},
+      {"a disabled password", TUser::Root, TUser::Root, "quorvel-star", "", false},
+      {"an empty password", TUser::Root, TUser::Root, "quorvel-blank", "", false},
+      {"an ACL letting another account write", TUser::Other, TUser::Other, ownGroup, letsThirdWrite, true},
+      {"an ACL letting another account read", TUser::Other, TUser::Other, ownGroup, letsThirdRead, false},
+      {"an ACL letting a group of others write", TUser::Root, TUser::Root, "quorvel-alone", letsListWrite, true},
+      {"an ACL letting a group of the owner alone write", TUser::Root, TUser::Root, "quorvel-alone", letsAloneWrite, false},
+      {"an ACL whose owning group of others may write", TUser::Root, TUser::Root, "quorvel-list", letsThirdRead, true},
   };
   TTempDir dir;
   ASSERT_EQ(chmod(dir.Path().c_str(), 0755), 0);
-  // Each case: a link to the owner's table, followed only where the group is theirs alone, and a report
-  // that lends its bits, less write for others where it is not.
+  const auto userOf = [&](TUser user) { return user == TUser::Other ? *other : testsupport::TLocalUser{0, 0}; };
+  // Each case: a link to the owner's table, followed only where nobody else may write, and a report of
+  // the runner's that lends its bits, less write for others where others may.
   const std::string report = testsupport::TextFromChild([&]() -> std::string {
     if (!testsupport::UnshareMounts()) return std::string("skip: ") + std::strerror(errno);
     AddLines(dir / "group", "/etc/group", kAddedGroupLines);
@@ -356,30 +394,31 @@ TEST(TrustedPath, AFolderItsGroupMayWriteIsOthersUnlessTheGroupIsTheOwnersAlone)
       WriteFileBytes(home / "table", "table");
       WriteFileBytes(home / "report.txt", "old");
       std::filesystem::create_symlink("table", home / "link");
-      const testsupport::TLocalUser owner = c.Owner == TOwner::Other ? *other : testsupport::TLocalUser{0, 0};
+      const testsupport::TLocalUser owner = userOf(c.Owner), runner = userOf(c.Runner);
       testsupport::GiveTree(home, owner);
-      const group* entry = c.Group ? getgrnam(c.Group) : nullptr;
-      if (c.Group && !entry) return std::string("failed: no group ") + c.Group;
+      const group* entry = c.Group.empty() ? nullptr : getgrnam(c.Group.c_str());
+      if (!c.Group.empty() && !entry) return "failed: no group " + c.Group;
       if (chown(home.c_str(), owner.Uid, entry ? entry->gr_gid : 4242424) != 0 || chmod(home.c_str(), 0775) != 0 ||
+          lchown((home / "report.txt").c_str(), runner.Uid, runner.Gid) != 0 ||
           chmod((home / "report.txt").c_str(), 0666) != 0)
         return "failed: cannot prepare " + home.string();
-      const std::string acl = AclNamingAUser(0775, kThirdUser);
-      if (c.Acl && setxattr(home.c_str(), "system.posix_acl_access", acl.data(), acl.size(), 0) != 0)
+      if (!c.Acl.empty() && !SetAcl(home, c.Acl.c_str()))
         return std::string("failed: cannot set an ACL here: ") + std::strerror(errno);
-      if (c.FailingRead) rtl::NextAccount = FailingAfterTheFirstAccount;
       std::string read, written;
       {
         std::optional<testsupport::TActingAs> acting;
-        if (c.Owner == TOwner::Other) acting.emplace(owner);
+        if (c.Runner == TUser::Other) acting.emplace(runner);
         read = ReadOrWhy(UnicodeString::FromUtf8((home / "link").string()));
         written = WriteOrWhy(UnicodeString::FromUtf8((home / "report.txt").string()));
       }
-      rtl::NextAccount = getpwent_r;
       struct stat status {};
-      const bool ownersStill = stat((home / "report.txt").c_str(), &status) == 0 && status.st_uid == owner.Uid;
-      said += std::string(c.Name) + ": " + read + "; report " + written + (ownersStill ? "" : " and given away") +
+      const bool runnersStill = stat((home / "report.txt").c_str(), &status) == 0 && status.st_uid == runner.Uid;
+      said += std::string(c.Name) + ": " + read + "; report " + written + (runnersStill ? "" : " and given away") +
               ", mode " + Octal(status.st_mode & 07777) + "\n";
     }
+    // A read of the account database that fails midway leaves the group's members unknown.
+    said += std::string("a failing read: ") +
+            (rtl::GroupLetsInOthers(kFirstGroup, 0, FailingAfterTheFirstAccount) ? "others" : "alone") + "\n";
     return said;
   });
   if (report.rfind("skip: ", 0) == 0) GTEST_SKIP() << report;
@@ -390,6 +429,7 @@ TEST(TrustedPath, AFolderItsGroupMayWriteIsOthersUnlessTheGroupIsTheOwnersAlone)
                                 "\" is a link in a folder other users can change"
                           : std::string("table")) +
                 "; report written, mode " + Octal(c.Others ? 0664 : 0666) + "\n";
+  expected += "a failing read: others\n";
   EXPECT_EQ(report, expected);
 }
 
