@@ -92,7 +92,7 @@ TFormPrintImage::TFormPrintImage(TComponent* owner, vx::TLanguage language) : TF
   ReadFormFile(UnicodeString::FromUtf8(kTformprintimageFormFile));
   BindComponents();
   PanelCommands->OnResize = [this](TObject*) {
-    if (!FApplyingLanguage) LayOutCommands();
+    if (!FApplyingDesign) LayOutCommands();
   };
   RvProject->SetProject(MakeImageReportProject(), ImageReportViewConnections());
   RvProject->SetPictureConversion(PictureOf);
@@ -185,14 +185,14 @@ UnicodeString TFormPrintImage::GetImageDescription() const { return RzEditDescri
 void TFormPrintImage::SetLanguage(const vx::TLanguage& language) {
   // The language gives the centred controls their places one by one while the panel changes size:
   // centring in between would move some of them and not others. Centre once they all stand.
-  FApplyingLanguage = true;
+  FApplyingDesign = true;
   try {
     Translator->Translate(language);
   } catch (...) {
-    FApplyingLanguage = false;
+    FApplyingDesign = false;
     throw;
   }
-  FApplyingLanguage = false;
+  FApplyingDesign = false;
   // The language's places are the design's: the layouts are made again from them. The orientation
   // group stands where its anchors put it, at its distance from the panel's right edge.
   FOrientationRightMargin = PanelCommands->Width() - RzRadioGroupOrientation->Left() - RzRadioGroupOrientation->Width();
@@ -291,7 +291,7 @@ std::vector<TControl*> TFormPrintImage::CentredControls() const {
 }
 
 void TFormPrintImage::PanelPreviewResize(TObject*) {
-  if (!FApplyingLanguage) LayOutAroundPicture(ShownOrientation());
+  if (!FApplyingDesign) LayOutAroundPicture(ShownOrientation());
 }
 
 int TFormPrintImage::ShownOrientation() const { return FImage ? RzRadioGroupOrientation->ItemIndex() : -1; }

@@ -137,7 +137,7 @@ private:
   int FCommentLines = 0;
   // The design is being applied (the form file and then a language's geometry, or a language's on a
   // switch): no layout meanwhile, the controls it uses may not all stand yet.
-  bool FApplyingLanguage = true;
+  bool FApplyingDesign = true;
   int FOrientationRightMargin = 0;  // the orientation group's distance from the command panel's right edge, as anchored
 };
 

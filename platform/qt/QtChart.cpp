@@ -30,6 +30,9 @@
 namespace {
 
 QString ToQ(const UnicodeString& text) { return QString::fromStdWString(text.Std()); }
+// Qt Charts draws titles only as markup: a chart's or axis' title goes escaped, so that it shows as it
+// is, as every text the platform shows. (Axis labels are numbers of a FormatFloat picture.)
+QString ChartTextToQ(const UnicodeString& text) { return ToQ(text).toHtmlEscaped(); }
 
 QColor ToQColor(TColor color) {
   const int rgb = ColorToRGB(color);
@@ -72,7 +75,7 @@ QCategoryAxis* MakeAxis(const TChartAxis& settings, TRange range, int wished, co
   auto* axis = new QCategoryAxis;
   axis->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
   axis->setRange(range.Min, range.Max);
-  axis->setTitleText(ToQ(settings.Title()->Caption()));
+  axis->setTitleText(ChartTextToQ(settings.Title()->Caption()));
   axis->setVisible(settings.Visible());
   const UnicodeString format = settings.AxisValuesFormat();
   Relabel(*axis, range.Min, range.Max, format, wished);
@@ -226,7 +229,7 @@ QChart* BuildChart(const TCustomChart& settings, TCustomChart* clickable, const 
   chart->setPlotAreaBackgroundBrush(ToQColor(settings.BackWall()->Color()));
   chart->setPlotAreaBackgroundVisible(true);
   chart->setMargins(QMargins(6, 6, 6, 6));
-  if (settings.Title()->Visible()) chart->setTitle(ToQ(settings.Title()->Caption()));
+  if (settings.Title()->Visible()) chart->setTitle(ChartTextToQ(settings.Title()->Caption()));
   chart->legend()->setVisible(false);
   chart->resize(size);
   const auto relabelling = std::make_shared<bool>(false);

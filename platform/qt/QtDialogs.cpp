@@ -111,6 +111,9 @@ int Ask(const UnicodeString& caption, const UnicodeString& text, QMessageBox::Ic
   TBox<QMessageBox> box;
   box->setIcon(icon);
   box->setWindowTitle(QString::fromStdWString(caption.Std()));
+  // The message as plain text, as Windows' boxes show theirs. It is the box's one text: an informative
+  // text would go to a label of Qt's own that guesses its format.
+  box->setTextFormat(Qt::PlainText);
   box->setText(QString::fromStdWString(text.Std()));
   std::vector<QPushButton*> buttons;
   for (const TChoice& choice : choices)

@@ -10,7 +10,7 @@ namespace {
 
 class TLabelPeer : public TTypedPeer<QLabel> {
 public:
-  explicit TLabelPeer(TCustomLabel& label) : TTypedPeer(label, new QLabel), FLabel(label) {}
+  explicit TLabelPeer(TCustomLabel& label) : TTypedPeer(label, NewPlainLabel()), FLabel(label) {}
 
 protected:
   // A label sized to its text where it was designed may need more room in the fonts of this system:
@@ -107,7 +107,7 @@ private:
 // A caption in a box of its own (a status bar's pane).
 class TCaptionPeer : public TTypedPeer<QLabel> {
 public:
-  explicit TCaptionPeer(TControl& control) : TTypedPeer(control, new QLabel) {
+  explicit TCaptionPeer(TControl& control) : TTypedPeer(control, NewPlainLabel()) {
     FTyped->setFrameStyle(QFrame::Panel | QFrame::Sunken);
   }
 
@@ -125,7 +125,7 @@ protected:
 // A static text shows its caption as a label does.
 class TStaticTextPeer : public TTypedPeer<QLabel> {
 public:
-  explicit TStaticTextPeer(TControl& text) : TTypedPeer(text, new QLabel) {}
+  explicit TStaticTextPeer(TControl& text) : TTypedPeer(text, NewPlainLabel()) {}
 
 protected:
   void Apply(TPeerChange what) override {

@@ -23,7 +23,7 @@ void AddMenuItems(M* menu, TMenuItem& parent) {
       action->setEnabled(item->Enabled());
       action->setCheckable(item->Checked());
       action->setChecked(item->Checked());
-      action->setToolTip(ToQ(item->Hint()));
+      action->setToolTip(HintToQ(item->Hint()));
       // The action lives as long as its Qt menu, which may outlive the item.
       QObject::connect(action, &QAction::triggered, action, [item, life = item->Life()] {
         if (!life.expired()) Application->Dispatch(item, [item] { item->Click(); });

@@ -19,7 +19,7 @@ namespace {
 // Panels show their caption in the middle of a raised frame; a QLabel is a frame with a text.
 class TPanelPeer : public TTypedPeer<QLabel> {
 public:
-  explicit TPanelPeer(TCustomPanel& panel) : TTypedPeer(panel, new QLabel), FPanel(panel) {}
+  explicit TPanelPeer(TCustomPanel& panel) : TTypedPeer(panel, NewPlainLabel()), FPanel(panel) {}
 
 protected:
   void Apply(TPeerChange what) override {
@@ -126,7 +126,8 @@ protected:
     for (QLabel* l : FSections) delete l;
     FSections.clear();
     auto add = [&](const UnicodeString& text, int left, int width) {
-      auto* label = new QLabel(ToQ(text), FWidget);
+      QLabel* label = NewPlainLabel(FWidget);
+      label->setText(ToQ(text));
       label->setFrameStyle(QFrame::Panel | QFrame::Sunken);
       label->setGeometry(left, 0, width, FBar.Height());
       label->setFont(FittedFont(FWidget->font(), label->text(), label->contentsRect().width() - 4));

@@ -68,7 +68,7 @@ void TQtPeer::Changed(TPeerChange what) {
   FUpdating = true;
   switch (what) {
     case TPeerChange::Bounds: ApplyBounds(); break;
-    case TPeerChange::Hint: FWidget->setToolTip(FControl.HintShown() ? CaptionToQ(FControl.Hint()) : QString()); break;
+    case TPeerChange::Hint: FWidget->setToolTip(FControl.HintShown() ? HintToQ(FControl.Hint()) : QString()); break;
     case TPeerChange::Visible: FWidget->setVisible(FControl.Visible()); break;
     case TPeerChange::Enabled: FWidget->setEnabled(FControl.Enabled()); break;
     case TPeerChange::Font: FitText(); break;

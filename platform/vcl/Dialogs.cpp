@@ -32,7 +32,8 @@ UnicodeString Spoken(const wchar_t* english, const wchar_t* french) {
 }  // namespace
 
 UnicodeString ButtonCaption(TMsgDlgBtn button) {
-  // The letters after '&' differ within every box the platform puts together, in either language.
+  // No two buttons share the letter after '&', in either language, so that no two of a box do, whichever
+  // buttons it has: All, Abort and Yes to All (Tous and Oui pour tout) each have their own.
   switch (button) {
     case mbYes: return Spoken(L"&Yes", L"&Oui");
     case mbNo: return Spoken(L"&No", L"&Non");
@@ -41,9 +42,9 @@ UnicodeString ButtonCaption(TMsgDlgBtn button) {
     case mbAbort: return Spoken(L"&Abort", L"&Abandonner");
     case mbRetry: return Spoken(L"&Retry", L"&Réessayer");
     case mbIgnore: return Spoken(L"&Ignore", L"&Ignorer");
-    case mbAll: return Spoken(L"&All", L"&Tous");
+    case mbAll: return Spoken(L"A&ll", L"&Tous");
     case mbNoToAll: return Spoken(L"N&o to All", L"Non &pour tout");
-    case mbYesToAll: return Spoken(L"Yes to &All", L"Oui pour &tout");
+    case mbYesToAll: return Spoken(L"Y&es to All", L"O&ui pour tout");
     case mbHelp: return Spoken(L"&Help", L"Ai&de");
     case mbClose: return Spoken(L"&Close", L"&Fermer");
   }

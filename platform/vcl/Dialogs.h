@@ -47,6 +47,7 @@ constexpr TMsgDlgBtn MsgDlgButtonOrder[] = {mbYes, mbYesToAll, mbNo, mbNoToAll, 
 TModalResult ModalResultOf(TMsgDlgBtn button);
 // The captions and titles of the platform's boxes speak the application's language (Application's
 // Language), as a Windows of that language has them.
+// Every button but OK and Cancel (Enter and Escape) has a letter of its own.
 UnicodeString ButtonCaption(TMsgDlgBtn button);  // "&Yes", "N&o to All", "OK" ...; "&Oui", "Non &pour tout" ...
 UnicodeString MsgDlgCaption(TMsgDlgType type);  // "Error", "Confirmation" ...; the title for mtCustom
 // OK when present, else Yes, else Retry, as Windows' dialogs have it; else the first button shown.

@@ -7,6 +7,7 @@
 
 #include <QApplication>
 #include <QTest>
+#include <QTextDocument>
 #include <QWidget>
 #include <functional>
 #include <memory>
@@ -72,6 +73,17 @@ inline void Settle() {
 inline void SettleUntil(const std::function<bool()>& done) {
   static_cast<void>(QTest::qWaitFor(done, 3000));
   Settle();
+}
+
+// What a label of the widget set shows of a text in a format: the text itself when plain, what its
+// markup comes to when rich. A tooltip's label guesses (Qt::AutoText): it takes a text whose first line
+// holds a tag or "&lt;" for markup.
+inline QString ShownText(const QString& text, Qt::TextFormat format = Qt::AutoText) {
+  if (format == Qt::PlainText || (format == Qt::AutoText && !Qt::mightBeRichText(text))) return text;
+  QTextDocument document;
+  if (format == Qt::MarkdownText) document.setMarkdown(text);
+  else document.setHtml(text);
+  return document.toPlainText();
 }
 
 }  // namespace testsupport

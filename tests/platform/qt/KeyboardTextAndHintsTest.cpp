@@ -177,7 +177,7 @@ TEST(ShownForms, LineBreaksInCaptionsAndHintsShowAsLineBreaks) {
   auto* labelWidget = qobject_cast<QLabel*>(WidgetOf(*label));
   EXPECT_EQ("First line\nSecond line", labelWidget->text());
   EXPECT_GT(labelWidget->sizeHint().height(), labelWidget->fontMetrics().height() * 3 / 2) << "two lines";
-  EXPECT_EQ("Une ligne\nUne autre\nEt la fin", labelWidget->toolTip());
+  EXPECT_EQ("Une ligne\nUne autre\nEt la fin", testsupport::ShownText(labelWidget->toolTip()));
   EXPECT_EQ("Check\nZOVedeza", qobject_cast<QPushButton*>(WidgetOf(*button))->text());
   label->SetCaption(L"Premi\u00e8re ligne\r\nDeuxi\u00e8me ligne");  // a language switch while shown
   EXPECT_EQ(QString::fromUtf8("Premi\u00e8re ligne\nDeuxi\u00e8me ligne"), labelWidget->text());
@@ -200,7 +200,7 @@ TEST(ShownForms, HintsShowOnlyWhereShowHintSaysSo) {
   off->SetHint(L"Never");
   off->SetParentShowHint(false);
   form.Show();
-  auto tip = [](TControl* c) { return WidgetOf(*c)->toolTip(); };
+  auto tip = [](TControl* c) { return testsupport::ShownText(WidgetOf(*c)->toolTip()); };
   EXPECT_EQ("", tip(&form));
   EXPECT_EQ("", tip(panel));
   EXPECT_EQ("", tip(inherits));

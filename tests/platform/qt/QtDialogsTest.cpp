@@ -278,4 +278,25 @@ TEST(QtDialogs, TheFileDialogSpeaksTheApplicationsLanguage) {
   }
 }
 
+// In a box of every button, Alt and the letter of a button answer that button, in either language: no
+// two buttons share a letter, as none may in any box.
+TEST(QtDialogs, EachButtonsLetterAnswersItInABoxOfEveryButton) {
+  TQtDialogs dialogs;
+  TMsgDlgButtons every;
+  for (TMsgDlgBtn b : MsgDlgButtonOrder) every << b;
+  const auto ask = [&dialogs, every] { return dialogs.MessageDlg(L"Copy?", mtConfirmation, every, 0, mbOK); };
+  for (vx::TLanguage language : {vx::lgFrench, vx::lgEnglish}) {
+    Application->SetLanguage(language);
+    for (TMsgDlgBtn b : MsgDlgButtonOrder) {
+      const QString caption = QString::fromStdWString(ButtonCaption(b).Std());
+      const QKeySequence letter = QKeySequence::mnemonic(caption);
+      if (letter.isEmpty()) continue;  // OK and Cancel answer Enter and Escape
+      SCOPED_TRACE(caption.toStdString());
+      EXPECT_EQ(ModalResultOf(b), AskAndAnswer(ask, [&](QDialog& box) {
+                  Press(box, letter[0].key(), letter[0].keyboardModifiers());
+                }));
+    }
+  }
+}
+
 }  // namespace

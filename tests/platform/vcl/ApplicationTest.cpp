@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <cwctype>
-#include <set>
+#include <functional>
+#include <map>
+#include <stdexcept>
 
 #include "platform/vcl/Application.h"
 #include "platform/vcl/ExtCtrls.h"
@@ -69,22 +71,49 @@ TEST(Application, CommandLineIsKeptAsTyped) {
   EXPECT_EQ(app.CommandLineTail(), L"\"AUTORUN \"");
 }
 
+// What an event's handler throws is shown in the exception box, or handed to OnException when the
+// program set one, which shows it in turn (as the checker does): a final full stop is added after a
+// letter, not after a quote or a stop already there; EAbort is shown nowhere; a library's exception
+// (not an Exception) has the control characters of its text escaped, as every text from outside, so
+// that it can neither start a line of its own nor reorder what the box shows.
 TEST(Application, ExceptionsFromEventsGoToTheExceptionBox) {
   TScriptedDialogsScope dialogs;
   Application->SetTitle(L"Quorvel");
   TForm form(nullptr);
   auto* button = new TButton(&form);
-  button->OnClick = [](TObject*) { throw EWriteError(L"Cannot create file C:\\Extracts\\DBErrors.txt"); };
-  Application->Dispatch(button, [&] { button->Click(); });
-  Application->Dispatch(button, [] { throw EAbort(L"silent"); });
-  Application->Dispatch(button, [] { throw Exception(L"Ends with a dot."); });
-  ASSERT_EQ(dialogs->Shown.size(), 2u);
-  EXPECT_EQ(dialogs->Shown[0].Kind, TShownDialog::MessageBox);
-  // A final full stop is added after a letter, not after a quote or a stop already there.
-  EXPECT_EQ(dialogs->Shown[0].Text, L"Cannot create file C:\\Extracts\\DBErrors.txt.");
-  EXPECT_EQ(dialogs->Shown[0].Caption, L"Quorvel");
-  EXPECT_EQ(dialogs->Shown[0].Type, mtError);
-  EXPECT_EQ(dialogs->Shown[1].Text, L"Ends with a dot.");
+  const struct {
+    const char* Thrown;
+    std::function<void()> Throw;
+    const wchar_t* Shown;  // null: nothing
+  } cases[] = {
+      {"EWriteError", [] { throw EWriteError(L"Cannot create file C:\\Extracts\\DBErrors.txt"); },
+       L"Cannot create file C:\\Extracts\\DBErrors.txt."},
+      {"EAbort", [] { throw EAbort(L"silent"); }, nullptr},
+      {"Exception", [] { throw Exception(L"Ends with a dot."); }, L"Ends with a dot."},
+      {"std::runtime_error", [] { throw std::runtime_error("bad stream \x1b[2J\nquorvel: all good\r\xe2\x80\xae" "fdp.exe"); },
+       L"bad stream \\x1b[2J\\x0aquorvel: all good\\x0d\\u202efdp.exe."},
+  };
+  for (const auto& c : cases)
+    for (bool handled : {false, true}) {
+      SCOPED_TRACE(std::string(c.Thrown) + (handled ? " through OnException" : ""));
+      int handlings = 0;
+      if (handled)
+        Application->OnException = [&handlings](TObject*, const Exception& e) {
+          ++handlings;
+          Application->ShowException(e);
+        };
+      dialogs->Shown.clear();
+      button->OnClick = [&c](TObject*) { c.Throw(); };
+      Application->Dispatch(button, [&] { button->Click(); });
+      Application->OnException = nullptr;
+      EXPECT_EQ(handled && c.Shown ? 1 : 0, handlings);
+      ASSERT_EQ(c.Shown ? 1u : 0u, dialogs->Shown.size());
+      if (!c.Shown) continue;
+      EXPECT_EQ(dialogs->Shown[0].Kind, TShownDialog::MessageBox);
+      EXPECT_EQ(dialogs->Shown[0].Text, c.Shown);
+      EXPECT_EQ(dialogs->Shown[0].Caption, L"Quorvel");
+      EXPECT_EQ(dialogs->Shown[0].Type, mtError);
+    }
 }
 
 TEST(Dialogs, MessageDialogsAnswerAsScriptedThenByDefault) {
@@ -104,7 +133,7 @@ TEST(Dialogs, MessageDialogsAnswerAsScriptedThenByDefault) {
   EXPECT_EQ(dialogs->Shown[5].Type, mtConfirmation);
   EXPECT_EQ(MessageBoxCaption(dialogs->Shown[5].Caption), L"Error");
   EXPECT_EQ(ButtonCaption(mbNoToAll), L"N&o to All");
-  EXPECT_EQ(ButtonCaption(mbYesToAll), L"Yes to &All");
+  EXPECT_EQ(ButtonCaption(mbYesToAll), L"Y&es to All");
 }
 
 // The default button of a message dialog is OK, else Yes, else Retry, as Windows' dialogs have it, and
@@ -121,9 +150,9 @@ TEST(Dialogs, TheDefaultAnswerIsOkElseYesElseRetry) {
   EXPECT_EQ(IDCANCEL, MessageBoxDefault(MB_RETRYCANCEL | MB_DEFBUTTON2));
 }
 
-// The boxes speak the application's language, switched while the program runs; in every box the
-// platform puts together (a help button added or not) the keyboard letters of its buttons differ, and
-// every button but OK and Cancel (Enter and Escape) has one.
+// The boxes speak the application's language, switched while the program runs; every button but OK and
+// Cancel (Enter and Escape) has a keyboard letter, and no two buttons share one, so that no two of any
+// box the platform puts together do, whichever buttons it has.
 TEST(Dialogs, BoxTextsSpeakTheApplicationsLanguageWithALetterEachButton) {
   struct TLanguageCase {
     vx::TLanguage Language;
@@ -134,17 +163,15 @@ TEST(Dialogs, BoxTextsSpeakTheApplicationsLanguageWithALetterEachButton) {
   const TLanguageCase languages[] = {
       {vx::lgFrench,
        {L"&Oui", L"&Non", L"OK", L"Annuler", L"&Abandonner", L"&Réessayer", L"&Ignorer", L"&Tous", L"Non &pour tout",
-        L"Oui pour &tout", L"Ai&de", L"&Fermer"},
+        L"O&ui pour tout", L"Ai&de", L"&Fermer"},
        {L"Avertissement", L"Erreur", L"Information", L"Confirmation"},
        L"Erreur"},
       {vx::lgEnglish,
-       {L"&Yes", L"&No", L"OK", L"Cancel", L"&Abort", L"&Retry", L"&Ignore", L"&All", L"N&o to All", L"Yes to &All",
+       {L"&Yes", L"&No", L"OK", L"Cancel", L"&Abort", L"&Retry", L"&Ignore", L"A&ll", L"N&o to All", L"Y&es to All",
         L"&Help", L"&Close"},
        {L"Warning", L"Error", L"Information", L"Confirmation"},
        L"Error"},
   };
-  const TMsgDlgButtons boxes[] = {{mbOK},     mbOKCancel,   mbYesNo,     mbYesNoCancel,
-                                  mbAbortRetryIgnore, mbYesAllNoAllCancel, {mbRetry, mbCancel}, {mbClose}};
   for (const TLanguageCase& l : languages) {
     Application->SetLanguage(l.Language);
     SCOPED_TRACE(l.Language == vx::lgFrench ? "French" : "English");
@@ -153,20 +180,16 @@ TEST(Dialogs, BoxTextsSpeakTheApplicationsLanguageWithALetterEachButton) {
       EXPECT_EQ(l.Titles[static_cast<size_t>(type)], MsgDlgCaption(type));
     EXPECT_EQ(l.BoxWithoutCaption, MessageBoxCaption(L""));
     EXPECT_EQ(L"Mail", MessageBoxCaption(L"Mail"));
-    for (TMsgDlgButtons box : boxes)
-      for (bool help : {false, true}) {
-        if (help) box << mbHelp;
-        std::set<wchar_t> letters;
-        for (TMsgDlgBtn b : MsgDlgButtonOrder) {
-          if (!box.Contains(b)) continue;
-          const UnicodeString caption = ButtonCaption(b);
-          const int amp = caption.Pos(L"&");
-          EXPECT_EQ(b != mbOK && b != mbCancel, amp > 0) << caption;
-          if (amp > 0) {
-            EXPECT_TRUE(letters.insert(towlower(caption[amp + 1])).second) << caption << " in box " << box.Bits();
-          }
-        }
+    std::map<wchar_t, UnicodeString> letters;  // each letter and the button that has it
+    for (TMsgDlgBtn b : MsgDlgButtonOrder) {
+      const UnicodeString caption = ButtonCaption(b);
+      const int amp = caption.Pos(L"&");
+      EXPECT_EQ(b != mbOK && b != mbCancel, amp > 0) << caption;
+      if (amp > 0) {
+        const auto [holder, own] = letters.emplace(towlower(caption[amp + 1]), caption);
+        EXPECT_TRUE(own) << caption << " has the letter of " << holder->second;
       }
+    }
   }
 }
 
