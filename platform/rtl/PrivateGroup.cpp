@@ -49,10 +49,8 @@ bool IsOwnerUsOrRoot(uid_t user, uid_t owner) { return user == owner || user == 
 // Who has the group as primary group, as far as the account database says.
 enum class TPrimaryUsers {
   Nobody,
-  OwnerUsOrRoot,    // one or more, each of them the owner, this process's user or
-                    // root
-  OthersOrUnknown,  // an account besides those, or a read that failed before the
-                    // end of the list
+  OwnerUsOrRoot,    // one or more, each of them the owner, this process's user or root
+  OthersOrUnknown,  // an account besides those, or a read that failed before the end of the list
 };
 
 TPrimaryUsers PrimaryUsersOf(gid_t group, uid_t owner, TNextAccount next) {
