@@ -36,10 +36,10 @@ public:
     FFd = open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
     if (FFd < 0) throw std::runtime_error("cannot open " + path);
     while (flock(FFd, operation) != 0) {
-      if (errno == EINTR) continue;
-      close(FFd);
-      FFd = -1;
-      if (errno == EWOULDBLOCK) return;
+      const int why = errno;
+      if (why == EINTR) continue;
+      close(std::exchange(FFd, -1));
+      if (why == EWOULDBLOCK) return;
       throw std::runtime_error("cannot lock " + path);
     }
   }
