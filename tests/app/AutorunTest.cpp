@@ -440,28 +440,23 @@ TEST_F(TAutorunTest, TheTablesAndListAreThoseOfTheFolderTheRunStartedInWhileAnot
   const int held = open(work.c_str(), O_PATH | O_DIRECTORY);
   ASSERT_GE(held, 0);
   const std::filesystem::path started = "/proc/self/fd/" + std::to_string(held);
-  struct stat ours {};
-  ASSERT_EQ(fstat(held, &ours), 0);
+  testsupport::TActCount swaps;
   testsupport::TChildProcess swapper([&] {
     if (setgroups(0, nullptr) != 0 || setgid(other->Gid) != 0 || setuid(other->Uid) != 0) return;
-    for (;;) renameat2(AT_FDCWD, work.c_str(), AT_FDCWD, evil.c_str(), RENAME_EXCHANGE);
+    for (;;)
+      if (renameat2(AT_FDCWD, work.c_str(), AT_FDCWD, evil.c_str(), RENAME_EXCHANGE) == 0) swaps.Add();
   });
-  const std::size_t runs = 10;
-  int swapped = 0;
-  for (std::size_t run = 1; run <= runs; ++run) {
+  testsupport::TRoundsBeside runs(swaps, 10);
+  for (std::size_t run = 1; runs.Next(); ++run) {
     const TRun result = RunQuorvel(started, {"AUTORUN"}, Server.Port(), settings);
     EXPECT_EQ(result.ExitStatus, 0) << result.Errors;
     const auto messages = Server.WaitForMessages(run);
     ASSERT_EQ(messages.size(), run) << Server.Log();
     EXPECT_EQ(messages.back().Recipients, std::vector<std::string>{"ops@example.org"});
-    for (int look = 0; look < 100; ++look) {
-      struct stat named {};
-      if (stat(work.c_str(), &named) == 0 && named.st_ino != ours.st_ino) ++swapped;
-    }
   }
   swapper.Stop();
   close(held);
-  EXPECT_GT(swapped, 0) << "the other user never got to swap the folders";
+  EXPECT_TRUE(runs.OtherActed()) << "the other user never got to swap the folders during the runs";
 }
 
 TEST_F(TAutorunTest, AUserWithAGroupOfTheirOwnHasTheirLinksFollowedAndTheirReportKeepsItsBits) {

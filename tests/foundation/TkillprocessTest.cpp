@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <string>
 
+#include "tests/support/ChildProcess.h"
 #include "tests/support/TestSupport.h"
 
 namespace {
@@ -24,13 +25,15 @@ public:
     FPid = fork();
     if (FPid == 0) {
       if (ignoreTerm) signal(SIGTERM, SIG_IGN);
-      execl(exe.c_str(), exe.c_str(), "30", static_cast<char*>(nullptr));
+      // Long past any test, however busy the machine: the test ends it.
+      execl(exe.c_str(), exe.c_str(), "3600", static_cast<char*>(nullptr));
       _exit(127);
     }
     // Wait until the child runs its own executable rather than our copy of ourselves.
     const std::string link = "/proc/" + std::to_string(FPid) + "/exe";
     std::error_code ec;
-    for (int i = 0; i < 500 && std::filesystem::read_symlink(link, ec) != exe; ++i) usleep(10000);
+    if (!testsupport::WaitUntil([&] { return std::filesystem::read_symlink(link, ec) == exe; }))
+      ADD_FAILURE() << "the child never started " << name;
   }
   ~TChild() {
     if (FPid <= 0) return;

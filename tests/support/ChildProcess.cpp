@@ -3,6 +3,7 @@
 
 #include <fcntl.h>
 #include <sched.h>
+#include <sys/mman.h>
 #include <sys/mount.h>
 #include <sys/prctl.h>
 #include <sys/wait.h>
@@ -11,6 +12,7 @@
 #include <cerrno>
 #include <chrono>
 #include <csignal>
+#include <new>
 #include <stdexcept>
 #include <thread>
 
@@ -88,6 +90,42 @@ void TChildProcess::Stop() {
     Reap(FPid, std::chrono::seconds(5), status);
   }
   FPid = -1;
+}
+
+bool WaitUntil(const std::function<bool()>& done, std::chrono::milliseconds deadline) {
+  const auto end = std::chrono::steady_clock::now() + deadline;
+  for (;;) {
+    if (done()) return true;
+    if (std::chrono::steady_clock::now() >= end) return false;
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
+}
+
+TActCount::TActCount() {
+  void* shared = mmap(nullptr, sizeof *FCount, PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0);
+  if (shared == MAP_FAILED) throw std::runtime_error("cannot share memory with another process");
+  FCount = new (shared) std::atomic<std::uint64_t>(0);
+}
+
+TActCount::~TActCount() { munmap(FCount, sizeof *FCount); }
+
+bool TActCount::WaitFor(std::uint64_t value) const {
+  return WaitUntil([&] { return Value() >= value; });
+}
+
+bool TRoundsBeside::Next() {
+  if (!FStarted) {
+    FStarted = true;
+    if (!FCount.WaitFor(1)) return false;
+    FFirst = FCount.Value();
+    return true;
+  }
+  if (++FDone == FRounds) FDeadline = std::chrono::steady_clock::now() + kOtherProcessDeadline;
+  FActed = FCount.Value() > FFirst;
+  if (FDone < FRounds) return true;
+  // The fixed rounds are done: more while the other process has not acted during them, until it has had
+  // all the time a busy machine may take.
+  return !FActed && std::chrono::steady_clock::now() < FDeadline;
 }
 
 std::string TextFromChild(const std::function<std::string()>& work, unsigned timeLimitSeconds) {

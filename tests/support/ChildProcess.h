@@ -4,6 +4,9 @@
 
 #include <sys/types.h>
 
+#include <atomic>
+#include <chrono>
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -32,6 +35,53 @@ public:
 
 private:
   pid_t FPid = -1;
+};
+
+// How long a test waits for another process to do its part (start, answer, act): as long as a machine
+// busy with other work (three busy processes per core) may keep that process from running, and more. A
+// wait that ends sooner costs nothing; one that runs out means the other process never did its part.
+constexpr std::chrono::seconds kOtherProcessDeadline(30);
+
+// Waits until done() is true, up to the deadline; whether it became true.
+bool WaitUntil(const std::function<bool()>& done, std::chrono::milliseconds deadline = kOtherProcessDeadline);
+
+// How many times another process has done its part (moved a folder, started), in memory it shares with
+// this one: made before the fork, so that the work of a TChildProcess sees it and calls Add().
+class TActCount {
+public:
+  TActCount();
+  ~TActCount();
+  TActCount(const TActCount&) = delete;
+  TActCount& operator=(const TActCount&) = delete;
+  void Add() { FCount->fetch_add(1); }
+  std::uint64_t Value() const { return FCount->load(); }
+  // Waits until the count has reached at least value, up to the deadline.
+  bool WaitFor(std::uint64_t value) const;
+
+private:
+  std::atomic<std::uint64_t>* FCount;
+};
+
+// Rounds of a test's fixed work that mean something only while another process acts beside them:
+//   TRoundsBeside rounds(moves, 400);
+//   while (rounds.Next()) { ...one round... }
+//   EXPECT_TRUE(rounds.OtherActed()) << "...";
+// The first round starts once the count shows that the other process acts; there are at least the given
+// number of rounds, and more until it has acted again during them. Where it does not act within the
+// deadline, there are no rounds or no more of them, and OtherActed() is false.
+class TRoundsBeside {
+public:
+  TRoundsBeside(const TActCount& count, unsigned rounds) : FCount(count), FRounds(rounds) {}
+  bool Next();
+  bool OtherActed() const { return FActed; }
+
+private:
+  const TActCount& FCount;
+  const unsigned FRounds;
+  unsigned FDone = 0;
+  bool FStarted = false, FActed = false;
+  std::uint64_t FFirst = 0;
+  std::chrono::steady_clock::time_point FDeadline;
 };
 
 // Runs work in a forked copy of this process, which may change what only it sees (its mount namespace,

@@ -146,7 +146,7 @@ TSmtpServer::TSmtpServer(const std::vector<std::string>& rejectedRecipients, con
   // The server must not outlive a test program that crashed: the child process sees to that.
   FProcess = std::make_unique<TChildProcess>(args, FFolder / "server.log");
 
-  const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+  const auto end = std::chrono::steady_clock::now() + kOtherProcessDeadline;
   while (!fs::exists(FFolder / "port")) {
     if (!FProcess->Running()) throw std::runtime_error("the SMTP test server ended at start:\n" + Log());
     if (std::chrono::steady_clock::now() > end) {

@@ -49,7 +49,7 @@ public:
   std::vector<TReceivedMail> Messages() const;
   // Waits until at least count messages were received or the timeout passed; returns Messages().
   std::vector<TReceivedMail> WaitForMessages(std::size_t count,
-                                             std::chrono::milliseconds timeout = std::chrono::seconds(10)) const;
+                                             std::chrono::milliseconds timeout = kOtherProcessDeadline) const;
   // What the server wrote to its standard output and error, for failure messages.
   std::string Log() const;
 

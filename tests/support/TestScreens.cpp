@@ -45,7 +45,7 @@ bool WaitFor(TChildProcess& process, const std::function<bool()>& done, std::chr
 std::string OutputOf(const fs::path& file) { return fs::exists(file) ? ReadFileBytes(file) : std::string("(nothing)"); }
 
 // How long a helper program may take to start; one that takes longer counts as not started.
-constexpr std::chrono::seconds kStartTime(10);
+constexpr std::chrono::seconds kStartTime = kOtherProcessDeadline;
 
 }  // namespace
 

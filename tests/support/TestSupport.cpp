@@ -1,18 +1,17 @@
 #include "tests/support/TestSupport.h"
 
 #include <grp.h>
-#include <pwd.h>
 #include <unistd.h>
 
 #include <algorithm>
-#include <chrono>
 #include <csignal>
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
 #include <stdexcept>
 #include <string>
-#include <thread>
+
+#include "tests/support/LocalAccount.h"
 
 namespace testsupport {
 
@@ -98,52 +97,12 @@ TFileSizeLimit::~TFileSizeLimit() {
   std::signal(SIGXFSZ, FHandler);
 }
 
-namespace {
-
-const char* const kOtherUser = "quorvel-other";
-// The account's comment: only an account the tests made is ever removed by them.
-const char* const kOtherUserComment = "Made by the Quorvel tests";
-
-// The account, made when missing; made says whether this call made it.
-TLocalUser FindOrMakeOtherUser(bool& made) {
-  made = false;
-  // useradd fails while another one holds the account files, and when the other made the user first.
-  for (int attempt = 0; attempt < 50; ++attempt) {
-    if (const passwd* user = getpwnam(kOtherUser)) return TLocalUser{user->pw_uid, user->pw_gid};
-    made = std::system((std::string("useradd --system --no-create-home --shell /usr/sbin/nologin --comment '") +
-                        kOtherUserComment + "' " + kOtherUser + " >/dev/null 2>&1")
-                           .c_str()) == 0;
-    if (!made) std::this_thread::sleep_for(std::chrono::milliseconds(100));
-  }
-  throw std::runtime_error("cannot make the local user quorvel-other");
-}
-
-}  // namespace
-
 std::optional<TLocalUser> OtherLocalUser() {
   if (geteuid() != 0) return std::nullopt;
-  bool made = false;
-  const TLocalUser user = FindOrMakeOtherUser(made);
-  // Run alone, not by CTest (whose fixture makes and removes it around all tests): the program that
-  // made the account removes it as it ends, also when a test failed.
-  if (made) std::atexit(RemoveOtherLocalUser);
-  return user;
-}
-
-void MakeOtherLocalUserForTheRun() {
-  if (geteuid() != 0) return;
-  bool made = false;
-  FindOrMakeOtherUser(made);
-}
-
-void RemoveOtherLocalUser() {
-  if (geteuid() != 0) return;
-  for (int attempt = 0; attempt < 50; ++attempt) {
-    const passwd* user = getpwnam(kOtherUser);
-    if (!user || std::string(user->pw_gecos) != kOtherUserComment) return;
-    if (std::system((std::string("userdel ") + kOtherUser + " >/dev/null 2>&1").c_str()) != 0)
-      std::this_thread::sleep_for(std::chrono::milliseconds(100));
-  }
+  // Held until this program ends, when it is removed unless another program (of this run or another)
+  // still holds it, or CTest's fixture holds it for the whole run.
+  static const TTestAccount account(kOtherLocalUserName);
+  return account.User();
 }
 
 TActingAs::TActingAs(const TLocalUser& user) {

@@ -80,20 +80,16 @@ private:
   void (*FHandler)(int);
 };
 
-// A second local user for files and links that someone else planted: made with useradd under a fixed
-// name the first time any test asks (test programs running at once may ask together). None when this
-// process is not root. The account is removed when the tests end, even when some failed: CTest makes it
-// before all tests and removes it after them (the fixture quorvel_other_user), and a test program run
-// alone that had to make it removes it as it ends. An account of that name the tests did not make is
+// A second local user for files and links that someone else planted: made with useradd the first time
+// any test asks, and held until the program ends (see LocalAccount.h: test programs and runs at once
+// share it, and the last to let go removes it; CTest's fixture quorvel_other_user holds it for the whole
+// run). None when this process is not root. An account of that name the tests did not make is used and
 // left alone.
 struct TLocalUser {
   uid_t Uid;
   gid_t Gid;
 };
 std::optional<TLocalUser> OtherLocalUser();
-// For CTest's fixture: made for the whole run, and removed after it.
-void MakeOtherLocalUserForTheRun();
-void RemoveOtherLocalUser();
 
 // While it lives, this process acts as the user (its effective user and group, no other groups), for
 // cases that root would pass whatever the permissions; root again afterwards.

@@ -66,23 +66,22 @@ TEST(TrustedPath, ANameWhoseCurrentFolderAnotherUserSwapsAwayIsReadFromTheFolder
   WriteFileBytes(work / "list.txt", "ours");
   WriteFileBytes(evil / "list.txt", "theirs");
   testsupport::GiveTree(evil, *other);
-  struct stat ours {};
-  ASSERT_EQ(stat(work.c_str(), &ours), 0);
   const testsupport::TCurrentDir inside(work);
+  testsupport::TActCount swaps;
   testsupport::TChildProcess swapper([&] {
     if (setgroups(0, nullptr) != 0 || setgid(other->Gid) != 0 || setuid(other->Uid) != 0) return;
-    for (;;) renameat2(AT_FDCWD, work.c_str(), AT_FDCWD, evil.c_str(), RENAME_EXCHANGE);
+    for (;;)
+      if (renameat2(AT_FDCWD, work.c_str(), AT_FDCWD, evil.c_str(), RENAME_EXCHANGE) == 0) swaps.Add();
   });
-  int theirs = 0, swapped = 0;
-  for (int read = 0; read < 400; ++read) {
+  int theirs = 0;
+  testsupport::TRoundsBeside reads(swaps, 400);
+  while (reads.Next()) {
     // The ".." leads back to the folder itself, not to whatever has its name by then.
     if (ReadOrWhy(L"list.txt") != "ours" || ReadOrWhy(L"sub/../list.txt") != "ours") ++theirs;
-    struct stat named {};
-    if (stat(work.c_str(), &named) == 0 && named.st_ino != ours.st_ino) ++swapped;
   }
   swapper.Stop();
   EXPECT_EQ(theirs, 0);
-  EXPECT_GT(swapped, 0) << "the other user never got to swap the folders";
+  EXPECT_TRUE(reads.OtherActed()) << "the other user never got to swap the folders while they were read";
 }
 
 TEST(TrustedPath, DotDotIsFollowedBackToTheFolderItCameThrough) {
@@ -172,27 +171,27 @@ TEST(TrustedPath, DotDotNeverLandsWhereAnotherUserMovesTheFolderItLeaves) {
       ASSERT_EQ(chown(y.c_str(), 0, 0), 0);
       ASSERT_EQ(chmod(y.c_str(), 0777), 0);
     }
+    testsupport::TActCount moves;
     testsupport::TChildProcess mover([&] {
       if (setgroups(0, nullptr) != 0 || setgid(other->Gid) != 0 || setuid(other->Uid) != 0) return;
       for (;;) {
-        rename(y.c_str(), moved.c_str());
+        if (rename(y.c_str(), moved.c_str()) == 0) moves.Add();
         rename(moved.c_str(), y.c_str());
       }
     });
     // Each read finds root's file, or y missing while it is away, or y moved between the walk's steps.
     const std::string refused = "refused: \"" + (y / "..").string() + "\" leaves a folder that was moved",
                       missing = "refused: \"" + (y / "../../data/f").string() + "\": No such file or directory";
-    int landed = 0, gone = 0;
-    for (int read = 0; read < 400; ++read) {
+    int landed = 0;
+    testsupport::TRoundsBeside reads(moves, 400);
+    while (reads.Next()) {
       const std::string got = ReadOrWhy(UnicodeString::FromUtf8((y / "../../data/f").string()));
       if (got == "theirs") ++landed;
       if (got != "ours" && got != "theirs" && got != refused && got != missing) ADD_FAILURE() << got;
-      struct stat status {};
-      if (lstat(y.c_str(), &status) != 0) ++gone;
     }
     mover.Stop();
     EXPECT_EQ(landed, 0);
-    EXPECT_GT(gone, 0) << "the other user never got to move the folder";
+    EXPECT_TRUE(reads.OtherActed()) << "the other user never got to move the folder while it was read";
   }
 }
 

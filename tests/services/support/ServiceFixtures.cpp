@@ -50,7 +50,7 @@ TUpdateServer::TUpdateServer() : FRoot(FFolder / "root"), FState(FFolder / "stat
       std::vector<std::string>{PythonPath, script, FRoot.string(), FState.string(), "--cert", FCertificate.Cert.string(),
                                "--key", FCertificate.Key.string(), "--account", std::string(User) + ":" + Password},
       FFolder / "server.log");
-  const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+  const auto end = std::chrono::steady_clock::now() + kOtherProcessDeadline;
   while (!fs::exists(FState / "port")) {
     if (!FProcess->Running()) throw std::runtime_error("the update server ended at start:\n" + ReadFileBytes(FFolder / "server.log"));
     if (std::chrono::steady_clock::now() > end) throw std::runtime_error("the update server did not start in time");
@@ -91,7 +91,7 @@ TTinyProxy::TTinyProxy(const std::string& account) {
   FProcess = std::make_unique<TChildProcess>(
       std::vector<std::string>{"/usr/bin/tinyproxy", "-d", "-c", (FFolder / "tinyproxy.conf").string()},
       FFolder / "tinyproxy.out");
-  if (!WaitForPort(FPort, 20000))
+  if (!WaitForPort(FPort))
     throw std::runtime_error("tinyproxy did not start:\n" + ReadFileBytes(FFolder / "tinyproxy.out"));
 }
 
@@ -121,8 +121,8 @@ std::string Sha256Hex(const std::string& bytes) {
   return digest.HexDigest();
 }
 
-bool WaitForPort(int port, int timeoutMs) {
-  const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
+bool WaitForPort(int port, std::chrono::milliseconds timeout) {
+  const auto end = std::chrono::steady_clock::now() + timeout;
   do {
     const int fd = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
     sockaddr_in address{};

@@ -76,6 +76,6 @@ private:
 
 std::string Sha256Hex(const std::string& bytes);
 // Waits for a loopback port to accept connections; false after the timeout.
-bool WaitForPort(int port, int timeoutMs);
+bool WaitForPort(int port, std::chrono::milliseconds timeout = kOtherProcessDeadline);
 
 }  // namespace testsupport

@@ -102,7 +102,8 @@ TEST_F(HandOverFileTest, AFailedStartIsReportedWithItsReason) {
 
 TEST_F(HandOverFileTest, ARunningUpdaterStopsTheCheckBeforeAnyRequest) {
   FSandbox.Install(testsupport::StandInBytes());
-  FSandbox.Environment().Set("QUORVEL_STANDIN_SECONDS", "20");
+  // It runs until the test ends it, however long a busy machine takes to get to the check.
+  FSandbox.Environment().Set("QUORVEL_STANDIN_SECONDS", "3600");
   testsupport::TChildProcess running({FSandbox.UpdaterExe().string()}, FSandbox.Path("running.out"));
   ASSERT_FALSE(FSandbox.WaitForStartRecord().empty());
   fs::remove(FSandbox.StartRecord());

@@ -2,9 +2,7 @@
 
 #include <sys/stat.h>
 
-#include <chrono>
-#include <thread>
-
+#include "tests/support/ChildProcess.h"
 #include "tests/support/PeImage.h"
 
 namespace fs = std::filesystem;
@@ -53,12 +51,7 @@ std::vector<std::string> TUpdaterSandbox::UpdaterFolderNames() const {
 }
 
 std::string TUpdaterSandbox::WaitForStartRecord() const {
-  const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-  while (std::chrono::steady_clock::now() < end) {
-    if (fs::exists(StartRecord())) return ReadFileBytes(StartRecord());
-    std::this_thread::sleep_for(std::chrono::milliseconds(20));
-  }
-  return {};
+  return WaitUntil([&] { return fs::exists(StartRecord()); }) ? ReadFileBytes(StartRecord()) : std::string();
 }
 
 }  // namespace testsupport

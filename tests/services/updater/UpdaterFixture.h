@@ -29,7 +29,7 @@ public:
   void Install(const std::string& bytes, const std::string& extraRegistry = {});
   // The names in the updater's folder.
   std::vector<std::string> UpdaterFolderNames() const;
-  // Waits up to 10 s for the stand-in to write its record; empty when it did not.
+  // Waits for the stand-in to write its record, as long as a busy machine may take; empty when it did not.
   std::string WaitForStartRecord() const;
 
   TUpdateServer Server;
