@@ -29,43 +29,54 @@ QWidget* AskingWindow() {
 
 namespace {
 
-// A box's title bar only closes: it is neither minimised nor maximised on its own.
-constexpr Qt::WindowFlags kBoxFlags = Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                                      Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
-
-// Minimised by a window system that lets a box go on its own, the box takes its window along; the
-// window restored brings the box back. Neither is left on the screen waiting for the other.
-class TBoxFollower : public QObject {
+// Minimised by a window system that lets it go on its own, the window takes its owner along; the
+// owner restored brings the window back. Neither is left on the screen waiting for the other.
+class TOwnerFollower : public QObject {
 public:
-  TBoxFollower(QWidget& box, QWidget* window) : QObject(&box), FBox(&box), FWindow(window) {
-    box.installEventFilter(this);
-    if (window) window->installEventFilter(this);
+  TOwnerFollower(QWidget& window, QWidget* owner) : QObject(&window), FWindow(&window), FOwner(owner) {
+    window.installEventFilter(this);
+    if (owner) owner->installEventFilter(this);
   }
 
 protected:
   bool eventFilter(QObject* watched, QEvent* event) override {
-    if (event->type() != QEvent::WindowStateChange || !FWindow) return false;
-    // A window manager that minimises the window with its box tells so a moment later: a request of
-    // ours crossing its news would minimise the window again once it is restored.
-    if (watched == FBox && FBox->isMinimized()) QTimer::singleShot(kWindowManagerMoment, this, [this] { TakeWindowAlong(); });
-    else if (watched == FWindow && !FWindow->isMinimized() && FBox->isMinimized()) FBox->showNormal();
+    if (event->type() != QEvent::WindowStateChange || !FOwner) return false;
+    // A window manager that minimises the owner with its window tells so a moment later: a request of
+    // ours crossing its news would minimise the owner again once the two are restored.
+    if (watched == FWindow && FWindow->isMinimized() && !FOwner->isMinimized()) {
+      FOwnerToTake = true;
+      QTimer::singleShot(kWindowManagerMoment, this, [this] { TakeOwnerAlong(); });
+    } else if (watched == FOwner && FOwner->isMinimized()) {
+      FOwnerToTake = false;  // the window manager took it along itself
+    } else if (watched == FOwner && FWindow->isMinimized()) {
+      FWindow->showNormal();
+    }
     return false;
   }
 
 private:
   static constexpr int kWindowManagerMoment = 200;  // ms
-  void TakeWindowAlong() {
-    if (FWindow && FBox->isMinimized() && !FWindow->isMinimized()) FWindow->showMinimized();
+  void TakeOwnerAlong() {
+    if (FOwnerToTake && FOwner && FWindow->isMinimized() && !FOwner->isMinimized()) FOwner->showMinimized();
+    FOwnerToTake = false;
   }
-  QWidget* FBox;
-  QPointer<QWidget> FWindow;
+  QWidget* FWindow;
+  QPointer<QWidget> FOwner;
+  bool FOwnerToTake = false;  // minimised alone, the window is to take its owner along
 };
 
+}  // namespace
+
+void FollowOwner(QWidget& window, QWidget* owner) { new TOwnerFollower(window, owner); }
+
+namespace {
+
+// Keeps the box's own frame, a dialog's, whose title bar only closes. The box's run makes it modal
+// to the whole application before it is shown, as Windows programs' questions are.
 void MakeBoxOfAskingWindow(QWidget& box) {
   QWidget* window = AskingWindow();
-  box.setParent(window, kBoxFlags);
-  box.setWindowModality(Qt::ApplicationModal);
-  new TBoxFollower(box, window);
+  box.setParent(window, box.windowFlags());
+  FollowOwner(box, window);
 }
 
 // A box of the asking window, made on the heap: the window owns it, and a form freed while its box is

@@ -5,8 +5,10 @@
 #include <QMenuBar>
 #include <QScreen>
 #include <QTimer>
+#include <QWindow>
 #include <algorithm>
 
+#include "platform/qt/QtDialogs.h"
 #include "platform/qt/QtMenus.h"
 #include "platform/qt/QtPeerHelpers.h"
 #include "platform/vcl/Forms.h"
@@ -71,6 +73,13 @@ private:
 TFormPeer::TFormPeer(TCustomForm& form)
     : TQtPeer(form, new TFormWidget(*this)), FForm(form), FClient(new QWidget(FWidget)) {
   BuildMenuBar();
+  // A form shown modally is a window of the form that opened it, as a box is, and modal before it is
+  // first shown: the window manager keeps it above that form, and minimises and restores the two together.
+  if (form.Modal()) {
+    FOwner = AskingWindow();
+    FWidget->setWindowModality(Qt::ApplicationModal);
+    FollowOwner(*FWidget, FOwner);
+  }
 }
 
 int TFormPeer::MenuHeight() const { return FMenuBar ? FMenuBar->sizeHint().height() : 0; }
@@ -144,6 +153,8 @@ void TFormPeer::ApplyFrame() {
     default: break;
   }
   flags |= Qt::Window;
+  // Only a dialog's window tells the window manager whose window it is.
+  if (FForm.Modal() && (flags & Qt::WindowType_Mask) == Qt::Window) flags |= Qt::Dialog;
   // Without a system menu the title bar has no buttons at all; a dialog and a tool window only close.
   if (style != bsNone && has(biSystemMenu)) {
     flags |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
@@ -156,6 +167,10 @@ void TFormPeer::ApplyFrame() {
   // New flags hide a shown window.
   const bool shown = FWidget->isVisible();
   FWidget->setWindowFlags(flags);
+  if (FOwner && FOwner->windowHandle()) {
+    FWidget->winId();  // makes the window, whose owner is to be known before it is shown
+    FWidget->windowHandle()->setTransientParent(FOwner->windowHandle());
+  }
   if (shown) FWidget->show();
 }
 
@@ -185,7 +200,6 @@ void TFormPeer::Apply(TPeerChange what) {
 }
 
 void TFormPeer::RunModal() {
-  FWidget->setWindowModality(Qt::ApplicationModal);
   QEventLoop loop;
   FModalLoop = &loop;
   // Hiding ends the run too (the form's peer goes away then, and its destructor quits the loop).

@@ -5,8 +5,9 @@
 
 class QEventLoop;
 
-// The peer of a form: a top-level window whose closing asks the form, and which can run modally. Its
-// frame follows the form's BorderStyle and BorderIcons, its state the form's WindowState.
+// The peer of a form: a top-level window whose closing asks the form, and which can run modally (as a
+// window of the form that opened it). Its frame follows the form's BorderStyle and BorderIcons, its
+// state the form's WindowState.
 class TFormPeer : public TQtPeer {
 public:
   explicit TFormPeer(TCustomForm& form);
@@ -31,5 +32,6 @@ private:
   QWidget* FClient;
   class QMenuBar* FMenuBar = nullptr;
   QEventLoop* FModalLoop = nullptr;
+  QPointer<QWidget> FOwner;  // the window a modal form belongs to
   friend class TFormWidget;
 };

@@ -1,9 +1,14 @@
 // What only a real window manager shows (each test makes its Qt application on Xvfb with openbox, and is
 // skipped where they are not installed): a box is a transient of the form that asked, modal, and shows
-// neither a minimise nor a maximise button; a minimised form keeps its window's geometry across a language
-// switch and takes the switched size when the window manager restores it.
+// neither a minimise nor a maximise button; a form shown modally is a modal transient of the form that
+// opened it, stays in front of it when that form is clicked, and goes and comes back with it; a minimised
+// form keeps its window's geometry across a language switch and takes the switched size when the window
+// manager restores it.
 #include <gtest/gtest.h>
 #include <xcb/xcb.h>
+
+#include <sys/uio.h>
+#include <xcb/xcbext.h>
 
 #include <QApplication>
 #include <QGuiApplication>
@@ -54,6 +59,8 @@ bool Has(const std::vector<uint32_t>& values, const char* atom) {
   return std::find(values.begin(), values.end(), Atom(atom)) != values.end();
 }
 
+xcb_window_t Root() { return xcb_setup_roots_iterator(xcb_get_setup(Connection())).data->root; }
+
 // The window's place and size as the server has them, relative to the window manager's frame.
 QRect ServerGeometry(const QWidget& window) {
   const auto reply = std::unique_ptr<xcb_get_geometry_reply_t, decltype(&free)>(
@@ -70,10 +77,96 @@ void AskToActivate(const QWidget& window) {
   event.window = static_cast<xcb_window_t>(window.winId());
   event.type = Atom("_NET_ACTIVE_WINDOW");
   event.data.data32[0] = 2;  // asked by the user's tool
-  const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(Connection())).data->root;
-  xcb_send_event(Connection(), 0, root, XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
+  xcb_send_event(Connection(), 0, Root(), XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
                  reinterpret_cast<const char*>(&event));
   xcb_flush(Connection());
+}
+
+// The X server's test extension, which xcb looks up (and numbers) on its first use.
+xcb_extension_t TestInputExtension = {"XTEST", 0};
+
+// What the user's mouse does, faked through the X server's test extension: the window manager gets it
+// as it gets the user's (a synthetic event sent to a window would bypass its grabs).
+void FakeInput(uint8_t type, uint8_t button, QPoint at) {
+  struct {
+    uint8_t Major = 0, Minor = 0;  // filled in by xcb
+    uint16_t Length = 0;
+    uint8_t Type, Detail;
+    uint8_t Pad0[2] = {};
+    uint32_t Time = 0;  // now
+    xcb_window_t Root;
+    uint8_t Pad1[8] = {};
+    int16_t X, Y;
+    uint8_t Pad2[7] = {};
+    uint8_t Device = 0;
+  } request{};
+  request.Type = type;
+  request.Detail = button;
+  request.Root = Root();
+  request.X = static_cast<int16_t>(at.x());
+  request.Y = static_cast<int16_t>(at.y());
+  static_assert(sizeof request == 36);
+  constexpr uint8_t kFakeInput = 2;
+  const xcb_protocol_request_t kind{2, &TestInputExtension, kFakeInput, 1};
+  iovec parts[4] = {{}, {}, {&request, sizeof request}, {nullptr, 0}};
+  xcb_send_request(Connection(), 0, parts + 2, &kind);
+  xcb_flush(Connection());
+}
+
+bool CanFakeInput() {
+  const xcb_query_extension_reply_t* extension = xcb_get_extension_data(Connection(), &TestInputExtension);
+  return extension && extension->present;
+}
+
+// A click of the left button at a point of the screen.
+void ClickAt(QPoint at) {
+  FakeInput(XCB_MOTION_NOTIFY, 0, at);
+  FakeInput(XCB_BUTTON_PRESS, 1, at);
+  FakeInput(XCB_BUTTON_RELEASE, 1, at);
+}
+
+// Waits until the window manager has handled every event it got so far: it answers a request for the
+// frame of a window it does not manage once it comes to it. False when it does not within seconds.
+bool WindowManagerCaughtUp() {
+  xcb_connection_t* connection = Connection();
+  const xcb_window_t probe = xcb_generate_id(connection);
+  xcb_create_window(connection, XCB_COPY_FROM_PARENT, probe, Root(), 0, 0, 1, 1, 0, XCB_WINDOW_CLASS_INPUT_OUTPUT,
+                    XCB_COPY_FROM_PARENT, 0, nullptr);
+  xcb_client_message_event_t event{};
+  event.response_type = XCB_CLIENT_MESSAGE;
+  event.format = 32;
+  event.window = probe;
+  event.type = Atom("_NET_REQUEST_FRAME_EXTENTS");
+  xcb_send_event(connection, 0, Root(), XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
+                 reinterpret_cast<const char*>(&event));
+  xcb_flush(connection);
+  const bool answered = QTest::qWaitFor([&] { return !Property(probe, "_NET_FRAME_EXTENTS").empty(); }, 5000);
+  xcb_destroy_window(connection, probe);
+  xcb_flush(connection);
+  return answered;
+}
+
+// Minimised, as the window manager has it: in the iconic state (ICCCM's WM_STATE).
+bool Iconic(const QWidget& window) {
+  constexpr uint32_t kIconicState = 3;
+  const std::vector<uint32_t> state = Property(static_cast<xcb_window_t>(window.winId()), "WM_STATE");
+  return !state.empty() && state[0] == kIconicState;
+}
+
+// Waits until the window manager and the program are done with each other: the window manager has
+// handled what it got, the program what the window manager told it, and the window manager what the
+// program asked in answer (to activate the modal window, say).
+bool QuietWithTheWindowManager() {
+  if (!WindowManagerCaughtUp()) return false;
+  testsupport::Settle();
+  return WindowManagerCaughtUp();
+}
+
+// Where the window is in the window manager's stacking order, from the bottom; -1 when it is not there.
+int StackingPlace(const QWidget& window) {
+  const std::vector<uint32_t> stacking = Property(Root(), "_NET_CLIENT_LIST_STACKING");
+  const auto found = std::find(stacking.begin(), stacking.end(), static_cast<uint32_t>(window.winId()));
+  return found == stacking.end() ? -1 : static_cast<int>(found - stacking.begin());
 }
 
 class WindowManager : public ::testing::Test {
@@ -108,9 +201,9 @@ TEST_F(WindowManager, ABoxIsAModalTransientOfTheAskingFormWithoutMinimiseOrMaxim
   int looked = 0;
   // Looks at the box once it is up, then cancels it.
   const auto lookAtTheBox = [&](bool minimise) {
-    QTimer::singleShot(0, [&, minimise] {
-      auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-      if (!box) return;
+    testsupport::WhenModalIsUp([&, minimise](QWidget& up) {
+      auto* box = qobject_cast<QMessageBox*>(&up);
+      ASSERT_NE(nullptr, box) << "the modal window is no box";
       ++looked;
       const auto boxId = static_cast<xcb_window_t>(box->winId());
       // The window manager says what it allows once it manages the box.
@@ -150,6 +243,66 @@ TEST_F(WindowManager, ABoxIsAModalTransientOfTheAskingFormWithoutMinimiseOrMaxim
   });
   EXPECT_EQ(2, looked) << "not every box came up";
   Application->SetMainForm(nullptr);
+}
+
+// A form shown modally by another's handler (the print form's Generate PDF, say), sizeable or a dialog:
+// the window manager knows it as a modal transient of that form, keeps it in front when the user clicks
+// that form, and minimises and restores the two together, whichever of them is minimised.
+TEST_F(WindowManager, AModalFormStaysInFrontOfTheFormItBlocksAndGoesAndComesBackWithIt) {
+  ASSERT_TRUE(CanFakeInput()) << "the X server cannot fake the mouse";
+  TForm opener(nullptr), modal(nullptr);
+  opener.SetBounds(20, 20, 700, 500);
+  modal.SetBounds(400, 300, 400, 250);
+  Application->SetMainForm(&opener);
+  testsupport::ShowActive(opener);
+  QWidget* owner = WidgetOf(opener);
+  for (TFormBorderStyle style : {bsSizeable, bsDialog}) {
+    SCOPED_TRACE(style == bsSizeable ? "sizeable" : "dialog");
+    modal.SetBorderStyle(style);
+    testsupport::WhenModalIsUp([&](QWidget& window) {
+      const auto id = static_cast<xcb_window_t>(window.winId());
+      testsupport::SettleUntil([&] { return !Property(id, "_NET_WM_ALLOWED_ACTIONS").empty(); });
+      EXPECT_EQ(std::vector<uint32_t>{static_cast<uint32_t>(owner->winId())}, Property(id, "WM_TRANSIENT_FOR"));
+      EXPECT_TRUE(Has(Property(id, "_NET_WM_STATE"), "_NET_WM_STATE_MODAL"));
+
+      // A corner of the form that the modal form leaves uncovered, wherever the window manager put it.
+      const QRect inside = owner->rect().adjusted(10, 10, -10, -10);
+      const QPoint corners[] = {inside.topLeft(), inside.topRight(), inside.bottomLeft(), inside.bottomRight()};
+      const auto uncovered = std::find_if(std::begin(corners), std::end(corners), [&](QPoint corner) {
+        return !window.frameGeometry().contains(owner->mapToGlobal(corner));
+      });
+      ASSERT_NE(std::end(corners), uncovered);
+      ClickAt(owner->mapToGlobal(*uncovered));
+      ASSERT_TRUE(QuietWithTheWindowManager()) << "the window manager did not answer within seconds";
+      EXPECT_GT(StackingPlace(window), StackingPlace(*owner)) << "the click on the form raised it above its modal form";
+      EXPECT_GE(StackingPlace(*owner), 0);
+
+      struct TMinimised {
+        QWidget* Window;
+        const char* Name;
+      };
+      for (const TMinimised& minimised :
+           {TMinimised{&window, "the modal form"}, TMinimised{owner, "the form it blocks"}}) {
+        SCOPED_TRACE(std::string(minimised.Name) + " minimised");
+        minimised.Window->showMinimized();  // as the title bar's button asks the window manager
+        const auto both = [&](bool iconic) {
+          return Iconic(window) == iconic && Iconic(*owner) == iconic && window.isMinimized() == iconic &&
+                 owner->isMinimized() == iconic;
+        };
+        testsupport::SettleUntil([&] { return both(true); });
+        EXPECT_TRUE(both(true)) << "the two go together";
+        ASSERT_TRUE(QuietWithTheWindowManager()) << "the window manager did not answer within seconds";
+        AskToActivate(*owner);
+        testsupport::SettleUntil([&] { return both(false); });
+        EXPECT_TRUE(both(false)) << "the two come back together";
+      }
+      EXPECT_TRUE(window.isVisible());
+      window.close();
+    });
+    EXPECT_EQ(mrCancel, testsupport::ShowModalFromHandlerOf(opener, modal));
+  }
+  Application->SetMainForm(nullptr);
+  opener.Hide();
 }
 
 // A form file whose form is larger in French.

@@ -14,10 +14,10 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QTest>
-#include <QTimer>
 #include <QWindow>
 
 #include "platform/qt/QtDialogs.h"
+#include "platform/qt/QtWidgetSet.h"
 #include "platform/vcl/Application.h"
 #include "tests/support/QtWindows.h"
 
@@ -38,8 +38,8 @@ enum class TCancelBy { Escape, Close };
 int AskAndCancel(const std::function<int()>& ask, TCancelBy by, bool& stayedOpen, QString& pressed) {
   stayedOpen = false;
   pressed.clear();
-  QTimer::singleShot(0, [&] {
-    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+  testsupport::WhenModalIsUp([&](QWidget& window) {
+    auto* box = qobject_cast<QMessageBox*>(&window);
     ASSERT_NE(box, nullptr);
     // Keys reach the focused button first, as the user's do, and travel on to the box.
     QWidget* focused = box->focusWidget() ? box->focusWidget() : box;
@@ -48,7 +48,6 @@ int AskAndCancel(const std::function<int()>& ask, TCancelBy by, bool& stayedOpen
     stayedOpen = box->isVisible();
     if (stayedOpen) QTest::keyClick(focused, Qt::Key_Return);
     if (box->clickedButton()) pressed = box->clickedButton()->text();
-    if (box->isVisible()) box->buttons().front()->click();  // never leave the test waiting
   });
   return ask();
 }
@@ -99,23 +98,16 @@ TEST(QtDialogs, EscapeAndTheCloseAnswerAsTheCancelButtonAndBoxesWithoutOneStayOp
     }
 }
 
-// Asks; once the box is up, answer looks at it and answers it as the user would (a button answers a
-// moment after its letter, as it is seen pressed first). A box still up then is rejected, so that the
-// test goes on.
+// Asks; once the box is up, answer looks at it and answers it as the user would. A box still up a moment
+// later is rejected, so that the test goes on.
 template <class TAsk>
 auto AskAndAnswer(TAsk ask, const std::function<void(QDialog& box)>& answer) {
-  bool up = false;
-  QTimer::singleShot(0, [&] {
-    QPointer<QDialog> box = qobject_cast<QDialog*>(QApplication::activeModalWidget());
-    if (!box) return;
-    up = true;
+  testsupport::WhenModalIsUp([&](QWidget& window) {
+    auto* box = qobject_cast<QDialog*>(&window);
+    ASSERT_NE(nullptr, box) << "the modal window is no box";
     answer(*box);
-    static_cast<void>(QTest::qWaitFor([&] { return !box || !box->isVisible(); }, 2000));
-    if (box && box->isVisible()) box->reject();
   });
-  const auto result = ask();
-  EXPECT_TRUE(up) << "no box came up";
-  return result;
+  return ask();
 }
 
 // The keys of a user, to the widget that has the focus in the box, the active window (as the box is
@@ -166,7 +158,7 @@ TEST(QtDialogs, EveryBoxIsAModalWindowOfTheAskingFormWithoutMinimiseOrMaximise) 
         EXPECT_EQ(window, box.parentWidget());
         ASSERT_NE(nullptr, box.windowHandle());
         EXPECT_EQ(window->windowHandle(), box.windowHandle()->transientParent());
-        EXPECT_NE(Qt::NonModal, box.windowModality());
+        EXPECT_EQ(Qt::ApplicationModal, box.windowModality()) << "every form waits for the answer";
         EXPECT_EQ(Qt::Dialog, box.windowType());
         EXPECT_FALSE(box.windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
         EXPECT_TRUE(box.windowFlags() & Qt::WindowCloseButtonHint);
@@ -186,6 +178,67 @@ TEST(QtDialogs, EveryBoxIsAModalWindowOfTheAskingFormWithoutMinimiseOrMaximise) 
   other.Hide();
 }
 
+// Notes how a form's window is when it is first shown, before the window system sees it.
+class TWindowWhenShown : public QObject {
+public:
+  explicit TWindowWhenShown(const TCustomForm& form) : FForm(form) { qApp->installEventFilter(this); }
+  std::optional<Qt::WindowModality> Modality;
+  QWindow* TransientParent = nullptr;
+
+protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    auto* window = qobject_cast<QWidget*>(watched);
+    if (event->type() == QEvent::Show && window && window->isWindow() && ControlOfWidget(window) == &FForm) {
+      Modality = window->windowModality();
+      TransientParent = window->windowHandle() ? window->windowHandle()->transientParent() : nullptr;
+    }
+    return false;
+  }
+
+private:
+  const TCustomForm& FForm;
+};
+
+// A form shown modally is what a box is: a window of the form that opened it, modal and transient for
+// that form before it is first shown, and a dialog to the window manager, which only then knows whose
+// window it is; its title bar keeps the buttons its border asks for. Minimised, it takes the form along,
+// and the form restored brings it back.
+TEST(QtDialogs, AFormShownModallyIsAModalWindowOfTheFormThatOpensIt) {
+  std::unique_ptr<TDialogs> previous = SetDialogs(std::make_unique<TQtDialogs>());
+  TForm main(nullptr), opener(nullptr), modal(nullptr);
+  for (TForm* form : {&main, &opener, &modal}) form->SetBounds(100, 100, 400, 300);
+  Application->SetMainForm(&main);
+  testsupport::ShowActive(opener);
+  QWidget* owner = WidgetOf(opener);
+  for (TFormBorderStyle style : {bsSizeable, bsDialog}) {
+    SCOPED_TRACE(style == bsSizeable ? "sizeable" : "dialog");
+    modal.SetBorderStyle(style);
+    testsupport::ShowActive(main);  // the opener's handler opens it, as its button's would
+    TWindowWhenShown whenShown(modal);
+    testsupport::WhenModalIsUp([&](QWidget& window) {
+      EXPECT_EQ(WidgetOf(modal), &window);
+      EXPECT_EQ(Qt::ApplicationModal, whenShown.Modality.value_or(Qt::NonModal)) << "modal as it is first shown";
+      EXPECT_EQ(owner->windowHandle(), whenShown.TransientParent) << "transient for its form as it is first shown";
+      EXPECT_EQ(owner->windowHandle(), window.windowHandle()->transientParent());
+      EXPECT_EQ(Qt::Dialog, window.windowType());
+      EXPECT_EQ(style == bsSizeable,
+                window.windowFlags().testFlags(Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
+      window.showMinimized();
+      testsupport::SettleUntil([&] { return owner->isMinimized(); });
+      EXPECT_TRUE(owner->isMinimized()) << "the form goes with the form it blocks";
+      owner->showNormal();
+      testsupport::SettleUntil([&] { return !window.isMinimized(); });
+      EXPECT_FALSE(window.isMinimized()) << "and comes back with it";
+      window.close();
+    });
+    EXPECT_EQ(mrCancel, testsupport::ShowModalFromHandlerOf(opener, modal));
+  }
+  Application->SetMainForm(nullptr);
+  main.Hide();
+  opener.Hide();
+  SetDialogs(std::move(previous));
+}
+
 // The form that asked is freed while its box is up (by a timer's handler, say): the box goes with its
 // window, and the question ends as cancelled.
 TEST(QtDialogs, AFormFreedWhileItsBoxIsUpTakesTheBoxAlong) {
@@ -193,15 +246,14 @@ TEST(QtDialogs, AFormFreedWhileItsBoxIsUpTakesTheBoxAlong) {
   auto* form = new TForm(nullptr);
   testsupport::ShowActive(*form);
   QPointer<QWidget> box;
-  QTimer::singleShot(0, [&] {
-    box = QApplication::activeModalWidget();
-    ASSERT_NE(nullptr, box.data());
+  testsupport::WhenModalIsUp([&](QWidget& window) {
+    box = &window;
     EXPECT_EQ(WidgetOf(*form), box->parentWidget());
     form->Free();
     testsupport::Settle();
+    EXPECT_TRUE(box.isNull()) << "the box outlived its form";
   });
   EXPECT_EQ(mrCancel, dialogs.MessageDlg(L"Save?", mtConfirmation, mbYesNoCancel, 0, mbYes));
-  EXPECT_TRUE(box.isNull());
 }
 
 // Enter answers the default button: Retry in a question of Retry and Cancel, through MessageDlg as
