@@ -130,12 +130,15 @@ void TCustomForm::BoundsChanged() {
 }
 
 void TCustomForm::BeginDesignLayout() {
-  if (FPlacement.LayingOut() || FDesignWidth <= 0) return;
+  if (FPlacement.LayingOut()) return;
   const TBounds start = SizedByWindowState() ? FPlacement.NormalBounds() : Bounds();
   FPlacement.BeginLayout(Bounds());
-  // The design's geometry is made for the form's size as it was designed: the form and its controls
-  // start from there (the window stays as it is).
-  UpdateBoundsFromPeer(start.Left, start.Top, FDesignWidth, FDesignHeight);
+  // The design's geometry is made for the form's size as it was designed (a form made without a form
+  // file has no other than its normal one): the form and its controls start from there (the window stays
+  // as it is).
+  const bool designed = FDesignWidth > 0;
+  UpdateBoundsFromPeer(start.Left, start.Top, designed ? FDesignWidth : start.Width,
+                       designed ? FDesignHeight : start.Height);
 }
 
 bool TCustomForm::EndDesignLayout() {

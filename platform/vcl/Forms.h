@@ -71,7 +71,8 @@ public:
   // ones it is restored to, and the form keeps the window's.
   void SetBounds(int left, int top, int width, int height) override;
   // A design's geometry (a language's) is given to a form between these: the form and its controls are
-  // laid out at the size the form file gave it and take the design's places and size. A form shown
+  // laid out at the size the form file gave it (a form made in code, at its normal size) and take the
+  // design's places and size, brought down to the work area as a form being shown is. A form shown
   // normally takes the design's size (its window keeps its place); a maximised or minimised one takes
   // it as its restored bounds and is laid out to the window the user sees again, as if it had been
   // restored, changed and maximised again. A form that the design gives no size keeps the one it had.

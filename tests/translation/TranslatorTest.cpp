@@ -231,6 +231,60 @@ TEST_F(TranslatorTest, AResizeHandlerThatFailsAfterASwitchFailsTheSwitch) {
   EXPECT_EQ(L"Un", form.Caption());
 }
 
+// Windows for the forms shown, which leave the form's bounds as the form sets them.
+struct TPlainPeer : TControlPeer {
+  void Changed(TPeerChange) override {}
+};
+struct TPlainWidgetSet : TWidgetSet {
+  std::unique_ptr<TControlPeer> CreatePeer(TControl&) override { return std::make_unique<TPlainPeer>(); }
+  void Run() override {}
+  void Quit() override {}
+  void ProcessMessages() override {}
+  void RunModal(TCustomForm&) override {}
+};
+
+// On a small screen with a panel above and a dock on the left, a shown form switched to a language whose
+// size is larger than the work area is brought down to it, as when it was shown: at once when normal,
+// and when restored after the switch while maximised. Made in code or read from a form file alike.
+TEST_F(TranslatorTest, AShownFormSwitchedToALargerLanguageStaysInsideTheWorkArea) {
+  TPlainWidgetSet widgets;
+  SetWidgetSet(&widgets);
+  Screen->SetSize(1024, 768);
+  const TBounds area{48, 30, 976, 738};
+  Screen->SetWorkArea(area);
+  const std::vector<UnicodeString> geometry = {
+      L"TForm Name : Form1", L" English-Section", L" - Caption: One", L" - Hint: ", L" - Position & Size: ,,400,300",
+      L" French-Section",    L" - Caption: Un",   L" - Hint: ",         L" - Position & Size: ,,1100,800"};
+  for (const bool fromFile : {false, true}) {
+    for (const bool maximised : {false, true}) {
+      const std::string what = std::string(fromFile ? "read from a form file" : "made in code") +
+                               (maximised ? ", maximised then restored" : "");
+      TForm form(nullptr);
+      TTranslator* translator = nullptr;
+      if (fromFile) {
+        UnicodeString text = L"object Form1: TForm\n  Left = 48\n  Top = 30\n  Width = 400\n  Height = 300\n"
+                             L"  object Translator1: TTranslator\n    Components = (";
+        for (const UnicodeString& line : geometry) text += L"\n      '" + line + L"'";
+        ReadFormText(&form, text + L")\n  end\nend\n");
+        translator = form.FindComponentAs<TTranslator>(L"Translator1");
+      } else {
+        form.SetName(L"Form1");
+        form.SetBounds(48, 30, 400, 300);
+        translator = new TTranslator(&form);
+        translator->TranslatedControls().LoadFromLines(geometry);
+      }
+      if (maximised) form.SetWindowState(wsMaximized);
+      form.Show();
+      translator->Translate(vx::lgFrench);
+      if (maximised) form.SetWindowState(wsNormal);
+      EXPECT_EQ(area, form.Bounds()) << what;
+      EXPECT_EQ(L"Un", form.Caption()) << what;
+    }
+  }
+  Screen->SetSize(1920, 1080);
+  SetWidgetSet(nullptr);
+}
+
 TEST_F(TranslatorTest, SecondTranslatorIsRefusedAndHarmless) {
   TForm form(nullptr);
   auto* first = new TTranslator(&form);

@@ -153,6 +153,34 @@ TEST_P(FormsOnSmallScreens, EveryFormShowsItsTitleBarAndControlsMaximisedAndRest
   }
 }
 
+// The chart form, whose languages' size is wider than a 1024 x 768 work area, switched while the user
+// has it restored, and switched while maximised before the user restores it: it stays inside the work
+// area, as when it was shown.
+TEST_P(FormsOnSmallScreens, AFormSwitchedWhileShownStaysInsideTheWorkArea) {
+  const bool titled = RealWindowManager();
+  const std::string screen = std::string(" on ") + GetParam().Name;
+  auto form = std::make_unique<TFormChartDisplayer>(nullptr);
+  form->Show();
+  SettleShown(*form, true, titled);
+  WidgetOf(*form)->showNormal();
+  SettleShown(*form, false, titled);
+  for (vx::TLanguage language : {vx::lgFrench, vx::lgEnglish}) {
+    form->ChangeLanguage(language);
+    SettleShown(*form, false, titled);
+    ExpectOnScreen(*form, titled, (language == vx::lgFrench ? "switched to French" : "switched back") + screen);
+  }
+  form->Hide();
+
+  form = std::make_unique<TFormChartDisplayer>(nullptr);
+  form->Show();
+  SettleShown(*form, true, titled);
+  form->ChangeLanguage(vx::lgFrench);
+  SettleShown(*form, true, titled);
+  WidgetOf(*form)->showNormal();
+  SettleShown(*form, false, titled);
+  ExpectOnScreen(*form, titled, "switched maximised, then restored" + screen);
+}
+
 INSTANTIATE_TEST_SUITE_P(Screens, FormsOnSmallScreens,
                          ::testing::Values(TScreenCase{"Offscreen1024x768", 1024, 768, false},
                                            TScreenCase{"Offscreen1280x720", 1280, 720, false},
