@@ -3,7 +3,7 @@
 // neither a minimise nor a maximise button; a form shown modally is a modal transient of the form that
 // opened it, stays in front of it when that form is clicked, and goes and comes back with it; a minimised
 // form keeps its window's geometry across a language switch and takes the switched size when the window
-// manager restores it.
+// manager restores it; a form shown after a panel appeared fits the work area the panel left.
 #include <gtest/gtest.h>
 #include <xcb/xcb.h>
 
@@ -16,6 +16,7 @@
 #include <QTest>
 #include <QTimer>
 #include <algorithm>
+#include <chrono>
 #include <cstring>
 #include <functional>
 #include <memory>
@@ -26,6 +27,7 @@
 #include "platform/vcl/Application.h"
 #include "platform/vcl/FormReader.h"
 #include "platform/vcl/VclClasses.h"
+#include "tests/support/ChildProcess.h"
 #include "tests/support/QtWindows.h"
 #include "tests/support/TestScreens.h"
 #include "translation/Translationclasses.h"
@@ -351,6 +353,64 @@ TEST_F(WindowManager, AMinimisedFormKeepsItsGeometryAcrossASwitchAndTakesTheNewS
   EXPECT_EQ(wsNormal, form.WindowState());
   EXPECT_EQ(french, ServerGeometry(*window).size());
   EXPECT_EQ(french, QSize(form.ClientWidth(), form.ClientHeight()));
+  form.Hide();
+}
+
+// A panel of the desktop that appears after the program started: a dock window along the top of the
+// screen that reserves its height (its strut), which the window manager takes out of the work area.
+class TTopPanel {
+public:
+  explicit TTopPanel(int height) : FWindow(xcb_generate_id(Connection())) {
+    xcb_connection_t* connection = Connection();
+    const int width = xcb_setup_roots_iterator(xcb_get_setup(connection)).data->width_in_pixels;
+    xcb_create_window(connection, XCB_COPY_FROM_PARENT, FWindow, Root(), 0, 0, static_cast<uint16_t>(width),
+                      static_cast<uint16_t>(height), 0, XCB_WINDOW_CLASS_INPUT_OUTPUT, XCB_COPY_FROM_PARENT, 0, nullptr);
+    const xcb_atom_t dock = Atom("_NET_WM_WINDOW_TYPE_DOCK");
+    Set("_NET_WM_WINDOW_TYPE", XCB_ATOM_ATOM, {dock});
+    // Left, right, top, bottom; then where along each edge: the top one across the whole width.
+    const auto top = static_cast<uint32_t>(height), right = static_cast<uint32_t>(width - 1);
+    Set("_NET_WM_STRUT", XCB_ATOM_CARDINAL, {0, 0, top, 0});
+    Set("_NET_WM_STRUT_PARTIAL", XCB_ATOM_CARDINAL, {0, 0, top, 0, 0, 0, 0, 0, 0, right, 0, 0});
+    xcb_map_window(connection, FWindow);
+    xcb_flush(connection);
+  }
+  ~TTopPanel() {
+    xcb_destroy_window(Connection(), FWindow);
+    xcb_flush(Connection());
+  }
+  TTopPanel(const TTopPanel&) = delete;
+  TTopPanel& operator=(const TTopPanel&) = delete;
+
+private:
+  void Set(const char* name, xcb_atom_t type, const std::vector<uint32_t>& values) {
+    xcb_change_property(Connection(), XCB_PROP_MODE_REPLACE, FWindow, Atom(name), type, 32,
+                        static_cast<uint32_t>(values.size()), values.data());
+  }
+
+  xcb_window_t FWindow;
+};
+
+// A panel that appears after the program started takes its room from the work area: a form shown
+// afterwards, larger than what is left, is brought into what is left, clear of the panel.
+TEST_F(WindowManager, AFormShownAfterAPanelAppearedFitsTheWorkAreaLeft) {
+  const QRect screen = QGuiApplication::primaryScreen()->geometry();
+  ASSERT_EQ(screen, QGuiApplication::primaryScreen()->availableGeometry()) << "a panel before the test's";
+  TTopPanel panel(40);
+  const auto waited = std::chrono::duration_cast<std::chrono::milliseconds>(testsupport::kOtherProcessDeadline);
+  ASSERT_TRUE(QTest::qWaitFor([] { return QGuiApplication::primaryScreen()->availableGeometry().top() == 40; },
+                              static_cast<int>(waited.count())))
+      << "the window manager never took the panel's room out of the work area";
+  const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+
+  TForm form(nullptr);
+  form.SetPosition(poScreenCenter);
+  form.SetBounds(0, 0, 1000, 700);
+  testsupport::ShowActive(form);
+  QWidget* window = WidgetOf(form);
+  ASSERT_TRUE(QuietWithTheWindowManager()) << "the window manager did not answer";
+  EXPECT_TRUE(area.contains(window->frameGeometry()))
+      << "frame from " << window->frameGeometry().top() << " to " << window->frameGeometry().bottom()
+      << ", work area from " << area.top() << " to " << area.bottom();
   form.Hide();
 }
 
