@@ -60,6 +60,15 @@ private:
   std::unique_ptr<QApplication> FApplication;
 };
 
+// A control of type T made on the form, in parent, at these bounds.
+template <class T>
+T* AddControl(TForm& form, TWinControl* parent, int left, int top, int width, int height) {
+  auto* control = new T(&form);
+  control->SetParent(parent);
+  control->SetBounds(left, top, width, height);
+  return control;
+}
+
 // Shows form and makes its window the active one.
 inline void ShowActive(TCustomForm& form) {
   form.Show();

@@ -27,20 +27,13 @@
 
 namespace {
 
+using testsupport::AddControl;
 using testsupport::ShowActive;
-
-template <class T>
-T* Add(TForm& form, TWinControl* parent, int left, int top, int width, int height) {
-  auto* control = new T(&form);
-  control->SetParent(parent);
-  control->SetBounds(left, top, width, height);
-  return control;
-}
 
 TEST(ShownForms, FocusMadeByTheUserRunsTheControlsEnterAndExit) {
   TForm form(nullptr);
-  auto* first = Add<TEdit>(form, &form, 10, 10, 100, 21);
-  auto* second = Add<TEdit>(form, &form, 10, 40, 100, 21);
+  auto* first = AddControl<TEdit>(form, &form, 10, 10, 100, 21);
+  auto* second = AddControl<TEdit>(form, &form, 10, 40, 100, 21);
   std::wstring log;
   for (TEdit* edit : {first, second}) {
     edit->OnEnter = [&log, edit, first](TObject*) { log += edit == first ? L"+1" : L"+2"; };
@@ -61,8 +54,8 @@ TEST(ShownForms, FocusMadeByTheUserRunsTheControlsEnterAndExit) {
 
 TEST(ShownForms, AShownFormFocusesItsActiveControl) {
   TForm form(nullptr);
-  Add<TEdit>(form, &form, 10, 10, 100, 21);
-  auto* second = Add<TEdit>(form, &form, 10, 40, 100, 21);
+  AddControl<TEdit>(form, &form, 10, 10, 100, 21);
+  auto* second = AddControl<TEdit>(form, &form, 10, 40, 100, 21);
   form.SetActiveControl(second);
   ShowActive(form);
   EXPECT_EQ(second, form.ActiveControl());
@@ -110,14 +103,14 @@ TEST(ShownForms, TheKeyboardPassesByTabControlsWithNoTabShowing) {
   TForm form(nullptr);
   form.SetClientWidth(300);
   form.SetClientHeight(200);
-  auto* tabs = Add<TRzTabControl>(form, &form, 0, 0, 300, 150);
-  auto* pages = Add<TRzPageControl>(form, tabs, 4, 4, 280, 100);
+  auto* tabs = AddControl<TRzTabControl>(form, &form, 0, 0, 300, 150);
+  auto* pages = AddControl<TRzPageControl>(form, tabs, 4, 4, 280, 100);
   auto* sheet = new TRzTabSheet(&form);
   sheet->SetParent(pages);
   pages->SetActivePage(sheet);
   pages->SetTabsVisible(false);
-  auto* edit = Add<TEdit>(form, sheet, 10, 10, 100, 21);
-  auto* button = Add<TButton>(form, &form, 10, 160, 75, 25);
+  auto* edit = AddControl<TEdit>(form, sheet, 10, 10, 100, 21);
+  auto* button = AddControl<TButton>(form, &form, 10, 160, 75, 25);
   ShowActive(form);
   EXPECT_EQ(edit, form.ActiveControl());
   EXPECT_EQ(WidgetOf(*edit), QApplication::focusWidget());
@@ -146,8 +139,8 @@ TEST(ShownForms, TabAndEnterInAMemoFollowWantTabsAndWantReturns) {
   };
   for (const auto& c : cases) {
     TForm form(nullptr);
-    auto* memo = Add<TMemo>(form, &form, 10, 10, 200, 100);
-    auto* after = Add<TButton>(form, &form, 10, 120, 75, 25);
+    auto* memo = AddControl<TMemo>(form, &form, 10, 10, 200, 100);
+    auto* after = AddControl<TButton>(form, &form, 10, 120, 75, 25);
     memo->SetWantTabs(c.wantTabs);
     memo->SetWantReturns(c.wantReturns);
     int clicks = 0;
@@ -167,11 +160,11 @@ TEST(ShownForms, TabAndEnterInAMemoFollowWantTabsAndWantReturns) {
 TEST(ShownForms, LineBreaksInCaptionsAndHintsShowAsLineBreaks) {
   TForm form(nullptr);
   form.SetShowHint(true);
-  auto* label = Add<TLabel>(form, &form, 10, 10, 120, 30);
+  auto* label = AddControl<TLabel>(form, &form, 10, 10, 120, 30);
   label->SetAutoSize(false);
   label->SetCaption(L"First line\rSecond line");
   label->SetHint(L"Une ligne\r\nUne autre\nEt la fin");
-  auto* button = Add<TButton>(form, &form, 10, 50, 120, 40);
+  auto* button = AddControl<TButton>(form, &form, 10, 50, 120, 40);
   button->SetCaption(L"Check\r\nZOVedeza");
   form.Show();
   auto* labelWidget = qobject_cast<QLabel*>(WidgetOf(*label));
@@ -188,15 +181,15 @@ TEST(ShownForms, LineBreaksInCaptionsAndHintsShowAsLineBreaks) {
 TEST(ShownForms, HintsShowOnlyWhereShowHintSaysSo) {
   TForm form(nullptr);
   form.SetHint(L"The form");
-  auto* panel = Add<TPanel>(form, &form, 0, 0, 300, 100);
+  auto* panel = AddControl<TPanel>(form, &form, 0, 0, 300, 100);
   panel->SetHint(L"The panel");
-  auto* inherits = Add<TEdit>(form, panel, 10, 10, 100, 21);
+  auto* inherits = AddControl<TEdit>(form, panel, 10, 10, 100, 21);
   inherits->SetHint(L"Follows the panel");
-  auto* own = Add<TEdit>(form, panel, 10, 40, 100, 21);
+  auto* own = AddControl<TEdit>(form, panel, 10, 40, 100, 21);
   own->SetHint(L"Its own");
   own->SetShowHint(true);
   own->SetParentShowHint(false);
-  auto* off = Add<TButton>(form, panel, 120, 10, 75, 25);
+  auto* off = AddControl<TButton>(form, panel, 120, 10, 75, 25);
   off->SetHint(L"Never");
   off->SetParentShowHint(false);
   form.Show();
@@ -223,7 +216,7 @@ TEST(ShownForms, PageSheetsFillTheirFramedPageControlWhateverPlaceTheyAreGiven) 
   TForm form(nullptr);
   form.SetClientWidth(400);
   form.SetClientHeight(250);
-  auto* pages = Add<TPageControl>(form, &form, 10, 10, 352, 200);
+  auto* pages = AddControl<TPageControl>(form, &form, 10, 10, 352, 200);
   auto* sheet = new TTabSheet(&form);
   sheet->SetCaption(L"Proxy");
   sheet->SetPageControl(pages);

@@ -32,6 +32,8 @@
 
 namespace {
 
+using testsupport::AddControl;
+
 // What a label shows: its text, taken as plain text.
 QString Shown(const QLabel& label) {
   EXPECT_EQ(Qt::PlainText, label.textFormat()) << label.text().toStdString();
@@ -88,14 +90,6 @@ QString ShownTip(QWidget& widget, const std::string& picture) {
   return shown;
 }
 
-template <class T>
-T* Add(TForm& form, TWinControl* parent, int left, int top, int width, int height) {
-  auto* control = new T(&form);
-  control->SetParent(parent);
-  control->SetBounds(left, top, width, height);
-  return control;
-}
-
 // A tag, an HTML page and an entity in a message box (through each of the ways to ask), a label, a static
 // text, a panel, a status bar's panel, a status pane and a hint show as they are, the line breaks of the
 // text as line breaks, a tag on the first line or not.
@@ -104,14 +98,14 @@ TEST(PlainText, TagsAndEntitiesFromOutsideShowAsTheyAreInBoxesCaptionsPanelsAndH
   TForm form(nullptr);
   form.SetBounds(100, 100, 520, 300);
   form.SetShowHint(true);
-  auto* label = Add<TLabel>(form, &form, 10, 10, 500, 40);
+  auto* label = AddControl<TLabel>(form, &form, 10, 10, 500, 40);
   label->SetAutoSize(false);
-  auto* staticText = Add<TStaticText>(form, &form, 10, 60, 500, 40);
-  auto* panel = Add<TPanel>(form, &form, 10, 110, 500, 40);
-  auto* statusBar = Add<TStatusBar>(form, &form, 0, 160, 520, 40);
+  auto* staticText = AddControl<TStaticText>(form, &form, 10, 60, 500, 40);
+  auto* panel = AddControl<TPanel>(form, &form, 10, 110, 500, 40);
+  auto* statusBar = AddControl<TStatusBar>(form, &form, 0, 160, 520, 40);
   statusBar->Panels()->Add()->SetWidth(520);
-  auto* rzStatusBar = Add<TRzStatusBar>(form, &form, 0, 210, 520, 40);
-  auto* pane = Add<TRzStatusPane>(form, rzStatusBar, 0, 0, 520, 40);
+  auto* rzStatusBar = AddControl<TRzStatusBar>(form, &form, 0, 210, 520, 40);
+  auto* pane = AddControl<TRzStatusPane>(form, rzStatusBar, 0, 0, 520, 40);
   testsupport::ShowActive(form);
 
   const UnicodeString texts[] = {
@@ -196,7 +190,7 @@ TEST(PlainText, AChartsTitlesShowAsTheyAre) {
   TForm form(nullptr);
   form.SetClientWidth(600);
   form.SetClientHeight(400);
-  auto* chart = Add<TChart>(form, &form, 0, 0, 600, 400);
+  auto* chart = AddControl<TChart>(form, &form, 0, 0, 600, 400);
   const UnicodeString title = L"Station <b>CBFT</b> &lt; 5 & more", bottom = L"<i>km</i>", left = L"dB &amp; &lt;";
   chart->Title()->SetCaption(title);
   chart->BottomAxis()->Title()->SetCaption(bottom);
