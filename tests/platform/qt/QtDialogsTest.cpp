@@ -118,6 +118,16 @@ void Press(QDialog& box, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoMo
   QTest::keyClick(box.focusWidget() ? box.focusWidget() : &box, key, modifiers);
 }
 
+// A modal window minimised takes its owner along, and the owner restored brings it back.
+void ExpectMinimisedAndRestoredWithItsOwner(QWidget& window, QWidget& owner) {
+  window.showMinimized();
+  testsupport::SettleUntil([&] { return owner.isMinimized(); });
+  EXPECT_TRUE(owner.isMinimized()) << "the owner goes with its modal window";
+  owner.showNormal();
+  testsupport::SettleUntil([&] { return !window.isMinimized(); });
+  EXPECT_FALSE(window.isMinimized()) << "the modal window comes back with its owner";
+}
+
 // Every box is a window of the form that asked: the one whose handler asks, else the active one, else
 // the application's main form. It is transient for that form, modal, with neither a minimise nor a
 // maximise button. Minimised all the same, the box takes the form along, and the form restored brings
@@ -162,12 +172,7 @@ TEST(QtDialogs, EveryBoxIsAModalWindowOfTheAskingFormWithoutMinimiseOrMaximise) 
         EXPECT_EQ(Qt::Dialog, box.windowType());
         EXPECT_FALSE(box.windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
         EXPECT_TRUE(box.windowFlags() & Qt::WindowCloseButtonHint);
-        box.showMinimized();
-        testsupport::SettleUntil([&] { return window->isMinimized(); });
-        EXPECT_TRUE(window->isMinimized()) << "the form goes with its box";
-        window->showNormal();
-        testsupport::SettleUntil([&] { return !box.isMinimized(); });
-        EXPECT_FALSE(box.isMinimized()) << "the box comes back with its form";
+        ExpectMinimisedAndRestoredWithItsOwner(box, *window);
         EXPECT_TRUE(box.isVisible());
         box.reject();
       });
@@ -223,12 +228,7 @@ TEST(QtDialogs, AFormShownModallyIsAModalWindowOfTheFormThatOpensIt) {
       EXPECT_EQ(Qt::Dialog, window.windowType());
       EXPECT_EQ(style == bsSizeable,
                 window.windowFlags().testFlags(Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
-      window.showMinimized();
-      testsupport::SettleUntil([&] { return owner->isMinimized(); });
-      EXPECT_TRUE(owner->isMinimized()) << "the form goes with the form it blocks";
-      owner->showNormal();
-      testsupport::SettleUntil([&] { return !window.isMinimized(); });
-      EXPECT_FALSE(window.isMinimized()) << "and comes back with it";
+      ExpectMinimisedAndRestoredWithItsOwner(window, *owner);
       window.close();
     });
     EXPECT_EQ(mrCancel, testsupport::ShowModalFromHandlerOf(opener, modal));
